@@ -1,0 +1,9 @@
+#pragma once
+// Readable QString values in test failure messages; included into every test file by the build.
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
