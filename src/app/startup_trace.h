@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QWidget;
+
+// For the start-up benchmark only: with OQ_TRACE_STARTUP=1 in the environment the program
+// prints, on standard output, the monotonic time (ms) at which the splash and the main window
+// first paint and at which the splash closes, and once a second the longest time the
+// user-interface thread went without running its event loop. Otherwise it does nothing.
+class StartupTrace : public QObject {
+    Q_OBJECT
+  public:
+    static StartupTrace& instance();
+    bool enabled() const { return enabled_; }
+
+    // Prints "NAME <ms>" the first time `widget` paints.
+    void watchFirstPaint(QWidget* widget, const char* name);
+    void mark(const char* name);
+    // Starts the once-a-second report of the event loop's longest stall.
+    void startStallWatch();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    StartupTrace();
+    void Tick();
+
+    bool enabled_ = false;
+    qint64 lastTick_ = 0;
+    qint64 longestGap_ = 0;
+    qint64 reportedAt_ = 0;
+};
