@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pads.h"
+
 #include <QString>
 
 #include <array>
@@ -7,18 +9,6 @@
 class GmNames;
 class SettingsStore;
 class WaveChannels;
-
-// The sixteen pads are the notes 57..72; every loop over them runs upwards.
-inline constexpr int kFirstPad = 57;
-inline constexpr int kLastPad = 72;
-inline constexpr int kPadCount = kLastPad - kFirstPad + 1;
-inline constexpr int kSlotCount = 128;
-inline constexpr bool IsPad(int note) {
-    return note >= kFirstPad && note <= kLastPad;
-}
-inline constexpr bool IsSlot(int note) {
-    return note >= 0 && note < kSlotCount;
-}
 
 // What one MIDI note does. Every field is text, numbers in decimal and Booleans as
 // "True"/"False", because that is how setup files store them.
