@@ -1,27 +1,26 @@
 #include "app/application.h"
 
 #include "about/about_box.h"
+#include "about/about_subsystem.h"
+#include "app/idle_places.h"
 #include "app/main_window.h"
 #include "app/startup_trace.h"
-#include "audio_setup/audio_setup_dialog.h"
+#include "audio_setup/audio_setup_subsystem.h"
 #include "components/audio/audio_engine.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/prompts/qt_prompts.h"
 #include "components/settings/qsettings_store.h"
-#include "engine/computer_keys.h"
-#include "engine/global_midi_commands.h"
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
-#include "engine/pad_controls.h"
 #include "engine/wave_playback.h"
 #include "midi/midi_input_pump.h"
 #include "midi/midi_setup.h"
-#include "midi/midi_setup_dialog.h"
-#include "midi/startup_device_check.h"
-#include "setup_files/file_commands.h"
+#include "midi/midi_subsystem.h"
+#include "pads/pads_panel.h"
+#include "pads/pads_subsystem.h"
+#include "setup_files/file_subsystem.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -52,88 +51,66 @@ Application::Application(Backends backends, QObject* parent)
         std::make_unique<GmNames>(backends_.instrumentList, backends_.drumList, *backends_.prompts);
     waves_ = std::make_unique<WavePlayback>(context_, backends_.padChannels(), *backends_.prompts);
     dispatcher_ = std::make_unique<InputDispatcher>(context_, *backends_.midiOut, *waves_);
+    program_ = std::make_unique<Program>(
+        Program{context_, events_, *backends_.settings, *backends_.prompts, backends_.padChannels(),
+                *backends_.midiIn, *backends_.midiOut, backends_.audio.get(), *names_, *dispatcher_,
+                *waves_});
+
     window_ = std::make_unique<MainWindow>();
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(backends_.prompts.get())) {
         qtPrompts->setParent(window_.get());
     }
+    window_->Follow(events_);
+    MainWindow& window = *window_;
+    midi_ = std::make_unique<MidiSubsystem>(*program_, window, window.mnuMidiSetup);
+    pads_ = std::make_unique<PadsSubsystem>(
+        *program_, window,
+        PadsMenu{window.mnuTransposeDown, window.mnuTransposeUp, window.mnuMidiVelocityDown,
+                 window.mnuMidiVelocityUp});
+    window.AddPanel(&pads_->panel(), 1);
+    window.AddPanel(BuildRecorderAndMetronomePlaces(&window));
+    files_ = std::make_unique<FileSubsystem>(
+        *program_, midi_->pump(), window,
+        FileMenu{window.mnuNew, window.mnuOpen, window.mnuSave, window.mnuSaveAs, window.mnuExit});
+    audioSetup_ = std::make_unique<AudioSetupSubsystem>(*program_, window, window.mnuAudioSetup);
+    about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
 
-    auto showStatus = [this](const QString& text) { window_->ShowStatus(text); };
-    auto showKey = [this](int note, bool pressed) { window_->ShowKey(note, pressed); };
-    auto showMidiStatus = [this](const QString& text) { window_->ShowMidiStatus(text); };
-    midiSetup_ = std::make_unique<MidiSetup>(context_, *backends_.midiIn, *backends_.midiOut,
-                                             showMidiStatus, showKey);
-    pump_ = std::make_unique<MidiInputPump>(*backends_.midiIn, *dispatcher_, showKey);
-
-    ComputerKeyboard::Commands commands;
-    commands.allSoundsOff = [this] { AllSoundsOff(); };
-    commands.showTransposeInfo = [this] { window_->ShowTransposeInfoBar(); };
-    commands.showKey = showKey;
-    keyboard_ = std::make_unique<ComputerKeyboard>(context_, *dispatcher_, commands);
-
-    PadControls::Display display;
-    display.showKey = showKey;
-    display.hideNoteMarker = [this] { window_->HideNoteMarker(); };
-    display.placeNoteMarker = [this](int note) { window_->PlaceNoteMarker(note); };
-    display.showStatus = showStatus;
-    pads_ = std::make_unique<PadControls>(context_, backends_.padChannels(), *dispatcher_, *names_,
-                                          display);
-    globalCommands_ = std::make_unique<GlobalMidiCommands>(context_, *names_);
-    window_->Attach(context_, *pads_, *globalCommands_, *keyboard_, backends_.padChannels());
-    WireFileMenu();
-    WireOtherMenus();
-}
-
-// The File menu's commands and the checks before the window closes.
-void Application::WireFileMenu() {
-    FileCommands::Window fileWindow;
-    fileWindow.updateUserControls = [this] { window_->UpdateUserControls(); };
-    fileWindow.setTitle = [this](const QString& title) { window_->setWindowTitle(title); };
-    fileWindow.showBusy = [](bool busy) {
+    connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
+    connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);
+    connect(&events_, &ProgramEvents::allSoundsOffRequested, this, &Application::AllSoundsOff);
+    connect(&events_, &ProgramEvents::busy, this, [](bool busy) {
         if (busy) {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         } else {
             QGuiApplication::restoreOverrideCursor();
         }
-    };
-    fileWindow.close = [this] { window_->close(); };
-    fileCommands_ =
-        std::make_unique<FileCommands>(context_, backends_.padChannels(), *names_, *pump_,
-                                       *backends_.prompts, *backends_.settings, fileWindow);
-    connect(window_.get(), &MainWindow::newRequested, this, [this] { fileCommands_->New(); });
-    connect(window_.get(), &MainWindow::openRequested, this, [this] { fileCommands_->Open(); });
-    connect(window_.get(), &MainWindow::saveRequested, this, [this] { fileCommands_->Save(); });
-    connect(window_.get(), &MainWindow::saveAsRequested, this, [this] { fileCommands_->SaveAs(); });
-    connect(window_.get(), &MainWindow::exitRequested, this, [this] { fileCommands_->Exit(); });
-    window_->SetCloseCheck([this] { return fileCommands_->CloseAllowed(); });
+    });
+    FollowLoadProgress();
 }
 
-void Application::WireOtherMenus() {
-    // Sounds that take longer than a moment to decode (a setup file just opened) say how far
-    // they are, and the notice goes once they are all ready.
-    connect(&backends_.padChannels(), &WaveChannels::loadProgress, window_.get(),
-            [this](int percent) {
-                if (percent < 100) {
-                    window_->ShowStatus(QStringLiteral("Loading sounds... %1%").arg(percent));
-                } else {
-                    window_->ShowStatus(QString());
-                }
-            });
-    connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
-    connect(window_.get(), &MainWindow::allSoundsOffRequested, this, &Application::AllSoundsOff);
-    connect(window_.get(), &MainWindow::aboutRequested, this, &Application::ShowAbout);
-    window_->mnuMidiSetup->setEnabled(true);
-    connect(window_->mnuMidiSetup, &QAction::triggered, this, &Application::ShowMidiSetup);
-    window_->mnuAudioSetup->setEnabled(backends_.audio != nullptr);
-    connect(window_->mnuAudioSetup, &QAction::triggered, this, &Application::ShowAudioSetup);
+// Sounds that take longer than a moment to decode (a setup file just opened) say how far they
+// are, and the notice goes once they are all ready.
+void Application::FollowLoadProgress() {
+    connect(&backends_.padChannels(), &WaveChannels::loadProgress, &events_, [this](int percent) {
+        emit events_.statusText(percent < 100 ? QStringLiteral("Loading sounds... %1%").arg(percent)
+                                              : QString());
+    });
 }
 
 Application::~Application() {
     Shutdown();
 }
 
+PadsPanel& Application::padsPanel() {
+    return pads_->panel();
+}
+
+FileCommands& Application::fileCommands() {
+    return files_->commands();
+}
+
 std::unique_ptr<AboutBox> Application::ShowSplash() {
-    auto splash = std::make_unique<AboutBox>(AboutBox::Mode::Splash);
-    splash->ShowSplash();
+    auto splash = AboutSubsystem::ShowSplash();
     StartupTrace::instance().mark("splash-shown");
     return splash;
 }
@@ -144,23 +121,22 @@ void Application::Start() {
 
 void Application::Start(std::unique_ptr<AboutBox> splash) {
     // What shows nothing is done while the splash is up, so the player waits for the work or
-    // the splash, whichever is longer, not for the one after the other.
-    StartAudio();
+    // the splash, whichever is longer, not for the one after the other. Sound comes before the
+    // table: the table reset releases the pads' channels.
+    audioSetup_->Start();
     GetStartupDefaults(context_, *backends_.settings);
-    window_->SetAudioVolumeRange();
+    pads_->panel().SetAudioVolumeRange();
     InitializeAllMidiNotes(context_, *names_, backends_.padChannels());
     context_.GlobalTranspose = 0;
     context_.CurrentFileName.clear();
+    emit events_.tableReplaced();
     PrepareWindowHidden();
     splash->CloseSplashWhenReady(backends_.splashMilliseconds);
     splash.reset();
     StartupTrace::instance().mark("splash-closed");
     StartupTrace::instance().watchPlayable(window_.get());
 
-    RunStartupMidiCheck(*midiSetup_, context_, *backends_.settings, *backends_.prompts,
-                        [this] { ShowMidiSetup(); });
-    window_->AlignMidiInfoLabels();
-    window_->UpdateUserControls();
+    midi_->RunStartupCheck();
     StartupTrace::instance().watchFirstPaint(window_.get(), "window-shown");
     StartupTrace::instance().startStallWatch();
     window_->show();
@@ -179,47 +155,16 @@ void Application::PrepareWindowHidden() {
     window_->grab();
 }
 
-// Sound before the table: the table reset releases the pads' channels.
-void Application::StartAudio() {
-    if (!backends_.audio) return;
-    connect(backends_.audio.get(), &AudioEngine::statusNotice, window_.get(),
-            &MainWindow::ShowStatus);
-    backends_.audio->start();
-    window_->ShowDeviceSummary(backends_.audio->outputDescription());
-}
-
 void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     for (int note = kFirstPad; note <= kLastPad; ++note)
         backends_.padChannels().channel(note).close();
-    if (backends_.audio) backends_.audio->stop();
-    midiSetup_->CloseMidiInPort();
-    midiSetup_->CloseMidiOutPort();
-}
-
-void Application::ShowAbout() {
-    AboutBox about(AboutBox::Mode::About, window_.get());
-    about.exec();
-}
-
-void Application::ShowMidiSetup() {
-    if (!midiSetupDialog_) {
-        midiSetupDialog_ = std::make_unique<MidiSetupDialog>(context_, *midiSetup_,
-                                                             *backends_.settings, window_.get());
-    }
-    midiSetupDialog_->exec();
-}
-
-void Application::ShowAudioSetup() {
-    if (!backends_.audio) return;
-    AudioSetupDialog dialog(*backends_.audio, *backends_.settings, window_.get());
-    if (dialog.exec() == QDialog::Accepted) {
-        window_->ShowDeviceSummary(backends_.audio->outputDescription());
-    }
+    audioSetup_->Stop();
+    midi_->Close();
 }
 
 void Application::AllSoundsOff() {
     waves_->AllWaveSoundsOff();
-    midiSetup_->AllMidiNotesOff();
+    midi_->setup().AllMidiNotesOff();
 }

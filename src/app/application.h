@@ -5,23 +5,25 @@
 #include "components/prompts/prompts.h"
 #include "components/settings/settings_store.h"
 #include "engine/note_slots.h"
+#include "engine/program.h"
+#include "engine/program_events.h"
 
 #include <QObject>
 
 #include <memory>
 
 class AboutBox;
+class AboutSubsystem;
 class AudioEngine;
-class ComputerKeyboard;
-class MidiSetupDialog;
+class AudioSetupSubsystem;
 class FileCommands;
-class GlobalMidiCommands;
-class PadControls;
+class FileSubsystem;
 class GmNames;
 class InputDispatcher;
 class MainWindow;
-class MidiInputPump;
-class MidiSetup;
+class MidiSubsystem;
+class PadsPanel;
+class PadsSubsystem;
 class WavePlayback;
 
 // The outside components the program runs on: real ones in main(), test backends in tests.
@@ -50,8 +52,9 @@ struct Backends {
     WaveChannels& padChannels();
 };
 
-// Builds every part of the program around one Context, runs start-up in its fixed order and
-// shuts down in reverse.
+// The program's shell: builds the engine and each subsystem around one Context, hands every
+// subsystem its panel's place and its menu entries, runs start-up in its fixed order and shuts
+// down in reverse.
 class Application : public QObject {
     Q_OBJECT
   public:
@@ -63,7 +66,7 @@ class Application : public QObject {
     static std::unique_ptr<AboutBox> ShowSplash();
     // In this order: the splash, and while it shows the audio engine, the settings defaults,
     // the volume range, the table reset and the window made ready hidden; once it has closed,
-    // the MIDI device check and the pads' controls; then the window is shown.
+    // the MIDI device check; then the window is shown.
     void Start();
     // The same under a splash that is up already.
     void Start(std::unique_ptr<AboutBox> splash);
@@ -71,44 +74,35 @@ class Application : public QObject {
     void Shutdown();
 
     Context& context() { return context_; }
+    ProgramEvents& events() { return events_; }
     MainWindow& window() { return *window_; }
     InputDispatcher& dispatcher() { return *dispatcher_; }
-    ComputerKeyboard& keyboard() { return *keyboard_; }
-    MidiSetup& midiSetup() { return *midiSetup_; }
-    WavePlayback& waves() { return *waves_; }
     Backends& backends() { return backends_; }
-
-    PadControls& pads() { return *pads_; }
-    GlobalMidiCommands& globalCommands() { return *globalCommands_; }
-    FileCommands& fileCommands() { return *fileCommands_; }
+    PadsSubsystem& pads() { return *pads_; }
+    PadsPanel& padsPanel();
+    MidiSubsystem& midi() { return *midi_; }
+    FileCommands& fileCommands();
 
     // Esc and "All Sounds Off": every pad silenced, then every MIDI note ended.
     void AllSoundsOff();
-    // The About box from the Help menu: stays until OK.
-    void ShowAbout();
-    // Settings > MIDI Setup, and start-up when the MIDI devices changed: modal.
-    void ShowMidiSetup();
-    // Settings > Audio Setup: modal; OK restarts the sound engine.
-    void ShowAudioSetup();
 
   private:
-    void WireFileMenu();
-    void WireOtherMenus();
-    void StartAudio();
+    void FollowLoadProgress();
     void PrepareWindowHidden();
 
+    ProgramEvents events_;
     Context context_;
     Backends backends_;
     std::unique_ptr<GmNames> names_;
     std::unique_ptr<WavePlayback> waves_;
     std::unique_ptr<InputDispatcher> dispatcher_;
+    std::unique_ptr<Program> program_;
+    // The window outlives the subsystems, whose panels and filters it holds.
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<MidiSetup> midiSetup_;
-    std::unique_ptr<MidiInputPump> pump_;
-    std::unique_ptr<ComputerKeyboard> keyboard_;
-    std::unique_ptr<PadControls> pads_;
-    std::unique_ptr<GlobalMidiCommands> globalCommands_;
-    std::unique_ptr<FileCommands> fileCommands_;
-    std::unique_ptr<MidiSetupDialog> midiSetupDialog_;  // kept after OK, as the user left it
+    std::unique_ptr<MidiSubsystem> midi_;
+    std::unique_ptr<PadsSubsystem> pads_;
+    std::unique_ptr<FileSubsystem> files_;
+    std::unique_ptr<AudioSetupSubsystem> audioSetup_;
+    std::unique_ptr<AboutSubsystem> about_;
     bool shutDown_ = false;
 };

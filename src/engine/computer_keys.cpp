@@ -2,6 +2,7 @@
 
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool ComputerKeyboard::Handles(int keyCode) {
 
 void ComputerKeyboard::KeyDown(int keyCode) {
     if (keyCode == kCtrl) ctrlKeyDown_ = true;
-    if (keyCode == kEsc) Run(commands_.allSoundsOff);
+    if (keyCode == kEsc) emit events_.allSoundsOffRequested();
     if (ctrlKeyDown_ || !InCommandRange(keyCode)) return;
 
     const int note = PadNoteForKey(keyCode);
@@ -56,19 +57,19 @@ void ComputerKeyboard::KeyDown(int keyCode) {
     }
     switch (keyCode) {
         case kT:
-            Run(commands_.showTransposeInfo);
+            emit events_.transposeInfoRequested();
             break;
         case kKeypad8:
-            Run(commands_.zoomIn);
+            emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ZoomIn);
             break;
         case kKeypad2:
-            Run(commands_.zoomOut);
+            emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ZoomOut);
             break;
         case kKeypad4:
-            Run(commands_.scrollLeft);
+            emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ScrollLeft);
             break;
         case kKeypad6:
-            Run(commands_.scrollRight);
+            emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ScrollRight);
             break;
         default:
             break;
@@ -99,11 +100,11 @@ void ComputerKeyboard::ReleaseAll() {
 }
 
 void ComputerKeyboard::QwertyKeyDown(int note) {
-    if (commands_.showKey) commands_.showKey(note, true);
+    emit events_.keyShown(note, true);
     dispatcher_.ProcessInputData(144, note, context_.DefaultMidiVelocity);
 }
 
 void ComputerKeyboard::QwertyKeyUp(int note) {
-    if (commands_.showKey) commands_.showKey(note, false);
+    emit events_.keyShown(note, false);
     dispatcher_.ProcessInputData(144, note, 0);
 }

@@ -1,32 +1,22 @@
 #pragma once
 
-#include <functional>
-
 class InputDispatcher;
+class ProgramEvents;
 struct Context;
 
 // The computer keyboard as a two-row piano: Z S X C F V G B N J M K , L . / play the pads 57..72.
-// The window feeds it key codes (the Windows virtual-key numbers, see qt_key_codes.h).
+// The window feeds it key codes (the Windows virtual-key numbers, see qt_key_codes.h). Esc asks
+// for all sounds off, T for the transpose info, the keypad's 8, 2, 4 and 6 zoom and scroll the
+// wave editor's view.
 class ComputerKeyboard {
   public:
-    // What the keys do beyond playing notes; the windows that own these fill them in.
-    struct Commands {
-        std::function<void()> allSoundsOff;             // Esc
-        std::function<void()> showTransposeInfo;        // T
-        std::function<void()> zoomIn, zoomOut;          // keypad 8, keypad 2
-        std::function<void()> scrollLeft, scrollRight;  // keypad 4, keypad 6
-        std::function<void(int note, bool pressed)> showKey;
-    };
-
     static constexpr int kCtrl = 17;
     static constexpr int kEsc = 27;
     static constexpr int kT = 84;
     static constexpr int kKeypad2 = 98, kKeypad4 = 100, kKeypad6 = 102, kKeypad8 = 104;
 
-    ComputerKeyboard(Context& context, InputDispatcher& dispatcher, Commands commands = {})
-        : context_(context), dispatcher_(dispatcher), commands_(std::move(commands)) {}
-
-    void setCommands(Commands commands) { commands_ = std::move(commands); }
+    ComputerKeyboard(Context& context, InputDispatcher& dispatcher, ProgramEvents& events)
+        : context_(context), dispatcher_(dispatcher), events_(events) {}
 
     // The pad a key plays, or -1.
     static int PadNoteForKey(int keyCode);
@@ -49,12 +39,8 @@ class ComputerKeyboard {
     void ReleaseAll();
 
   private:
-    static void Run(const std::function<void()>& command) {
-        if (command) command();
-    }
-
     Context& context_;
     InputDispatcher& dispatcher_;
-    Commands commands_;
+    ProgramEvents& events_;
     bool ctrlKeyDown_ = false;
 };

@@ -3,29 +3,30 @@
 #include "base/text_values.h"
 #include "engine/gm_names.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 
 #include <algorithm>
 
 std::optional<GlobalMidiCommands::Shown> GlobalMidiCommands::TransposeDown() {
     if (context_.GlobalTranspose < -(kTransposeLimit - 1)) return std::nullopt;
     TransposeAll(-1);
-    return Shown{PadLabels(&NoteSlot::MidiNoteNumber), false, true};
+    return Show({PadLabels(&NoteSlot::MidiNoteNumber), false, true});
 }
 
 std::optional<GlobalMidiCommands::Shown> GlobalMidiCommands::TransposeUp() {
     if (context_.GlobalTranspose > kTransposeLimit - 1) return std::nullopt;
     TransposeAll(1);
-    return Shown{PadLabels(&NoteSlot::MidiNoteNumber), false, true};
+    return Show({PadLabels(&NoteSlot::MidiNoteNumber), false, true});
 }
 
 GlobalMidiCommands::Shown GlobalMidiCommands::VelocityDown() {
     ChangeAllVelocities(-1);
-    return Shown{PadLabels(&NoteSlot::MidiVelocity), true, false};
+    return Show({PadLabels(&NoteSlot::MidiVelocity), true, false});
 }
 
 GlobalMidiCommands::Shown GlobalMidiCommands::VelocityUp() {
     ChangeAllVelocities(1);
-    return Shown{PadLabels(&NoteSlot::MidiVelocity), true, false};
+    return Show({PadLabels(&NoteSlot::MidiVelocity), true, false});
 }
 
 QString GlobalMidiCommands::TransposeInfoText() const {
@@ -45,6 +46,13 @@ void GlobalMidiCommands::TransposeAll(int step) {
         }
     }
     context_.GlobalTranspose += step;
+    emit events_.transposeChanged(context_.GlobalTranspose);
+}
+
+GlobalMidiCommands::Shown GlobalMidiCommands::Show(Shown shown) {
+    emit events_.midiParametersShown(shown.labels, shown.green);
+    if (shown.infoBar) emit events_.transposeInfoRequested();
+    return shown;
 }
 
 void GlobalMidiCommands::ChangeAllVelocities(int step) {

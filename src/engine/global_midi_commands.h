@@ -6,11 +6,12 @@
 #include <optional>
 
 class GmNames;
+class ProgramEvents;
 struct Context;
 struct NoteSlot;
 
 // The Settings menu's global MIDI transpose and velocity commands: each moves the outgoing note
-// or velocity of all 128 slots by one step.
+// or velocity of all 128 slots by one step, and shows the pads' new figures for a moment.
 class GlobalMidiCommands {
   public:
     struct Shown {             // what the window shows for one second after a command
@@ -21,7 +22,8 @@ class GlobalMidiCommands {
 
     static constexpr int kTransposeLimit = 50;
 
-    GlobalMidiCommands(Context& context, const GmNames& names) : context_(context), names_(names) {}
+    GlobalMidiCommands(Context& context, const GmNames& names, ProgramEvents& events)
+        : context_(context), names_(names), events_(events) {}
 
     // nullopt: refused at the bound; nothing changes and nothing is shown.
     std::optional<Shown> TransposeDown();
@@ -35,7 +37,9 @@ class GlobalMidiCommands {
     void ChangeAllVelocities(int step);
     void SetField(QString& field, const QString& value);
     QStringList PadLabels(QString NoteSlot::*field) const;
+    Shown Show(Shown shown);
 
     Context& context_;
     const GmNames& names_;
+    ProgramEvents& events_;
 };

@@ -5,6 +5,7 @@
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 
 #include <algorithm>
 
@@ -35,12 +36,12 @@ const LoopOption* LoopOptionAt(int position) {
 }  // namespace
 
 PadControls::PadControls(Context& context, WaveChannels& channels, InputDispatcher& dispatcher,
-                         const GmNames& names, Display display)
+                         const GmNames& names, ProgramEvents& events)
     : context_(context),
       channels_(channels),
       dispatcher_(dispatcher),
       names_(names),
-      display_(std::move(display)) {}
+      events_(events) {}
 
 QString PadControls::LoopOptionToolTip(int position) {
     const LoopOption* option = LoopOptionAt(position);
@@ -121,21 +122,21 @@ PadView PadControls::ViewOf(int note) const {
 
 void PadControls::KeyPressed(int note) {
     if (!IsPad(note)) return;
-    if (display_.hideNoteMarker) display_.hideNoteMarker();
+    emit events_.noteMarkerMoved(-1);
     // The key reports a press again while it is held; only the first one plays.
     if (heldKeyCount_ > 0 && heldKeys_[heldKeyCount_ - 1] == note) return;
-    if (display_.showKey) display_.showKey(note, true);
+    emit events_.keyShown(note, true);
     dispatcher_.ProcessInputData(kNoteOn, note, context_.DefaultMidiVelocity);
     heldKeys_[heldKeyCount_] = note;
     if (heldKeyCount_ != kHeldKeyLimit) ++heldKeyCount_;
-    if (display_.hideNoteMarker) display_.hideNoteMarker();
+    emit events_.noteMarkerMoved(-1);
 }
 
 // Every key the mouse went down on comes up, but only the key under the mouse is stopped.
 void PadControls::KeyReleased(int note) {
     if (!IsPad(note)) return;
     for (int i = 0; i < heldKeyCount_; ++i) {
-        if (display_.showKey) display_.showKey(heldKeys_[i], false);
+        emit events_.keyShown(heldKeys_[i], false);
     }
     heldKeyCount_ = 0;
     dispatcher_.ProcessInputData(kNoteOff, note, 0);
@@ -143,17 +144,17 @@ void PadControls::KeyReleased(int note) {
 
 void PadControls::KeyHovered(int note) {
     if (!IsPad(note)) return;
-    if (display_.showStatus) display_.showStatus(context_.NoteSlots[note].Description);
+    emit events_.statusText(context_.NoteSlots[note].Description);
 }
 
 void PadControls::KeyClicked(int note) {
     if (!IsPad(note)) return;
     context_.CurrentSlot = note;
-    if (display_.openNotePicker) display_.openNotePicker(note);
+    emit events_.notePickerRequested(note);
     NoteSlot& slot = context_.NoteSlots[note];
     if (slot.NoteFunction == QLatin1String("0")) {
         SetField(slot.Description,
                  names_.GetMidiInfoText(LenientNumber(slot.MidiNoteNumber), slot));
     }
-    if (display_.placeNoteMarker) display_.placeNoteMarker(note);
+    emit events_.noteMarkerMoved(note);
 }

@@ -3,11 +3,10 @@
 #include <QString>
 
 #include <array>
-#include <functional>
-#include <utility>
 
 class GmNames;
 class InputDispatcher;
+class ProgramEvents;
 class WaveChannels;
 struct Context;
 
@@ -26,17 +25,8 @@ struct PadView {
 // Notes outside the pads are ignored.
 class PadControls {
   public:
-    struct Display {  // what the window draws; any may be empty
-        std::function<void(int note, bool pressed)> showKey;
-        std::function<void()> hideNoteMarker;
-        std::function<void(int note)> placeNoteMarker;  // shows the marker on that key
-        std::function<void(int note)> openNotePicker;
-        std::function<void(const QString&)> showStatus;
-    };
-
     PadControls(Context& context, WaveChannels& channels, InputDispatcher& dispatcher,
-                const GmNames& names, Display display = {});
-    void setDisplay(Display display) { display_ = std::move(display); }
+                const GmNames& names, ProgramEvents& events);
 
     static constexpr int kVolumeFloor = -5000;  // the sliders' lower bound after start-up
     static constexpr int kPanLimit = 10000;
@@ -74,7 +64,7 @@ class PadControls {
     WaveChannels& channels_;
     InputDispatcher& dispatcher_;
     const GmNames& names_;
-    Display display_;
+    ProgramEvents& events_;
     std::array<int, 1025> heldKeys_{};
     int heldKeyCount_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "components/midi/midi_port.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ bool PlaysSlots(int status) {
 }  // namespace
 
 MidiInputPump::MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher,
-                             KeyDisplayFunction showKey, QObject* parent)
-    : QObject(parent), midiIn_(midiIn), dispatcher_(dispatcher), showKey_(std::move(showKey)) {
+                             ProgramEvents& events, QObject* parent)
+    : QObject(parent), midiIn_(midiIn), dispatcher_(dispatcher), events_(events) {
     connect(&midiIn_, &MidiInputPort::messagesWaiting, this, &MidiInputPump::Pump);
 }
 
@@ -47,7 +48,6 @@ void MidiInputPump::EndDiscarding() {
 void MidiInputPump::Handle(int status, int data1, int data2) {
     if (!IsPad(data1) || !PlaysSlots(status)) return;
     dispatcher_.ProcessInputData(status, data1, data2);
-    if (!showKey_) return;
-    if (status == kNoteOn) showKey_(data1, data2 > 0);
-    if (status == kNoteOff) showKey_(data1, false);
+    if (status == kNoteOn) emit events_.keyShown(data1, data2 > 0);
+    if (status == kNoteOff) emit events_.keyShown(data1, false);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "components/midi/midi_input_gate.h"
-#include "midi/midi_setup.h"
 
 #include <QObject>
 
 class InputDispatcher;
 class MidiInputPort;
+class ProgramEvents;
 
 // Drains the MIDI In queue whenever the port says messages are waiting: note and controller
 // messages about the pads go to the dispatcher, and plain note-ons and note-offs on the first
@@ -14,7 +14,7 @@ class MidiInputPort;
 class MidiInputPump : public QObject, public MidiInputGate {
     Q_OBJECT
   public:
-    MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher, KeyDisplayFunction showKey,
+    MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher, ProgramEvents& events,
                   QObject* parent = nullptr);
 
     void Pump();
@@ -27,6 +27,6 @@ class MidiInputPump : public QObject, public MidiInputGate {
 
     MidiInputPort& midiIn_;
     InputDispatcher& dispatcher_;
-    KeyDisplayFunction showKey_;
+    ProgramEvents& events_;
     int discarding_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "components/midi/midi_port.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 
 #include <algorithm>
 
@@ -24,12 +25,8 @@ int NameLengths(const QStringList& names) {
 }  // namespace
 
 MidiSetup::MidiSetup(Context& context, MidiInputPort& midiIn, MidiOutputPort& midiOut,
-                     StatusTextFunction showStatus, KeyDisplayFunction showKey)
-    : context_(context),
-      midiIn_(midiIn),
-      midiOut_(midiOut),
-      showStatus_(std::move(showStatus)),
-      showKey_(std::move(showKey)) {}
+                     ProgramEvents& events)
+    : context_(context), midiIn_(midiIn), midiOut_(midiOut), events_(events) {}
 
 void MidiSetup::UseMidiSystem(MidiSystem system) {
     system_ = system;
@@ -87,8 +84,7 @@ void MidiSetup::AllMidiNotesOff() {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         for (int note = 0; note < kSlotCount; ++note) Send(kNoteOn + channel, note, 0);
     }
-    if (!showKey_) return;
-    for (int note = kFirstPad; note <= kLastPad; ++note) showKey_(note, false);
+    for (int note = kFirstPad; note <= kLastPad; ++note) emit events_.keyShown(note, false);
 }
 
 void MidiSetup::SetMidiMainVolume() {
@@ -109,7 +105,7 @@ void MidiSetup::Send(int status, int data1, int data2) {
 
 void MidiSetup::ShowStatus(const QString& text) {
     shownStatus_ = text;
-    if (showStatus_) showStatus_(text);
+    emit events_.midiStatusText(text);
 }
 
 // The notice stays in the status bar: once its port opens it would tell the user something false.

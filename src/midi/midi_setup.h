@@ -4,27 +4,22 @@
 
 #include <QString>
 
-#include <functional>
-
 class MidiInputPort;
 class MidiOutputPort;
+class ProgramEvents;
 struct Context;
 
 // The key in the settings group "MIDI" that names the MIDI system (MidiSystemText).
 inline const QString kMidiSystemKey = QStringLiteral("MIDI_System");
 
-// Shows a short notice in the main window's status bar; "" takes it away.
-using StatusTextFunction = std::function<void(const QString& text)>;
-// Shows the on-screen key of a pad note (57..72) pressed or raised.
-using KeyDisplayFunction = std::function<void(int note, bool pressed)>;
-
 // The program's MIDI port operations: device checks, the device fingerprint, opening and
 // closing the two ports, the all-notes-off sweep and the main-volume message. Device indices
-// and availability live in the Context, where the setup dialog and start-up find them.
+// and availability live in the Context, where the setup dialog and start-up find them. Its
+// notices go to the status bar through the program's events.
 class MidiSetup {
   public:
     MidiSetup(Context& context, MidiInputPort& midiIn, MidiOutputPort& midiOut,
-              StatusTextFunction showStatus, KeyDisplayFunction showKey);
+              ProgramEvents& events);
 
     // The MIDI system both ports go through: a change closes them and makes their clients anew,
     // so the device lists are the new system's. The caller opens the ports again.
@@ -59,8 +54,7 @@ class MidiSetup {
     Context& context_;
     MidiInputPort& midiIn_;
     MidiOutputPort& midiOut_;
-    StatusTextFunction showStatus_;
-    KeyDisplayFunction showKey_;
+    ProgramEvents& events_;
     MidiSystem system_ = MidiSystem::Automatic;
     QString shownStatus_;
 };

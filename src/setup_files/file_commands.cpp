@@ -4,6 +4,7 @@
 #include "components/prompts/prompts.h"
 #include "components/settings/settings_store.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 #include "setup_files/setup_file.h"
 
 #include <QDir>
@@ -52,14 +53,14 @@ MessagePrompt Question(const QString& text, PromptButton defaultButton) {
 
 FileCommands::FileCommands(Context& context, WaveChannels& channels, const GmNames& names,
                            MidiInputGate& midiIn, Prompts& prompts, SettingsStore& settings,
-                           Window window)
+                           ProgramEvents& events)
     : context_(context),
       channels_(channels),
       names_(names),
       midiIn_(midiIn),
       prompts_(prompts),
       settings_(settings),
-      window_(std::move(window)) {}
+      events_(events) {}
 
 QString FileCommands::TitleFor(const QString& path) {
     const QString name = path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
@@ -117,10 +118,11 @@ bool FileCommands::SaveChangesFirst() {
 void FileCommands::New() {
     if (!SaveChangesFirst()) return;
     InitializeAllMidiNotes(context_, names_, channels_);
-    if (window_.updateUserControls) window_.updateUserControls();
-    if (window_.setTitle) window_.setTitle(TitleFor(QString()));
     context_.CurrentFileName.clear();
     context_.GlobalTranspose = 0;
+    emit events_.tableReplaced();
+    emit events_.currentFileChanged(QString());
+    emit events_.transposeChanged(0);
 }
 
 void FileCommands::Open() {
@@ -128,18 +130,18 @@ void FileCommands::Open() {
     const QString path = OpenDialog(
         FileDialogRequest{QStringLiteral("Open"), kSetupFilter, StartFolder(), QString()});
     if (path.isEmpty()) return;
-    if (window_.showBusy) window_.showBusy(true);
+    emit events_.busy(true);
     const SetupFileOpenResult result = OpenSetupFile(context_, channels_, path);
-    if (window_.showBusy) window_.showBusy(false);
+    emit events_.busy(false);
     if (!result.ok()) {
         prompts_.message(Notice(result.error, PromptIcon::Critical));
         return;
     }
     RememberFolder(path);
     context_.CurrentFileName = path;
-    if (window_.updateUserControls) window_.updateUserControls();
-    if (window_.setTitle) window_.setTitle(TitleFor(path));
     context_.FileChanged = false;
+    emit events_.tableReplaced();
+    emit events_.currentFileChanged(path);
     QStringList missing;
     for (const UnloadedPadWave& wave : result.unloadedWaves) missing << wave.fileName;
     ReportMissingWaves(missing);
@@ -163,17 +165,17 @@ bool FileCommands::ConfirmReplace(const QString& path) {
 
 // The old file is replaced only once the new one is complete, so nothing is deleted first.
 bool FileCommands::WriteTo(const QString& path) {
-    if (window_.showBusy) window_.showBusy(true);
+    emit events_.busy(true);
     const SetupFileSaveResult result = SaveSetupFile(context_.NoteSlots, path);
-    if (window_.showBusy) window_.showBusy(false);
+    emit events_.busy(false);
     if (!result.ok()) {
         prompts_.message(Notice(result.error, PromptIcon::Critical));
         return false;
     }
     RememberFolder(path);
     context_.CurrentFileName = path;
-    if (window_.setTitle) window_.setTitle(TitleFor(path));
     context_.FileChanged = false;
+    emit events_.currentFileChanged(path);
     return true;
 }
 
@@ -216,7 +218,7 @@ void FileCommands::Exit() {
                                 PromptIcon::Critical));
         return;
     }
-    if (window_.close) window_.close();
+    emit events_.closeRequested();
 }
 
 bool FileCommands::CloseAllowed() {

@@ -4,10 +4,9 @@
 
 #include <QString>
 
-#include <functional>
-
 class GmNames;
 class MidiInputGate;
+class ProgramEvents;
 class SettingsStore;
 class WaveChannels;
 struct Context;
@@ -17,16 +16,9 @@ struct Context;
 // nothing: its messages are dropped, but the port and the connections made to it stay.
 class FileCommands {
   public:
-    // What the commands need from the window.
-    struct Window {
-        std::function<void()> updateUserControls;
-        std::function<void(const QString&)> setTitle;
-        std::function<void(bool busy)> showBusy;
-        std::function<void()> close;  // asks the window to close, which runs the checks below
-    };
-
     FileCommands(Context& context, WaveChannels& channels, const GmNames& names,
-                 MidiInputGate& midiIn, Prompts& prompts, SettingsStore& settings, Window window);
+                 MidiInputGate& midiIn, Prompts& prompts, SettingsStore& settings,
+                 ProgramEvents& events);
 
     static QString TitleFor(const QString& path);  // "" gives the untitled caption
 
@@ -64,5 +56,5 @@ class FileCommands {
     MidiInputGate& midiIn_;
     Prompts& prompts_;
     SettingsStore& settings_;
-    Window window_;
+    ProgramEvents& events_;
 };

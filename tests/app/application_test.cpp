@@ -1,6 +1,6 @@
 #include "program_fixture.h"
 
-#include "app/pad_strip.h"
+#include "pads/pad_strip.h"
 #include "support/wave_files.h"
 
 #include <QSignalSpy>
@@ -35,7 +35,7 @@ TEST_F(ProgramTest, StoredDevicesOpenAndMidiInPlaysThePads) {
         << "main volume on the default channel";
 
     midiIn->inject({144, 60, 90});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program->window().KeyShownPressed(60); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->padsPanel().KeyShownPressed(60); }, 5000));
     EXPECT_EQ(midiOut->sent.back(), (ShortMessage{146, 60, 127}));
 }
 

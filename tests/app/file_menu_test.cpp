@@ -1,10 +1,10 @@
 // The File menu of the real window over scripted prompts and loopback MIDI.
 #include "program_fixture.h"
 
-#include "app/pad_strip.h"
 #include "components/widgets/fader.h"
 #include "components/widgets/lever_switch.h"
 #include "components/widgets/rotary_knob.h"
+#include "pads/pad_strip.h"
 #include "setup_files/file_commands.h"
 
 #include <QFile>
@@ -13,6 +13,7 @@ namespace {
 
 struct FileMenuTest : ProgramTest {
     MainWindow* window = nullptr;
+    PadsPanel* pads = nullptr;
     QTemporaryDir dir;
     QList<bool> midiInOpenDuringDialogs;
     std::size_t sentDuringDialogs = 0;
@@ -31,6 +32,7 @@ struct FileMenuTest : ProgramTest {
         };
         program->Start();
         window = &program->window();
+        pads = &program->padsPanel();
         ASSERT_TRUE(midiIn->isOpen());
     }
     Context& context() { return program->context(); }
@@ -40,7 +42,7 @@ struct FileMenuTest : ProgramTest {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // An edit as the player makes it: pad 60's play-mode lever moved.
-    void Edit() { window->pad(60)->switchLoopOption->setPosition(3); }
+    void Edit() { pads->pad(60)->switchLoopOption->setPosition(3); }
 };
 
 }  // namespace
@@ -70,7 +72,7 @@ TEST_F(FileMenuTest, SavingAnUntitledArrangementAsksWhereAndCancelChangesNothing
 
     // A titled arrangement is saved again without any question.
     const int questions = prompts->shownMessages.size();
-    window->pad(61)->switchLoopOption->setPosition(1);
+    pads->pad(61)->switchLoopOption->setPosition(1);
     window->mnuSave->trigger();
     EXPECT_EQ(prompts->shownSaveDialogs.size(), 2);
     EXPECT_EQ(prompts->shownMessages.size(), questions);
@@ -104,7 +106,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAnsweredNoKeepsTheOldFile) {
 }
 
 TEST_F(FileMenuTest, ARoundTripThroughSaveNewAndOpenRestoresEverySlotAndControl) {
-    PadStrip* pad = window->pad(66);
+    PadStrip* pad = pads->pad(66);
     pad->ModeSelector->setPosition(1);
     pad->switchLoopOption->setPosition(2);
     pad->sliderVolume->setValue(-1500);

@@ -3,12 +3,12 @@
 #include "program_fixture.h"
 
 #include "about/about_box.h"
-#include "app/pad_strip.h"
 #include "components/widgets/fader.h"
 #include "components/widgets/lever_switch.h"
 #include "components/widgets/piano_key.h"
 #include "components/widgets/rotary_knob.h"
 #include "engine/input_dispatcher.h"
+#include "pads/pad_strip.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,12 +21,14 @@ namespace {
 
 struct MainWindowTest : ProgramTest {
     MainWindow* window = nullptr;
+    PadsPanel* pads = nullptr;
 
     void SetUp() override {
         StoreDevices(0, 0);
         Build();
         program->Start();
         window = &program->window();
+        pads = &program->padsPanel();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         midiOut->sent.clear();
@@ -74,7 +76,7 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
     EXPECT_GE(shownFor, 300) << "up long enough to be read";
     EXPECT_LT(shownFor, 3000) << "and gone by itself once start-up is ready";
     EXPECT_TRUE(program.window().isVisible());
-    EXPECT_EQ(program.window().pad(60)->sliderVolume->minimum(), -5000);
+    EXPECT_EQ(program.padsPanel().pad(60)->sliderVolume->minimum(), -5000);
 
     // A key or a click closes it at once, however long it would stay.
     for (const bool click : {false, true}) {
@@ -92,7 +94,7 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
 }
 
 TEST_F(MainWindowTest, ThePlayModeLeverWritesTheSlotTheChannelAndTheToolTip) {
-    LeverSwitch* lever = window->pad(60)->switchLoopOption;
+    LeverSwitch* lever = pads->pad(60)->switchLoopOption;
     lever->setFocus();
     QTest::keyClick(lever, Qt::Key_Down);
     QTest::keyClick(lever, Qt::Key_Down);
@@ -107,7 +109,7 @@ TEST_F(MainWindowTest, ThePlayModeLeverWritesTheSlotTheChannelAndTheToolTip) {
 }
 
 TEST_F(MainWindowTest, FadersKnobAndFunctionSwitchEditTheirPad) {
-    PadStrip* pad = window->pad(65);
+    PadStrip* pad = pads->pad(65);
     pad->sliderVolume->setFocus();
     QTest::keyClick(pad->sliderVolume, Qt::Key_Home);  // all the way down
     QTest::keyClick(pad->sliderVolume, Qt::Key_End);
@@ -130,57 +132,57 @@ TEST_F(MainWindowTest, FadersKnobAndFunctionSwitchEditTheirPad) {
     pad->ModeSelector->setPosition(0);
     EXPECT_EQ(Slot(65).Description, "MIDI Note F 65  Acoustic Grand Piano");
 
-    // A refresh from the table moves the controls but is no edit.
+    // A slot changed elsewhere moves its pad's controls, which is no edit.
     program->context().FileChanged = false;
     Slot(66).WaveVolume = "-1234";
     Slot(66).WavePlayMode = "3";
-    window->UpdateUserControls();
-    EXPECT_EQ(window->pad(66)->sliderVolume->value(), -1234);
-    EXPECT_EQ(window->pad(66)->switchLoopOption->position(), 3);
+    emit program->events().slotChanged(66);
+    EXPECT_EQ(pads->pad(66)->sliderVolume->value(), -1234);
+    EXPECT_EQ(pads->pad(66)->switchLoopOption->position(), 3);
     EXPECT_FALSE(program->context().FileChanged);
 }
 
 TEST_F(MainWindowTest, TheMouseOnTheKeyboardPlaysHoversAndSelects) {
-    PianoKey* key = window->key(62);
+    PianoKey* key = pads->key(62);
     QTest::mousePress(key, Qt::LeftButton);
     QTest::mousePress(key, Qt::LeftButton);  // a second report while held: nothing more
     EXPECT_EQ(NoteOns(62, true), 1);
-    EXPECT_TRUE(window->KeyShownPressed(62));
+    EXPECT_TRUE(pads->KeyShownPressed(62));
     QTest::mouseRelease(key, Qt::LeftButton);
     EXPECT_EQ(NoteOns(62, false), 1);
-    EXPECT_FALSE(window->KeyShownPressed(62));
+    EXPECT_FALSE(pads->KeyShownPressed(62));
 
-    QTest::mouseMove(window->key(70));
+    QTest::mouseMove(pads->key(70));
     EXPECT_EQ(window->StatusText(), Slot(70).Description);
 
-    QTest::mouseClick(window->key(64), Qt::LeftButton);
+    QTest::mouseClick(pads->key(64), Qt::LeftButton);
     EXPECT_EQ(program->context().CurrentSlot, 64);
-    EXPECT_EQ(window->NoteMarkerPosition(), 64);
+    EXPECT_EQ(pads->NoteMarkerPosition(), 64);
 }
 
 TEST_F(MainWindowTest, NoteKeysPlayWhereverTheFocusIs) {
-    window->pad(70)->sliderFrequency->setFocus();
+    pads->pad(70)->sliderFrequency->setFocus();
     const int keys[] = {Qt::Key_Z,     Qt::Key_S, Qt::Key_X,      Qt::Key_C,
                         Qt::Key_F,     Qt::Key_V, Qt::Key_G,      Qt::Key_B,
                         Qt::Key_N,     Qt::Key_J, Qt::Key_M,      Qt::Key_K,
                         Qt::Key_Comma, Qt::Key_L, Qt::Key_Period, Qt::Key_Slash};
     for (int i = 0; i < 16; ++i) {
         QTest::keyPress(QApplication::focusWidget(), keys[i]);
-        EXPECT_TRUE(window->KeyShownPressed(57 + i)) << i;
+        EXPECT_TRUE(pads->KeyShownPressed(57 + i)) << i;
         QTest::keyRelease(QApplication::focusWidget(), keys[i]);
         EXPECT_EQ(NoteOns(57 + i, true), 1) << i;
         EXPECT_EQ(NoteOns(57 + i, false), 1) << i;
     }
     // Keys the pads do not use stay with the focused control.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_GT(window->pad(70)->sliderFrequency->value(), 0);
+    EXPECT_GT(pads->pad(70)->sliderFrequency->value(), 0);
 }
 
 // A dialog that opens while keys are held (Ctrl+O, a failing pad's message) takes their releases,
 // and so does another window that takes the focus: every held note ends when that happens, Ctrl
 // is forgotten, and the keys play again afterwards.
 TEST_F(MainWindowTest, HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem) {
-    QTest::mousePress(window->key(62), Qt::LeftButton);
+    QTest::mousePress(pads->key(62), Qt::LeftButton);
     QTest::keyPress(window, Qt::Key_Z);
     QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
     QDialog dialog(window);
@@ -188,11 +190,11 @@ TEST_F(MainWindowTest, HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem) {
     dialog.exec();
     EXPECT_EQ(NoteOns(57, false), 1);
     EXPECT_EQ(NoteOns(62, false), 1);
-    EXPECT_FALSE(window->KeyShownPressed(62));
+    EXPECT_FALSE(pads->KeyShownPressed(62));
     QTest::keyRelease(window, Qt::Key_Z);  // arrives late, if at all: no second note-off
     EXPECT_EQ(NoteOns(57, false), 1);
     QTest::keyClick(window, Qt::Key_X);
-    QTest::mouseClick(window->key(62), Qt::LeftButton);
+    QTest::mouseClick(pads->key(62), Qt::LeftButton);
     EXPECT_EQ(NoteOns(59, true), 1) << "Ctrl is no longer held";
     EXPECT_EQ(NoteOns(62, true), 2);
 
@@ -208,29 +210,29 @@ TEST_F(MainWindowTest, HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem) {
 
 TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
     QTest::keyClick(window, Qt::Key_T);
-    EXPECT_TRUE(window->TransposeInfoBarShown());
-    EXPECT_EQ(window->TransposeInfoBarText(), "MIDI Transpose = 0");
+    EXPECT_TRUE(pads->TransposeInfoBarShown());
+    EXPECT_EQ(pads->TransposeInfoBarText(), "MIDI Transpose = 0");
 
     for (int i = 0; i < 52; ++i) QTest::keyClick(window, Qt::Key_F6);
     EXPECT_EQ(program->context().GlobalTranspose, 50) << "F6 stops at +50";
     EXPECT_EQ(Slot(60).MidiNoteNumber, "110");
-    EXPECT_EQ(window->TransposeInfoBarText(), "MIDI Transpose = 50");
-    EXPECT_TRUE(window->pad(60)->InfoLabelShown());
-    EXPECT_EQ(window->pad(60)->lblDisplayMidiParameter->text(), "110");
+    EXPECT_EQ(pads->TransposeInfoBarText(), "MIDI Transpose = 50");
+    EXPECT_TRUE(pads->pad(60)->InfoLabelShown());
+    EXPECT_EQ(pads->pad(60)->lblDisplayMidiParameter->text(), "110");
     QTest::keyClick(window, Qt::Key_F5);
-    EXPECT_EQ(window->TransposeInfoBarText(), "MIDI Transpose = 49");
-    EXPECT_EQ(window->pad(60)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
+    EXPECT_EQ(pads->TransposeInfoBarText(), "MIDI Transpose = 49");
+    EXPECT_EQ(pads->pad(60)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
               QColor(255, 255, 0));
 
     QTest::keyClick(window, Qt::Key_F8);
     EXPECT_EQ(Slot(60).MidiVelocity, "127") << "velocity stays within a MIDI byte";
     QTest::keyClick(window, Qt::Key_F7);
-    EXPECT_EQ(window->pad(72)->lblDisplayMidiParameter->text(), "126");
-    EXPECT_EQ(window->pad(72)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
+    EXPECT_EQ(pads->pad(72)->lblDisplayMidiParameter->text(), "126");
+    EXPECT_EQ(pads->pad(72)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
               QColor(0, 255, 0));
     // A second later the switches are back and the bar is gone.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->pad(60)->InfoLabelShown(); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TransposeInfoBarShown(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->pad(60)->InfoLabelShown(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->TransposeInfoBarShown(); }, 3000));
 }
 
 TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {

@@ -2,7 +2,6 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/pad_strip.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/audio/playback/recording_wave_channels.h"
@@ -10,6 +9,8 @@
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
 #include "components/widgets/rotary_knob.h"
+#include "pads/pad_strip.h"
+#include "pads/pads_panel.h"
 #include "support/wave_files.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 #include "engine/wave_playback.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ struct DispatchTest : ::testing::Test {
     LoopbackMidiOutput midiOut{{QStringLiteral("Loopback Out")}};
     WavePlayback waves{context, channels, prompts};
     InputDispatcher dispatcher{context, midiOut, waves};
+    ProgramEvents events;
 
     void SetUp() override {
         GetStartupDefaults(context, MemorySettingsStore());

@@ -6,7 +6,7 @@
 namespace {
 
 struct GlobalMidiCommandsTest : DispatchTest {
-    GlobalMidiCommands commands{context, names};
+    GlobalMidiCommands commands{context, names, events};
 };
 
 }  // namespace

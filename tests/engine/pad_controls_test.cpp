@@ -7,16 +7,20 @@ namespace {
 // The window drives the same controls in tests/app; here the cases it does not reach.
 struct PadControlsTest : DispatchTest {
     QStringList shown;
-    PadControls pads{
-        context, channels, dispatcher, names,
-        PadControls::Display{
-            [this](int note, bool pressed) {
-                shown << QStringLiteral("key %1 %2").arg(note).arg(pressed ? "down" : "up");
-            },
-            [this] { shown << "hide marker"; },
-            [this](int note) { shown << QStringLiteral("marker %1").arg(note); },
-            [this](int note) { shown << QStringLiteral("picker %1").arg(note); },
-            [this](const QString& text) { shown << "status " + text; }}};
+    PadControls pads{context, channels, dispatcher, names, events};
+    PadControlsTest() {
+        QObject::connect(&events, &ProgramEvents::keyShown, [this](int note, bool pressed) {
+            shown << QStringLiteral("key %1 %2").arg(note).arg(pressed ? "down" : "up");
+        });
+        QObject::connect(&events, &ProgramEvents::noteMarkerMoved, [this](int note) {
+            shown << (note < 0 ? QStringLiteral("hide marker")
+                               : QStringLiteral("marker %1").arg(note));
+        });
+        QObject::connect(&events, &ProgramEvents::notePickerRequested,
+                         [this](int note) { shown << QStringLiteral("picker %1").arg(note); });
+        QObject::connect(&events, &ProgramEvents::statusText,
+                         [this](const QString& text) { shown << "status " + text; });
+    }
 };
 
 }  // namespace

@@ -47,9 +47,7 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     ASSERT_TRUE(jackIn.open(device)) << jackIn.errorText().toStdString();
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
-    MidiInputPump pump{jackIn, dispatcher, [this](int note, bool pressed) {
-                           keys.push_back({note, pressed});
-                       }};
+    MidiInputPump pump{jackIn, dispatcher, events};
 
     keyboard.send({144, 60, 100});
     keyboard.send({0xFE});          // active sensing, ignored by the port
@@ -74,8 +72,7 @@ TEST_F(JackMidiTest, OwnPortsNeverShowAmongTheDevices) {
     JackPeer peer;
     RtMidiInputPort jackIn;
     RtMidiOutputPort jackOut;
-    MidiSetup jackSetup{
-        context, jackIn, jackOut, [this](const QString& text) { statusTexts.append(text); }, {}};
+    MidiSetup jackSetup{context, jackIn, jackOut, events};
     auto fingerprint = [&] {
         context.MidiDeviceNamesLength = 0;
         jackSetup.VerifyMidiDevices();

@@ -5,6 +5,7 @@
 #include "components/prompts/scripted_prompts.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 #include "engine/wave_playback.h"
 #include "midi/midi_setup.h"
 
@@ -49,14 +50,19 @@ struct MidiTest : ::testing::Test {
     LoopbackMidiOutput midiOut;
     WavePlayback waves{context, channels, prompts};
     InputDispatcher dispatcher{context, midiOut, waves};
+    ProgramEvents events;
+    MidiSetup setup{context, midiIn, midiOut, events};
 
+    // What the status bar and the on-screen keys were told.
     QStringList statusTexts;
     std::vector<KeyShown> keys;
-    MidiSetup setup{context, midiIn, midiOut,
-                    [this](const QString& text) { statusTexts.append(text); },
-                    [this](int note, bool pressed) {
-                        keys.push_back({note, pressed});
-                    }};
+    MidiTest() {
+        QObject::connect(&events, &ProgramEvents::midiStatusText,
+                         [this](const QString& text) { statusTexts.append(text); });
+        QObject::connect(&events, &ProgramEvents::keyShown, [this](int note, bool pressed) {
+            keys.push_back({note, pressed});
+        });
+    }
 
     // A MIDI slot on channel 3 with bank 2, patch 5, pan 63, note 60 and velocity 100.
     NoteSlot& MakeMidiSlot(int note) {

@@ -9,9 +9,7 @@ namespace {
 // The real pump between the loopback MIDI In and the real dispatcher. Notes 56 and 73 are MIDI
 // slots too, so anything the pump let through from them would show on MIDI Out.
 struct MidiInputPumpTest : MidiTest {
-    MidiInputPump pump{midiIn, dispatcher, [this](int note, bool pressed) {
-                           keys.push_back({note, pressed});
-                       }};
+    MidiInputPump pump{midiIn, dispatcher, events};
 
     void SetUp() override {
         midiIn.setDeviceNames({QStringLiteral("Keys")});

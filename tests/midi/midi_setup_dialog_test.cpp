@@ -214,8 +214,7 @@ struct JackMidiSetupDialogTest : MidiTest {
 TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextStart) {
     RtMidiInputPort jackIn;
     RtMidiOutputPort jackOut;
-    MidiSetup jackSetup{
-        context, jackIn, jackOut, [this](const QString& text) { statusTexts.append(text); }, {}};
+    MidiSetup jackSetup{context, jackIn, jackOut, events};
     {
         QSettingsStore store(SettingsFile());
         MidiSetupDialog dialog(context, jackSetup, store);
@@ -262,7 +261,7 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
     Context restarted;
     RtMidiInputPort newIn;
     RtMidiOutputPort newOut;
-    MidiSetup newSetup{restarted, newIn, newOut, {}, {}};
+    MidiSetup newSetup{restarted, newIn, newOut, events};
     QSettingsStore store(SettingsFile());
     ScriptedPrompts startPrompts;
     EXPECT_EQ(RunStartupMidiCheck(newSetup, restarted, store, startPrompts, {}),

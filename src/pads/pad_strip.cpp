@@ -1,4 +1,4 @@
-#include "app/pad_strip.h"
+#include "pads/pad_strip.h"
 
 #include "components/widgets/dark_theme.h"
 #include "components/widgets/fader.h"

@@ -1,7 +1,7 @@
 #include "engine/computer_keys.h"
-#include "app/key_release_filter.h"
-#include "app/qt_key_codes.h"
-#include "dispatch_fixture.h"
+#include "engine/dispatch_fixture.h"
+#include "pads/key_release_filter.h"
+#include "pads/qt_key_codes.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -13,15 +13,21 @@ namespace {
 struct ComputerKeysTest : DispatchTest {
     QStringList commands;
     QStringList keys;
-    ComputerKeyboard keyboard{
-        context, dispatcher,
-        ComputerKeyboard::Commands{
-            [this] { commands << "all sounds off"; }, [this] { commands << "transpose info"; },
-            [this] { commands << "zoom in"; }, [this] { commands << "zoom out"; },
-            [this] { commands << "scroll left"; }, [this] { commands << "scroll right"; },
-            [this](int note, bool pressed) {
-                keys << QString::number(note) + (pressed ? " down" : " up");
-            }}};
+    ComputerKeyboard keyboard{context, dispatcher, events};
+    ComputerKeysTest() {
+        using View = ProgramEvents::WaveViewCommand;
+        QObject::connect(&events, &ProgramEvents::allSoundsOffRequested,
+                         [this] { commands << "all sounds off"; });
+        QObject::connect(&events, &ProgramEvents::transposeInfoRequested,
+                         [this] { commands << "transpose info"; });
+        QObject::connect(&events, &ProgramEvents::waveViewCommand, [this](View command) {
+            const char* names[] = {"zoom in", "zoom out", "scroll left", "scroll right"};
+            commands << names[static_cast<int>(command)];
+        });
+        QObject::connect(&events, &ProgramEvents::keyShown, [this](int note, bool pressed) {
+            keys << QString::number(note) + (pressed ? " down" : " up");
+        });
+    }
 
     // As on X11 when the server cannot be told to stop sending auto-repeat releases.
     KeyReleaseFilter filter{keyboard, true};

@@ -1,4 +1,4 @@
-#include "app/qt_key_codes.h"
+#include "pads/qt_key_codes.h"
 
 #include <QKeyEvent>
 

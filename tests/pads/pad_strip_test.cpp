@@ -1,4 +1,4 @@
-#include "app/pad_strip.h"
+#include "pads/pad_strip.h"
 
 #include <QLabel>
 

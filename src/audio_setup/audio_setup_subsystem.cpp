@@ -1,0 +1,36 @@
+#include "audio_setup/audio_setup_subsystem.h"
+
+#include "audio_setup/audio_setup_dialog.h"
+#include "components/audio/audio_engine.h"
+#include "engine/program.h"
+#include "engine/program_events.h"
+
+#include <QAction>
+
+AudioSetupSubsystem::AudioSetupSubsystem(Program& program, QWidget& window, QAction* audioSetupMenu)
+    : program_(program), window_(window) {
+    audioSetupMenu->setEnabled(program.audio != nullptr);
+    connect(audioSetupMenu, &QAction::triggered, this, &AudioSetupSubsystem::ShowAudioSetup);
+    if (program.audio) {
+        connect(program.audio, &AudioEngine::statusNotice, &program.events,
+                &ProgramEvents::statusText);
+    }
+}
+
+void AudioSetupSubsystem::Start() {
+    if (!program_.audio) return;
+    program_.audio->start();
+    emit program_.events.audioDeviceChanged(program_.audio->outputDescription());
+}
+
+void AudioSetupSubsystem::Stop() {
+    if (program_.audio) program_.audio->stop();
+}
+
+void AudioSetupSubsystem::ShowAudioSetup() {
+    if (!program_.audio) return;
+    AudioSetupDialog dialog(*program_.audio, program_.settings, &window_);
+    if (dialog.exec() == QDialog::Accepted) {
+        emit program_.events.audioDeviceChanged(program_.audio->outputDescription());
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// What the program's logic tells the windows, on the user-interface thread. Logic classes emit
+// these; every view connects to the ones it shows, so a view is current whoever made the change
+// and nobody has to remember to refresh it.
+class ProgramEvents : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+    // The keypad's commands for the wave editor's view.
+    enum class WaveViewCommand { ZoomIn, ZoomOut, ScrollLeft, ScrollRight };
+
+  signals:
+    // The whole slot table was replaced (start-up, New, Open): every pad redraws.
+    void tableReplaced();
+    // One slot's settings changed outside its pad's own controls.
+    void slotChanged(int note);
+    // The arrangement was saved under, or opened from, `path` ("" after New).
+    void currentFileChanged(const QString& path);
+    void transposeChanged(int semitones);
+    // The sound device or the MIDI ports changed; `summary` is the sound device's short text.
+    void audioDeviceChanged(const QString& summary);
+    void recordingChanged(bool recording);
+    void playingChanged(bool playing);
+
+    // A short notice in the status bar; "" takes it away.
+    void statusText(const QString& text);
+    // The MIDI ports' notices, shown beside the sound device.
+    void midiStatusText(const QString& text);
+    // A pad's on-screen key shown pressed or raised.
+    void keyShown(int note, bool pressed);
+    // The note marker sits on one key of the on-screen keyboard; -1 hides it.
+    void noteMarkerMoved(int note);
+    // A caption under each pad for a second: the pads' notes (yellow) or velocities (green).
+    void midiParametersShown(const QStringList& captions, bool green);
+    void transposeInfoRequested();
+    void notePickerRequested(int note);
+    void waveViewCommand(ProgramEvents::WaveViewCommand command);
+    void allSoundsOffRequested();
+
+    // Work the player waits for (a file being read or written): the busy cursor.
+    void busy(bool busy);
+    // The main window should close, running its checks as the close box does.
+    void closeRequested();
+};

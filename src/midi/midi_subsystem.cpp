@@ -1,0 +1,40 @@
+#include "midi/midi_subsystem.h"
+
+#include "engine/program.h"
+#include "midi/midi_input_pump.h"
+#include "midi/midi_setup.h"
+#include "midi/midi_setup_dialog.h"
+#include "midi/startup_device_check.h"
+
+#include <QAction>
+
+MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSetupMenu)
+    : QObject(nullptr),
+      program_(program),
+      window_(window),
+      setup_(std::make_unique<MidiSetup>(program.context, program.midiIn, program.midiOut,
+                                         program.events)),
+      pump_(std::make_unique<MidiInputPump>(program.midiIn, program.dispatcher, program.events)) {
+    midiSetupMenu->setEnabled(true);
+    connect(midiSetupMenu, &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
+}
+
+MidiSubsystem::~MidiSubsystem() = default;
+
+void MidiSubsystem::RunStartupCheck() {
+    RunStartupMidiCheck(*setup_, program_.context, program_.settings, program_.prompts,
+                        [this] { ShowMidiSetup(); });
+}
+
+void MidiSubsystem::ShowMidiSetup() {
+    if (!dialog_) {
+        dialog_ = std::make_unique<MidiSetupDialog>(program_.context, *setup_, program_.settings,
+                                                    &window_);
+    }
+    dialog_->exec();
+}
+
+void MidiSubsystem::Close() {
+    setup_->CloseMidiInPort();
+    setup_->CloseMidiOutPort();
+}

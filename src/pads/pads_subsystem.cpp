@@ -1,0 +1,38 @@
+#include "pads/pads_subsystem.h"
+
+#include "engine/computer_keys.h"
+#include "engine/global_midi_commands.h"
+#include "engine/note_slots.h"
+#include "engine/pad_controls.h"
+#include "engine/program.h"
+#include "pads/computer_key_input.h"
+#include "pads/pads_panel.h"
+
+#include <QAction>
+
+PadsSubsystem::PadsSubsystem(Program& program, QWidget& window, const PadsMenu& menu)
+    : controls_(std::make_unique<PadControls>(program.context, program.channels, program.dispatcher,
+                                              program.names, program.events)),
+      globalCommands_(
+          std::make_unique<GlobalMidiCommands>(program.context, program.names, program.events)),
+      keyboard_(
+          std::make_unique<ComputerKeyboard>(program.context, program.dispatcher, program.events)),
+      panel_(new PadsPanel(program.context, *controls_, *globalCommands_, program.channels,
+                           program.events, &window)),
+      keyInput_(new ComputerKeyInput(window, *keyboard_, *panel_)) {
+    GlobalMidiCommands& commands = *globalCommands_;
+    QObject::connect(menu.transposeDown, &QAction::triggered, panel_,
+                     [&commands] { commands.TransposeDown(); });
+    QObject::connect(menu.transposeUp, &QAction::triggered, panel_,
+                     [&commands] { commands.TransposeUp(); });
+    QObject::connect(menu.velocityDown, &QAction::triggered, panel_,
+                     [&commands] { commands.VelocityDown(); });
+    QObject::connect(menu.velocityUp, &QAction::triggered, panel_,
+                     [&commands] { commands.VelocityUp(); });
+}
+
+PadsSubsystem::~PadsSubsystem() {
+    // The window may outlive the logic its panel and key input call.
+    delete keyInput_;
+    delete panel_;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pads/computer_key_input.h"
+#include "pads/pads_panel.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class ComputerKeyboard;
+class GlobalMidiCommands;
+class PadControls;
+class QAction;
+class QWidget;
+struct Program;
+
+// The Settings menu's commands that act on every pad.
+struct PadsMenu {
+    QAction* transposeDown;
+    QAction* transposeUp;
+    QAction* velocityDown;
+    QAction* velocityUp;
+};
+
+// The pads: their logic, the panel of sixteen pads over the on-screen keyboard (made a child of
+// `window`, which places it), the computer keyboard and the global transpose and velocity
+// commands.
+class PadsSubsystem {
+  public:
+    PadsSubsystem(Program& program, QWidget& window, const PadsMenu& menu);
+    ~PadsSubsystem();
+
+    PadsPanel& panel() { return *panel_; }
+    PadControls& controls() { return *controls_; }
+    GlobalMidiCommands& globalCommands() { return *globalCommands_; }
+    ComputerKeyboard& keyboard() { return *keyboard_; }
+
+  private:
+    std::unique_ptr<PadControls> controls_;
+    std::unique_ptr<GlobalMidiCommands> globalCommands_;
+    std::unique_ptr<ComputerKeyboard> keyboard_;
+    // Children of the window; gone with it should it close first.
+    QPointer<PadsPanel> panel_;
+    QPointer<ComputerKeyInput> keyInput_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class FileCommands;
+class MidiInputGate;
+class QAction;
+class QWidget;
+struct Program;
+
+// The File menu's entries.
+struct FileMenu {
+    QAction* newFile;
+    QAction* open;
+    QAction* save;
+    QAction* saveAs;
+    QAction* exit;
+};
+
+// The File menu: its commands, the window's title naming the arrangement, and the checks that
+// run before the window closes by any means (Exit, the close box, the window manager).
+class FileSubsystem : public QObject {
+    Q_OBJECT
+  public:
+    FileSubsystem(Program& program, MidiInputGate& midiIn, QWidget& window, const FileMenu& menu);
+    ~FileSubsystem() override;
+
+    FileCommands& commands() { return *commands_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::unique_ptr<FileCommands> commands_;
+    QWidget& window_;
+};
