@@ -1,5 +1,6 @@
 #include "engine/computer_keys.h"
 
+#include "base/midi_bytes.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
@@ -101,10 +102,10 @@ void ComputerKeyboard::ReleaseAll() {
 
 void ComputerKeyboard::QwertyKeyDown(int note) {
     emit events_.keyShown(note, true);
-    dispatcher_.ProcessInputData(144, note, context_.DefaultMidiVelocity);
+    dispatcher_.ProcessInputData(midi::kNoteOn, note, context_.DefaultMidiVelocity);
 }
 
 void ComputerKeyboard::QwertyKeyUp(int note) {
     emit events_.keyShown(note, false);
-    dispatcher_.ProcessInputData(144, note, 0);
+    dispatcher_.ProcessInputData(midi::kNoteOn, note, 0);
 }

@@ -1,5 +1,6 @@
 #include "engine/input_dispatcher.h"
 
+#include "base/midi_bytes.h"
 #include "base/text_values.h"
 #include "components/midi/midi_port.h"
 #include "engine/note_slots.h"
@@ -10,10 +11,10 @@
 namespace {
 
 bool IsNoteOff(int status) {
-    return status >= 128 && status <= 143;
+    return midi::Kind(status) == midi::kNoteOff;
 }
 bool IsNoteMessage(int status) {
-    return status >= 128 && status <= 159;
+    return midi::Kind(status) == midi::kNoteOff || midi::Kind(status) == midi::kNoteOn;
 }
 
 // A data byte from a slot's text; out-of-range text never turns into another kind of byte.
@@ -40,18 +41,20 @@ void InputDispatcher::ProcessInputData(int status, int note, int velocity) {
 void InputDispatcher::SendMidiNote(int note, int velocity) {
     const NoteSlot& slot = context_.NoteSlots[note];
     const int channel = LenientNumber(slot.MidiChannel);
-    if (channel < 0 || channel > 15) return;
-    const auto controller = static_cast<std::uint8_t>(176 + channel);
-    const auto noteOn = static_cast<std::uint8_t>(144 + channel);
+    if (channel < 0 || channel >= midi::kChannelCount) return;
+    const auto controller = static_cast<std::uint8_t>(midi::Status(midi::kController, channel));
+    const auto noteOn = static_cast<std::uint8_t>(midi::Status(midi::kNoteOn, channel));
     const std::uint8_t noteNumber = DataByte(slot.MidiNoteNumber);
 
     if (velocity == 0) {
         midiOut_.send({noteOn, noteNumber, 0});
         return;
     }
-    midiOut_.send({controller, 0, DataByte(slot.MidiBank)});
-    midiOut_.send({static_cast<std::uint8_t>(192 + channel), DataByte(slot.MidiPatch), 0});
-    midiOut_.send({controller, 10, DataByte(slot.MidiPan)});
+    const auto programChange =
+        static_cast<std::uint8_t>(midi::Status(midi::kProgramChange, channel));
+    midiOut_.send({controller, midi::kBankSelectController, DataByte(slot.MidiBank)});
+    midiOut_.send({programChange, DataByte(slot.MidiPatch), 0});
+    midiOut_.send({controller, midi::kPanController, DataByte(slot.MidiPan)});
     midiOut_.send({noteOn, noteNumber, DataByte(slot.MidiVelocity)});
 }
 

@@ -62,15 +62,13 @@ struct Context {
 
     int GlobalTranspose = 0;
     std::array<int, kPadCount> QwertyKeyState{};
+    // While a take records or plays, the arrangement is not closed or exited.
     bool Recording = false;
     bool Playing = false;
     QString CurrentFileName;
     int CurrentSlot = kFirstPad;
-    bool SlotsEdited = false;
     bool FileChanged = false;
     std::array<bool, 8> RecordingUnsaved{};
-    int RecordingIndex = 0;
-    QString CurrentTakeFile;
 };
 
 // Resets all 128 slots to the defaults, then releases whatever wave each pad's channel holds.

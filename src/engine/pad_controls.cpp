@@ -1,5 +1,6 @@
 #include "engine/pad_controls.h"
 
+#include "base/midi_bytes.h"
 #include "base/text_values.h"
 #include "components/audio/playback/wave_channel.h"
 #include "engine/gm_names.h"
@@ -10,9 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kNoteOn = 144;
-constexpr int kNoteOff = 128;
 
 struct LoopOption {
     bool looped;
@@ -126,7 +124,7 @@ void PadControls::KeyPressed(int note) {
     // The key reports a press again while it is held; only the first one plays.
     if (heldKeyCount_ > 0 && heldKeys_[heldKeyCount_ - 1] == note) return;
     emit events_.keyShown(note, true);
-    dispatcher_.ProcessInputData(kNoteOn, note, context_.DefaultMidiVelocity);
+    dispatcher_.ProcessInputData(midi::kNoteOn, note, context_.DefaultMidiVelocity);
     heldKeys_[heldKeyCount_] = note;
     if (heldKeyCount_ != kHeldKeyLimit) ++heldKeyCount_;
     emit events_.noteMarkerMoved(-1);
@@ -139,7 +137,7 @@ void PadControls::KeyReleased(int note) {
         emit events_.keyShown(heldKeys_[i], false);
     }
     heldKeyCount_ = 0;
-    dispatcher_.ProcessInputData(kNoteOff, note, 0);
+    dispatcher_.ProcessInputData(midi::kNoteOff, note, 0);
 }
 
 void PadControls::KeyHovered(int note) {

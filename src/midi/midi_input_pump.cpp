@@ -1,5 +1,6 @@
 #include "midi/midi_input_pump.h"
 
+#include "base/midi_bytes.h"
 #include "components/midi/midi_port.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
@@ -7,17 +8,12 @@
 
 namespace {
 
-constexpr int kNoteOff = 128;
-constexpr int kNoteOn = 144;
-constexpr int kPolyPressure = 160;
-constexpr int kController = 176;
-constexpr int kProgramChange = 192;
-
 // Note-offs, note-ons and controllers (a sustain pedal can strike a wave pad). Pitch bend,
 // pressure and program changes carry values, not notes, in their first data byte.
 bool PlaysSlots(int status) {
-    return (status >= kNoteOff && status < kPolyPressure) ||
-           (status >= kController && status < kProgramChange);
+    const int kind = midi::Kind(status);
+    return midi::IsChannelMessage(status) &&
+           (kind == midi::kNoteOff || kind == midi::kNoteOn || kind == midi::kController);
 }
 
 }  // namespace
@@ -48,6 +44,6 @@ void MidiInputPump::EndDiscarding() {
 void MidiInputPump::Handle(int status, int data1, int data2) {
     if (!IsPad(data1) || !PlaysSlots(status)) return;
     dispatcher_.ProcessInputData(status, data1, data2);
-    if (status == kNoteOn) emit events_.keyShown(data1, data2 > 0);
-    if (status == kNoteOff) emit events_.keyShown(data1, false);
+    if (status == midi::kNoteOn) emit events_.keyShown(data1, data2 > 0);
+    if (status == midi::kNoteOff) emit events_.keyShown(data1, false);
 }

@@ -1,5 +1,6 @@
 #include "midi/midi_setup.h"
 
+#include "base/midi_bytes.h"
 #include "components/midi/midi_port.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
@@ -10,11 +11,6 @@ namespace {
 
 const QString kNoMidiInText = QStringLiteral("No avaliable Midi In Devices detected");
 const QString kNoMidiOutText = QStringLiteral("No avaliable Midi Out Devices detected");
-
-constexpr int kNoteOn = 144;
-constexpr int kController = 176;
-constexpr int kMainVolumeController = 7;
-constexpr int kChannelCount = 16;
 
 int NameLengths(const QStringList& names) {
     int sum = 0;
@@ -81,8 +77,9 @@ void MidiSetup::CloseMidiOutPort() {
 }
 
 void MidiSetup::AllMidiNotesOff() {
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        for (int note = 0; note < kSlotCount; ++note) Send(kNoteOn + channel, note, 0);
+    for (int channel = 0; channel < midi::kChannelCount; ++channel) {
+        for (int note = 0; note < kSlotCount; ++note)
+            Send(midi::Status(midi::kNoteOn, channel), note, 0);
     }
     for (int note = kFirstPad; note <= kLastPad; ++note) emit events_.keyShown(note, false);
 }
@@ -90,8 +87,9 @@ void MidiSetup::AllMidiNotesOff() {
 void MidiSetup::SetMidiMainVolume() {
     const int channel = context_.DefaultMidiChannel;
     // Another channel number would turn the controller into a different kind of message.
-    if (channel < 0 || channel >= kChannelCount) return;
-    Send(kController + channel, kMainVolumeController, context_.MidiMainVolume);
+    if (channel < 0 || channel >= midi::kChannelCount) return;
+    Send(midi::Status(midi::kController, channel), midi::kMainVolumeController,
+         context_.MidiMainVolume);
 }
 
 // Data bytes are clamped and a status that is not a byte is skipped, so a corrupt setting can

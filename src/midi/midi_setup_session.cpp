@@ -1,5 +1,6 @@
 #include "midi/midi_setup_session.h"
 
+#include "base/midi_bytes.h"
 #include "base/text_values.h"
 #include "components/midi/midi_port.h"
 #include "components/settings/settings_store.h"
@@ -9,8 +10,8 @@
 namespace {
 
 const QString kMidiSection = QStringLiteral("MIDI");
-constexpr ShortMessage kTestNoteOn{144, 60, 100};
-constexpr ShortMessage kTestNoteOff{144, 60, 0};
+constexpr ShortMessage kTestNoteOn{midi::kNoteOn, 60, 100};
+constexpr ShortMessage kTestNoteOff{midi::kNoteOn, 60, 0};
 
 int NameLengths(const QStringList& names) {
     int sum = 0;
