@@ -19,6 +19,8 @@
 #include <chrono>
 #include <memory>
 
+using namespace oq;
+
 namespace {
 
 constexpr int kServerRate = 48000;

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace oq;
+
 static void dispatch_ns(benchmark::State& state) {
     Context context;
     ScriptedPrompts prompts;

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace oq;
+
 namespace {
 
 void all_notes_off_us(benchmark::State& state) {

@@ -22,6 +22,8 @@
 #include <ctime>
 #include <vector>
 
+using namespace oq;
+
 namespace {
 
 constexpr int kDeviceRate = 48000;

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+using namespace oq;
+
 namespace {
 
 // A table as a performer keeps it: MIDI sounds on every note and a wave file on every pad.

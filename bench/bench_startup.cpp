@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+using namespace oq;
+
 namespace {
 
 // A server process of the benchmark's own, ended by its process when the benchmark ends.

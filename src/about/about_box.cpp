@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 // A platform that never draws the splash must not hold start-up up for longer than this.
@@ -147,3 +149,5 @@ void AboutBox::mousePressEvent(QMouseEvent* event) {
     }
     QDialog::mousePressEvent(event);
 }
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 
 class QTimer;
 
+namespace oq {
+
 // frmAbout: the program's name, version and what it does. At start-up it is the splash screen:
 // it stays while the program gets ready, at least long enough to be read, and goes at once on a
 // key or a click. From the Help menu it stays until "OK" (or Escape, or the close box). Each
@@ -41,3 +43,5 @@ class AboutBox : public QDialog {
     QElapsedTimer shownFor_;
     bool painted_ = false;
 };
+
+}  // namespace oq

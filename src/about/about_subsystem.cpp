@@ -4,6 +4,8 @@
 
 #include <QAction>
 
+namespace oq {
+
 AboutSubsystem::AboutSubsystem(QWidget& window, QAction* aboutMenu) : window_(window) {
     connect(aboutMenu, &QAction::triggered, this, &AboutSubsystem::ShowAbout);
 }
@@ -18,3 +20,5 @@ void AboutSubsystem::ShowAbout() {
     AboutBox about(AboutBox::Mode::About, &window_);
     about.exec();
 }
+
+}  // namespace oq

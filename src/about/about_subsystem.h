@@ -4,9 +4,12 @@
 
 #include <memory>
 
-class AboutBox;
 class QAction;
 class QWidget;
+
+namespace oq {
+
+class AboutBox;
 
 // Help > About, and the splash the program starts under.
 class AboutSubsystem : public QObject {
@@ -22,3 +25,5 @@ class AboutSubsystem : public QObject {
   private:
     QWidget& window_;
 };
+
+}  // namespace oq

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace oq {
+
 namespace {
 
 // Which pads of the 4 x 4 grid are lit, row by row from the top: 1 MIDI, 2 wave.
@@ -90,3 +92,5 @@ QPixmap ProgramIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
     paint(&painter, QRect(QPoint(0, 0), size), mode, state);
     return pixmap;
 }
+
+}  // namespace oq

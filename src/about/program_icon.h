@@ -5,6 +5,8 @@
 class QPainter;
 class QRectF;
 
+namespace oq {
+
 // The program's picture: sixteen pads in four rows, some lit in the MIDI and wave colours, under
 // a waveform, on a dark rounded tile. Drawn for whatever size and scale is asked, so it stays
 // sharp in a window's title bar and in the About box alike.
@@ -17,3 +19,5 @@ class ProgramIconEngine : public QIconEngine {
     QIconEngine* clone() const override { return new ProgramIconEngine; }
     QString key() const override { return QStringLiteral("ProgramIconEngine"); }
 };
+
+}  // namespace oq

@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace oq {
+
 Backends::Backends() = default;
 Backends::Backends(Backends&&) noexcept = default;
 Backends& Backends::operator=(Backends&&) noexcept = default;
@@ -130,13 +132,14 @@ void Application::Start(std::unique_ptr<AboutBox> splash) {
     context_.GlobalTranspose = 0;
     context_.CurrentFileName.clear();
     emit events_.tableReplaced();
+    midi_->ScanDevicesAtStartup();
     PrepareWindowHidden();
     splash->CloseSplashWhenReady(backends_.splashMilliseconds);
     splash.reset();
     StartupTrace::instance().mark("splash-closed");
     StartupTrace::instance().watchPlayable(window_.get());
 
-    midi_->RunStartupCheck();
+    midi_->FinishStartupCheck();
     StartupTrace::instance().watchFirstPaint(window_.get(), "window-shown");
     StartupTrace::instance().startStallWatch();
     window_->show();
@@ -168,3 +171,5 @@ void Application::AllSoundsOff() {
     waves_->AllWaveSoundsOff();
     midi_->setup().AllMidiNotesOff();
 }
+
+}  // namespace oq

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace oq {
+
 class AboutBox;
 class AboutSubsystem;
 class AudioEngine;
@@ -106,3 +108,5 @@ class Application : public QObject {
     std::unique_ptr<AboutSubsystem> about_;
     bool shutDown_ = false;
 };
+
+}  // namespace oq

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace oq {
+
 QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent) {
     auto* area = new QWidget(parent);
     auto* row = new QHBoxLayout(area);
@@ -48,3 +50,5 @@ QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent) {
     row->addWidget(metronome, 1);
     return area;
 }
+
+}  // namespace oq

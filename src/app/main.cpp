@@ -8,14 +8,14 @@
 int main(int argc, char** argv) {
     // Probing for a JACK server must never start one.
     qputenv("JACK_NO_START_SERVER", "1");
-    SilenceAlsaLibErrors();
+    oq::SilenceAlsaLibErrors();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvelle Quindara"));
-    QApplication::setWindowIcon(AboutBox::ProgramIcon());
-    ApplyDarkTheme(app);
+    QApplication::setWindowIcon(oq::AboutBox::ProgramIcon());
+    oq::ApplyDarkTheme(app);
     // The splash is up first; the program is built and made ready while it shows.
-    std::unique_ptr<AboutBox> splash = Application::ShowSplash();
-    Application program(Backends::Real());
+    std::unique_ptr<oq::AboutBox> splash = oq::Application::ShowSplash();
+    oq::Application program(oq::Backends::Real());
     program.Start(std::move(splash));
     return QApplication::exec();
 }

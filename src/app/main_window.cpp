@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+namespace oq {
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmRecorder"));
     setWindowTitle(UntitledCaption());
@@ -131,3 +133,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closed();
 }
+
+}  // namespace oq

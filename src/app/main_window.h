@@ -3,9 +3,11 @@
 #include <QMainWindow>
 
 class QVBoxLayout;
+class QLabel;
+
+namespace oq {
 
 class ProgramEvents;
-class QLabel;
 
 // The main window, frmRecorder: it hosts the menus, the panels the subsystems make (the pads
 // over the on-screen keyboard, the places of the recorder and the metronome) and the status bar,
@@ -61,3 +63,5 @@ class MainWindow : public QMainWindow {
     QLabel* deviceSummary_ = nullptr;
     QLabel* midiStatus_ = nullptr;
 };
+
+}  // namespace oq

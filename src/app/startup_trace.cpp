@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace oq {
+
 namespace {
 
 // The system's monotonic clock, the same in every process, so another process can compare.
@@ -109,3 +111,5 @@ void StartupTrace::Tick() {
         reportedAt_ = now;
     }
 }
+
+}  // namespace oq

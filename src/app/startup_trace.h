@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace oq {
+
 // For the start-up benchmark only: with OQ_TRACE_STARTUP=1 in the environment the program
 // prints, on standard output, the monotonic time (ms) at which the splash and the main window
 // first paint, at which the splash closes and at which the window takes keys, and once a second
@@ -46,3 +48,5 @@ class StartupTrace : public QObject {
     bool playablePainted_ = false;
     QSet<QObject*> prompts_;
 };
+
+}  // namespace oq

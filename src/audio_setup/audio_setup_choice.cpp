@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 QString AudioApiChoiceName(AudioApi api) {
     return api == AudioApi::Automatic ? QStringLiteral("Automatic") : AudioApiText(api);
 }
@@ -25,3 +27,5 @@ void StoreAudioDeviceSettings(const AudioDeviceSettings& choice, SettingsStore& 
     store.setValue(kAudioSettingsGroup, QStringLiteral("PeriodFrames"),
                    QString::number(choice.periodFrames));
 }
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace oq {
+
 // What the audio setup dialog offers, in the order it lists them.
 inline constexpr std::array kAudioApiChoices{AudioApi::Automatic, AudioApi::Jack, AudioApi::Pulse,
                                              AudioApi::Alsa, AudioApi::None};
@@ -21,3 +23,5 @@ QString PeriodLatencyText(int periodFrames, int sampleRate);
 
 // The counterpart of AudioDeviceSettings::Read: every value in the group "Audio" as text.
 void StoreAudioDeviceSettings(const AudioDeviceSettings& choice, SettingsStore& store);
+
+}  // namespace oq

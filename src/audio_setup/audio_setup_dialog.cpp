@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 constexpr int kUnknownRate = 48000;
@@ -152,3 +154,5 @@ int AudioSetupDialog::EngineRate() const {
     const AudioOutputDevice* device = engine_.outputDevice();
     return device != nullptr ? device->format().sampleRate : kUnknownRate;
 }
+
+}  // namespace oq

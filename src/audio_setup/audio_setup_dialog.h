@@ -4,10 +4,13 @@
 
 #include <QDialog>
 
-class AudioEngine;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+
+namespace oq {
+
+class AudioEngine;
 
 // frmAudioSetup: the sound system, the playback and recording devices it offers and the period
 // size, with the latency that period gives. "Test" plays a short tone through the engine as it
@@ -39,3 +42,5 @@ class AudioSetupDialog : public QDialog {
     QFormLayout* form_ = nullptr;
     QLabel* lblLatency_ = nullptr;
 };
+
+}  // namespace oq

@@ -7,6 +7,8 @@
 
 #include <QAction>
 
+namespace oq {
+
 AudioSetupSubsystem::AudioSetupSubsystem(Program& program, QWidget& window, QAction* audioSetupMenu)
     : program_(program), window_(window) {
     audioSetupMenu->setEnabled(program.audio != nullptr);
@@ -34,3 +36,5 @@ void AudioSetupSubsystem::ShowAudioSetup() {
         emit program_.events.audioDeviceChanged(program_.audio->outputDescription());
     }
 }
+
+}  // namespace oq

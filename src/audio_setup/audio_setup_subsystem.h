@@ -4,6 +4,9 @@
 
 class QAction;
 class QWidget;
+
+namespace oq {
+
 struct Program;
 
 // The sound device: started at start-up, stopped at shut-down, chosen in Settings > Audio Setup
@@ -23,3 +26,5 @@ class AudioSetupSubsystem : public QObject {
     Program& program_;
     QWidget& window_;
 };
+
+}  // namespace oq

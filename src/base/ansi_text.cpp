@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace oq {
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unassigned codes map to
@@ -51,3 +53,5 @@ QString DecodeAnsiText(const QByteArray& bytes) {
     if (!utf8.hasError()) return text;
     return DecodeWindows1252(bytes);
 }
+
+}  // namespace oq

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace oq {
+
 // MIDI channel messages by their status byte: the kind in the high nibble, the channel (0..15)
 // in the low one.
 namespace midi {
@@ -30,3 +32,5 @@ constexpr bool IsChannelMessage(int status) {
 }
 
 }  // namespace midi
+
+}  // namespace oq

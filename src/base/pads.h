@@ -1,5 +1,7 @@
 #pragma once
 
+namespace oq {
+
 // The sixteen pads are the notes 57..72; every loop over them runs upwards.
 inline constexpr int kFirstPad = 57;
 inline constexpr int kLastPad = 72;
@@ -11,3 +13,5 @@ inline constexpr bool IsPad(int note) {
 inline constexpr bool IsSlot(int note) {
     return note >= 0 && note < kSlotCount;
 }
+
+}  // namespace oq

@@ -1,5 +1,7 @@
 #include "base/path_and_time_text.h"
 
+namespace oq {
+
 namespace {
 
 // Both separators count, so paths of files made on Windows split too.
@@ -32,3 +34,5 @@ QString TimeText(qint64 milliseconds) {
         .arg(seconds, 2, 10, QLatin1Char('0'))
         .arg(milliseconds % 1000, 3, 10, QLatin1Char('0'));
 }
+
+}  // namespace oq

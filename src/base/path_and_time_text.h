@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace oq {
+
 // Path and time texts as the windows show them.
 
 // "Week1.set" of "/home/me/Week1.set".
@@ -12,3 +14,5 @@ QString ExtensionPart(const QString& path);
 QString FolderPart(const QString& path);
 // "1:02.345" for 62345 ms: minutes, then seconds and milliseconds.
 QString TimeText(qint64 milliseconds);
+
+}  // namespace oq

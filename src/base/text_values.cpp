@@ -2,6 +2,8 @@
 
 #include <climits>
 
+namespace oq {
+
 namespace {
 
 bool IsBlank(QChar c) {
@@ -58,3 +60,5 @@ std::optional<bool> StrictBoolean(QStringView text) {
     if (trimmed.compare(u"False", Qt::CaseInsensitive) == 0) return false;
     return std::nullopt;
 }
+
+}  // namespace oq

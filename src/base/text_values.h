@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace oq {
+
 // Every slot field, setup-file value and stored setting is text. These are the two ways the
 // program reads numbers and Booleans back out of it.
 
@@ -26,3 +28,5 @@ inline QString BooleanText(bool value) {
 inline QString NumberText(int value) {
     return QString::number(value);
 }
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+namespace oq {
+
 namespace {
 
 // Key code and pad note, lower row the white keys and the row above the black ones.
@@ -109,3 +111,5 @@ void ComputerKeyboard::QwertyKeyUp(int note) {
     emit events_.keyShown(note, false);
     dispatcher_.ProcessInputData(midi::kNoteOn, note, 0);
 }
+
+}  // namespace oq

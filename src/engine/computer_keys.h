@@ -1,5 +1,7 @@
 #pragma once
 
+namespace oq {
+
 class InputDispatcher;
 class ProgramEvents;
 struct Context;
@@ -44,3 +46,5 @@ class ComputerKeyboard {
     ProgramEvents& events_;
     bool ctrlKeyDown_ = false;
 };
+
+}  // namespace oq

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 std::optional<GlobalMidiCommands::Shown> GlobalMidiCommands::TransposeDown() {
     if (context_.GlobalTranspose < -(kTransposeLimit - 1)) return std::nullopt;
     TransposeAll(-1);
@@ -75,3 +77,5 @@ QStringList GlobalMidiCommands::PadLabels(QString NoteSlot::*field) const {
     for (int note = kFirstPad; note <= kLastPad; ++note) labels << context_.NoteSlots[note].*field;
     return labels;
 }
+
+}  // namespace oq

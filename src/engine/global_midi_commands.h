@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace oq {
+
 class GmNames;
 class ProgramEvents;
 struct Context;
@@ -43,3 +45,5 @@ class GlobalMidiCommands {
     const GmNames& names_;
     ProgramEvents& events_;
 };
+
+}  // namespace oq

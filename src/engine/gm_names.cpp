@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace oq {
+
 namespace {
 
 const char* const kPitchClasses[12] = {"C",     "C#/Db", "D",     "D#/Eb", "E",     "F",
@@ -114,3 +116,5 @@ GmNames::ListItems GmNames::LoadList(const QString& file, const QString& missing
     }
     return result;
 }
+
+}  // namespace oq

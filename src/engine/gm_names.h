@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace oq {
+
 class Prompts;
 struct NoteSlot;
 
@@ -53,3 +55,5 @@ class GmNames {
 // The lines of a list file without their line ends, decoded as UTF-8 or, failing that,
 // Windows-1252. *found (when given) tells whether the file could be read.
 QStringList ReadListFileLines(const QString& path, bool* found);
+
+}  // namespace oq

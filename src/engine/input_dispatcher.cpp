@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 bool IsNoteOff(int status) {
@@ -91,3 +93,5 @@ void InputDispatcher::PlayWaveSound(int note, int velocity) {
         }
     }
 }
+
+}  // namespace oq

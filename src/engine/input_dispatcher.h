@@ -1,5 +1,7 @@
 #pragma once
 
+namespace oq {
+
 class GmNames;
 class MidiOutputPort;
 class WavePlayback;
@@ -24,3 +26,5 @@ class InputDispatcher {
     MidiOutputPort& midiOut_;
     WavePlayback& waves_;
 };
+
+}  // namespace oq

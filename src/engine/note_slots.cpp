@@ -5,6 +5,8 @@
 #include "components/settings/settings_store.h"
 #include "engine/gm_names.h"
 
+namespace oq {
+
 namespace {
 
 // The fields both reset operations set in the same way.
@@ -67,3 +69,5 @@ void GetStartupDefaults(Context& context, const SettingsStore& settings) {
     context.MetronomeSound =
         settings.value(section, QStringLiteral("MetronomeSound"), BooleanText(true));
 }
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace oq {
+
 class GmNames;
 class SettingsStore;
 class WaveChannels;
@@ -80,3 +82,5 @@ void SetDefaultMidiNote(Context& context, int slot, const GmNames& names);
 
 // Reads the "Defaults" section of the settings into the default values.
 void GetStartupDefaults(Context& context, const SettingsStore& settings);
+
+}  // namespace oq

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 struct LoopOption {
@@ -156,3 +158,5 @@ void PadControls::KeyClicked(int note) {
     }
     emit events_.noteMarkerMoved(note);
 }
+
+}  // namespace oq

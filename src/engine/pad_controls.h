@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace oq {
+
 class GmNames;
 class InputDispatcher;
 class ProgramEvents;
@@ -68,3 +70,5 @@ class PadControls {
     std::array<int, 1025> heldKeys_{};
     int heldKeyCount_ = 0;
 };
+
+}  // namespace oq

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace oq {
+
 class AudioEngine;
 class GmNames;
 class InputDispatcher;
@@ -28,3 +30,5 @@ struct Program {
     InputDispatcher& dispatcher;
     WavePlayback& waves;
 };
+
+}  // namespace oq

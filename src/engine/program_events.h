@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace oq {
+
 // What the program's logic tells the windows, on the user-interface thread. Logic classes emit
 // these; every view connects to the ones it shows, so a view is current whoever made the change
 // and nobody has to remember to refresh it.
@@ -48,3 +50,5 @@ class ProgramEvents : public QObject {
     // The main window should close, running its checks as the close box does.
     void closeRequested();
 };
+
+}  // namespace oq

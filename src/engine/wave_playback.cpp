@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace oq {
+
 WavePlayback::WavePlayback(Context& context, WaveChannels& channels, Prompts& prompts,
                            QObject* parent)
     : QObject(parent), context_(context), channels_(channels), prompts_(prompts) {
@@ -107,3 +109,5 @@ void WavePlayback::OnLoaded(int note, bool ok) {
     playing = BooleanText(false);
     ReportFailure(note);
 }
+
+}  // namespace oq

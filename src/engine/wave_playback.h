@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace oq {
+
 class Prompts;
 class WaveChannels;
 struct Context;
@@ -41,3 +43,5 @@ class WavePlayback : public QObject {
     std::array<bool, kPadCount> failureReported_{};
     std::array<bool, kPadCount> waitingForFile_{};  // started while the file decodes
 };
+
+}  // namespace oq

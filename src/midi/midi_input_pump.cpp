@@ -6,6 +6,8 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+namespace oq {
+
 namespace {
 
 // Note-offs, note-ons and controllers (a sustain pedal can strike a wave pad). Pitch bend,
@@ -47,3 +49,5 @@ void MidiInputPump::Handle(int status, int data1, int data2) {
     if (status == midi::kNoteOn) emit events_.keyShown(data1, data2 > 0);
     if (status == midi::kNoteOff) emit events_.keyShown(data1, false);
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+namespace oq {
+
 class InputDispatcher;
 class MidiInputPort;
 class ProgramEvents;
@@ -30,3 +32,5 @@ class MidiInputPump : public QObject, public MidiInputGate {
     ProgramEvents& events_;
     int discarding_ = 0;
 };
+
+}  // namespace oq

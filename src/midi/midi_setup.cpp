@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 const QString kNoMidiInText = QStringLiteral("No avaliable Midi In Devices detected");
@@ -110,3 +112,5 @@ void MidiSetup::ShowStatus(const QString& text) {
 void MidiSetup::TakeBackStatus(const QString& notice) {
     if (shownStatus_ == notice) ShowStatus(QString());
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace oq {
+
 class MidiInputPort;
 class MidiOutputPort;
 class ProgramEvents;
@@ -58,3 +60,5 @@ class MidiSetup {
     MidiSystem system_ = MidiSystem::Automatic;
     QString shownStatus_;
 };
+
+}  // namespace oq

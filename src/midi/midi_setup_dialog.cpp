@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace oq {
+
 namespace {
 
 const char* const kInfoTexts[] = {
@@ -197,3 +199,5 @@ void MidiSetupDialog::reject() {
     info_->hide();
     QDialog::reject();
 }
+
+}  // namespace oq

@@ -8,6 +8,8 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
+namespace oq {
+
 // frmMIDISETUP: the MIDI system and the MIDI In and Out devices to use, a test note on the Out
 // device while "Test MIDI Out" is held, and "More Info" for the explanations. Another system
 // lists its devices at once. OK stores the choice under "MIDI" and opens both ports; Cancel,
@@ -42,3 +44,5 @@ class MidiSetupDialog : public QDialog {
     QWidget* info_ = nullptr;
     bool loadWhenShown_ = false;
 };
+
+}  // namespace oq

@@ -7,6 +7,8 @@
 #include "engine/note_slots.h"
 #include "midi/midi_setup.h"
 
+namespace oq {
+
 namespace {
 
 const QString kMidiSection = QStringLiteral("MIDI");
@@ -119,3 +121,5 @@ void MidiSetupSession::Cancel() {
     }
     OpenAgain(midiSetup_.midiOut(), outDeviceBefore_);
 }
+
+}  // namespace oq

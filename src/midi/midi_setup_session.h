@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace oq {
+
 class MidiSetup;
 class SettingsStore;
 struct Context;
@@ -63,3 +65,5 @@ class MidiSetupSession {
     QString outDeviceBefore_;
     bool testNoteSounding_ = false;
 };
+
+}  // namespace oq

@@ -8,6 +8,8 @@
 
 #include <QAction>
 
+namespace oq {
+
 MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSetupMenu)
     : QObject(nullptr),
       program_(program),
@@ -21,9 +23,13 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSet
 
 MidiSubsystem::~MidiSubsystem() = default;
 
-void MidiSubsystem::RunStartupCheck() {
-    RunStartupMidiCheck(*setup_, program_.context, program_.settings, program_.prompts,
-                        [this] { ShowMidiSetup(); });
+void MidiSubsystem::ScanDevicesAtStartup() {
+    ScanStartupMidiDevices(*setup_, program_.context, program_.settings);
+}
+
+void MidiSubsystem::FinishStartupCheck() {
+    FinishStartupMidiCheck(*setup_, program_.context, program_.settings, program_.prompts,
+                           [this] { ShowMidiSetup(); });
 }
 
 void MidiSubsystem::ShowMidiSetup() {
@@ -38,3 +44,5 @@ void MidiSubsystem::Close() {
     setup_->CloseMidiInPort();
     setup_->CloseMidiOutPort();
 }
+
+}  // namespace oq

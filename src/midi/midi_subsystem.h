@@ -4,11 +4,14 @@
 
 #include <memory>
 
+class QAction;
+class QWidget;
+
+namespace oq {
+
 class MidiInputPump;
 class MidiSetup;
 class MidiSetupDialog;
-class QAction;
-class QWidget;
 struct Program;
 
 // MIDI as the program uses it: the two ports' operations, the pump that plays MIDI In, the
@@ -22,8 +25,10 @@ class MidiSubsystem : public QObject {
     MidiSetup& setup() { return *setup_; }
     MidiInputPump& pump() { return *pump_; }
 
-    // The start-up check of the stored devices; shows MIDI Setup when they changed.
-    void RunStartupCheck();
+    // The start-up check of the stored devices: the scan shows nothing and runs under the
+    // splash; the rest tells what is missing, and shows MIDI Setup when the devices changed.
+    void ScanDevicesAtStartup();
+    void FinishStartupCheck();
     // Modal; the dialog is kept after OK, as the user left it.
     void ShowMidiSetup();
     // Both ports closed, at shut-down.
@@ -36,3 +41,5 @@ class MidiSubsystem : public QObject {
     std::unique_ptr<MidiInputPump> pump_;
     std::unique_ptr<MidiSetupDialog> dialog_;
 };
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 #include "engine/note_slots.h"
 #include "midi/midi_setup.h"
 
+namespace oq {
+
 namespace {
 
 const QString kMidiSection = QStringLiteral("MIDI");
@@ -16,15 +18,24 @@ int StoredNumber(const SettingsStore& settings, const QString& key) {
 
 }  // namespace
 
-StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, Context& context,
-                                       const SettingsStore& settings, Prompts& prompts,
-                                       const std::function<void()>& showMidiSetupDialog) {
+void ScanStartupMidiDevices(MidiSetup& midiSetup, Context& context, const SettingsStore& settings) {
     // The devices of the system chosen, so the fingerprint compares like with like.
     midiSetup.UseMidiSystem(MidiSystemFromText(settings.value(kMidiSection, kMidiSystemKey)));
     midiSetup.CheckMidiDevices();
     context.MidiDeviceNamesLength = 0;
     midiSetup.VerifyMidiDevices();
+}
 
+StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, Context& context,
+                                       const SettingsStore& settings, Prompts& prompts,
+                                       const std::function<void()>& showMidiSetupDialog) {
+    ScanStartupMidiDevices(midiSetup, context, settings);
+    return FinishStartupMidiCheck(midiSetup, context, settings, prompts, showMidiSetupDialog);
+}
+
+StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, Context& context,
+                                          const SettingsStore& settings, Prompts& prompts,
+                                          const std::function<void()>& showMidiSetupDialog) {
     if (!context.MidiInAvailable) {
         prompts.message(
             Notice(QStringLiteral("No MIDI In ports detected"), PromptIcon::Exclamation));
@@ -53,3 +64,5 @@ StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, Context& context,
     if (showMidiSetupDialog) showMidiSetupDialog();
     return StartupMidiOutcome::SetupDialogShown;
 }
+
+}  // namespace oq

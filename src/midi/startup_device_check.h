@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace oq {
+
 class MidiSetup;
 class Prompts;
 class SettingsStore;
@@ -12,9 +14,19 @@ enum class StartupMidiOutcome {
     SetupDialogShown,  // first run or a changed set of devices: the user was asked to choose
 };
 
-// The MIDI part of start-up: takes the MIDI system stored under "MIDI_System", reports missing In
-// or Out devices, then opens the stored devices if the device fingerprint still matches the stored
-// one, or else asks the user to pick devices in the setup dialog (which opens the ports on its OK).
+// The MIDI part of start-up in two steps. The first shows nothing, so it runs while the splash
+// is up: it takes the MIDI system stored under "MIDI_System", lists the devices and computes
+// their fingerprint.
+void ScanStartupMidiDevices(MidiSetup& midiSetup, Context& context, const SettingsStore& settings);
+// The second reports missing In or Out devices, then opens the stored devices if the fingerprint
+// still matches the stored one, or else asks the user to pick devices in the setup dialog (which
+// opens the ports on its OK).
+StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, Context& context,
+                                          const SettingsStore& settings, Prompts& prompts,
+                                          const std::function<void()>& showMidiSetupDialog);
+// Both steps one after the other.
 StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, Context& context,
                                        const SettingsStore& settings, Prompts& prompts,
                                        const std::function<void()>& showMidiSetupDialog);
+
+}  // namespace oq

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace oq {
+
 ComputerKeyInput::ComputerKeyInput(QWidget& window, ComputerKeyboard& keyboard, PadsPanel& panel)
     : QObject(&window),
       window_(window),
@@ -56,3 +58,5 @@ void ComputerKeyInput::ReleaseHeldInput() {
     keyboard_.ReleaseAll();
     panel_.EndMouseHolds();
 }
+
+}  // namespace oq

@@ -4,10 +4,13 @@
 
 #include <memory>
 
+class QWidget;
+
+namespace oq {
+
 class ComputerKeyboard;
 class KeyReleaseFilter;
 class PadsPanel;
-class QWidget;
 
 // The computer keyboard's way into the pads: every key event of the application passes here
 // first, so a focused control in the main window never keeps a note key to itself (dialogs'
@@ -30,3 +33,5 @@ class ComputerKeyInput : public QObject {
     PadsPanel& panel_;
     std::unique_ptr<KeyReleaseFilter> keyFilter_;
 };
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+namespace oq {
+
 // xcb's XKB header names a member `explicit`, which C++ reserves.
 #define explicit xkb_explicit
 #include <xcb/xkb.h>
@@ -69,3 +71,5 @@ bool EnableDetectableAutoRepeat() {
     std::free(reply);
     return enabled;
 }
+
+}  // namespace oq

@@ -3,8 +3,11 @@
 #include <QObject>
 #include <QTimer>
 
-class ComputerKeyboard;
 class QKeyEvent;
+
+namespace oq {
+
+class ComputerKeyboard;
 
 // Hands the window's key events to the computer keyboard so that a held key plays once and is
 // released once. X11 reports a held key as release and press pairs that share one timestamp;
@@ -35,3 +38,5 @@ class KeyReleaseFilter : public QObject {
 // Asks the X server not to send the auto-repeat releases of held keys to this program. False on
 // other platforms or when the server refuses; the filter above then holds releases itself.
 bool EnableDetectableAutoRepeat();
+
+}  // namespace oq

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace oq {
+
 namespace {
 
 QString PanText(int pan) {
@@ -193,3 +195,5 @@ void PadStrip::ShowFunction(bool wave) {
     title_->setStyleSheet(
         QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(accent.name()));
 }
+
+}  // namespace oq

@@ -2,13 +2,16 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace oq {
+
 class Fader;
 class LevelMeter;
 class LeverSwitch;
 class MiddleElidedLabel;
-class QLabel;
-class QPushButton;
-class QStackedWidget;
 class RotaryKnob;
 
 // One pad's column on the main window: the function switch (with the info label that covers it
@@ -50,3 +53,5 @@ class PadStrip : public QWidget {
     QStackedWidget* functionArea_;
     QLabel* title_;
 };
+
+}  // namespace oq

@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace oq {
+
 namespace {
 
 // "A3", "C#4": the short name a key carries.
@@ -246,3 +248,5 @@ bool PadsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == padArea_ && event->type() == QEvent::Resize) PlaceTransposeBar();
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace oq

@@ -5,12 +5,15 @@
 
 #include <array>
 
+class QLabel;
+
+namespace oq {
+
 class GlobalMidiCommands;
 class PadControls;
 class PadStrip;
 class PianoKey;
 class ProgramEvents;
-class QLabel;
 class WaveChannels;
 struct Context;
 
@@ -68,3 +71,5 @@ class PadsPanel : public QWidget {
     QTimer meterTimer_;
     int markedKey_ = -1;
 };
+
+}  // namespace oq

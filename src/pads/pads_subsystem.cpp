@@ -10,6 +10,8 @@
 
 #include <QAction>
 
+namespace oq {
+
 PadsSubsystem::PadsSubsystem(Program& program, QWidget& window, const PadsMenu& menu)
     : controls_(std::make_unique<PadControls>(program.context, program.channels, program.dispatcher,
                                               program.names, program.events)),
@@ -36,3 +38,5 @@ PadsSubsystem::~PadsSubsystem() {
     delete keyInput_;
     delete panel_;
 }
+
+}  // namespace oq

@@ -7,11 +7,14 @@
 
 #include <memory>
 
+class QAction;
+class QWidget;
+
+namespace oq {
+
 class ComputerKeyboard;
 class GlobalMidiCommands;
 class PadControls;
-class QAction;
-class QWidget;
 struct Program;
 
 // The Settings menu's commands that act on every pad.
@@ -43,3 +46,5 @@ class PadsSubsystem {
     QPointer<PadsPanel> panel_;
     QPointer<ComputerKeyInput> keyInput_;
 };
+
+}  // namespace oq

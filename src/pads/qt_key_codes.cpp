@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace oq {
+
 namespace {
 
 // Keypad keys with Num Lock off arrive as navigation keys; they keep their keypad code.
@@ -137,3 +139,5 @@ int VirtualKeyCode(const QKeyEvent& event) {
     }
     return MainKeyCode(key);
 }
+
+}  // namespace oq

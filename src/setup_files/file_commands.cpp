@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace oq {
+
 namespace {
 
 const QString kSetupFilter = QStringLiteral("Setup files (*.set) |*.set");
@@ -235,3 +237,5 @@ bool FileCommands::CloseAllowed() {
     }
     return true;
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace oq {
+
 class GmNames;
 class MidiInputGate;
 class ProgramEvents;
@@ -58,3 +60,5 @@ class FileCommands {
     SettingsStore& settings_;
     ProgramEvents& events_;
 };
+
+}  // namespace oq

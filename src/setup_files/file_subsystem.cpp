@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QWidget>
 
+namespace oq {
+
 FileSubsystem::FileSubsystem(Program& program, MidiInputGate& midiIn, QWidget& window,
                              const FileMenu& menu)
     : commands_(std::make_unique<FileCommands>(program.context, program.channels, program.names,
@@ -37,3 +39,5 @@ bool FileSubsystem::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+}  // namespace oq

@@ -4,10 +4,13 @@
 
 #include <memory>
 
-class FileCommands;
-class MidiInputGate;
 class QAction;
 class QWidget;
+
+namespace oq {
+
+class FileCommands;
+class MidiInputGate;
 struct Program;
 
 // The File menu's entries.
@@ -36,3 +39,5 @@ class FileSubsystem : public QObject {
     std::unique_ptr<FileCommands> commands_;
     QWidget& window_;
 };
+
+}  // namespace oq

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+namespace oq {
+
 namespace {
 
 QString CannotSave(const QString& path, const QString& reason) {
@@ -92,3 +94,5 @@ SetupFileOpenResult OpenSetupFile(Context& context, WaveChannels& channels, cons
     context.NoteSlots.swap(*decoded.table);
     return {QString(), RearmPads(context.NoteSlots, channels)};
 }
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace oq {
+
 class WaveChannels;
 
 struct SetupFileSaveResult {
@@ -33,3 +35,5 @@ SetupFileSaveResult SaveSetupFile(const NoteSlotTable& table, const QString& pat
 // channel its wave file again; the pads are left silent. A file that cannot be read completely
 // changes nothing: neither the table nor any channel.
 SetupFileOpenResult OpenSetupFile(Context& context, WaveChannels& channels, const QString& path);
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+namespace oq {
+
 namespace {
 
 QString Place(int block, int slot) {
@@ -88,3 +90,5 @@ DecodedSetupFile DecodeSetupFile(const QByteArray& bytes) {
     }
     return DecodedSetupFile{std::move(table), QString()};
 }
+
+}  // namespace oq

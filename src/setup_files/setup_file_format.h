@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace oq {
+
 // A setup file has no header: 21 blocks, one per slot field, each with the values of slots
 // 0..127 in turn. A value is a signed 16-bit little-endian byte count and that many bytes of text.
 struct SetupFileBlock {
@@ -61,3 +63,5 @@ struct DecodedSetupFile {
 EncodedSetupFile EncodeSetupFile(const NoteSlotTable& table);
 // Bytes after the last block are ignored.
 DecodedSetupFile DecodeSetupFile(const QByteArray& bytes);
+
+}  // namespace oq

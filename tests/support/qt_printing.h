@@ -1,6 +1,6 @@
 #pragma once
 // Readable QString values in test failure messages (EXPECT_EQ output and `<< text` after an
-// assertion); included into every test file by the build.
+// assertion), and the program's namespace; included into every test file by the build.
 #include <QString>
 
 #include <ostream>
@@ -11,3 +11,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {
     return out << text.toStdString();
 }
+
+// The tests name the program's classes as the program does.
+namespace oq {}
+using namespace oq;

@@ -3,6 +3,8 @@
 #include "components/audio/devices/audio_device_settings.h"
 #include "components/audio/devices/null_audio_device.h"
 
+namespace oq {
+
 AudioEngine::AudioEngine(const SettingsStore& settings, QObject* parent)
     : QObject(parent), settings_(&settings), channels_(mixer_) {}
 
@@ -97,3 +99,5 @@ void AudioEngine::stopCapture() {
 QString AudioEngine::outputDescription() const {
     return output_ ? output_->description() : QString();
 }
+
+}  // namespace oq

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace oq {
+
 // The program's sound: the mixer with the pads' channels and the editor's player, the output
 // device it plays through and, while recording, an input device. When the chosen device cannot
 // be opened the engine plays silently at real time and says so in a status notice.
@@ -63,3 +65,5 @@ class AudioEngine : public QObject {
     AudioOutputDevice* output_ = nullptr;
     AudioInputDevice* input_ = nullptr;
 };
+
+}  // namespace oq

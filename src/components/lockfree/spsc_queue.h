@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <type_traits>
 
+namespace oq {
+
 // A bounded single-producer/single-consumer queue. The producer (a MIDI or audio thread) and the
 // consumer (the user-interface thread) never wait on each other and nothing is allocated after
 // construction. Capacity must be a power of two; one slot stays free to tell full from empty.
@@ -49,3 +51,5 @@ class SpscQueue {
     alignas(64) std::atomic<std::size_t> head_{0};
     alignas(64) std::atomic<std::size_t> tail_{0};
 };
+
+}  // namespace oq

@@ -1,5 +1,7 @@
 #include "components/midi/loopback_midi.h"
 
+namespace oq {
+
 namespace {
 
 // "" when the index names a listed device, else why it cannot be opened.
@@ -46,3 +48,5 @@ void LoopbackMidiOutput::send(const ShortMessage& message) {
     sent.push_back(message);
     if (forwardTo_ != nullptr) forwardTo_->inject(message);
 }
+
+}  // namespace oq

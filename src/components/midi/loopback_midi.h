@@ -5,6 +5,8 @@
 #include <atomic>
 #include <vector>
 
+namespace oq {
+
 // The in-process MIDI backend: for tests, benchmarks and machines without MIDI. Devices are a
 // list of names the owner sets; there is no hardware behind them.
 
@@ -58,3 +60,5 @@ class LoopbackMidiOutput : public MidiOutputPort {
     QString errorText_;
     LoopbackMidiInput* forwardTo_ = nullptr;
 };
+
+}  // namespace oq

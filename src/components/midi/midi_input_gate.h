@@ -1,5 +1,7 @@
 #pragma once
 
+namespace oq {
+
 // What a file dialog needs of MIDI In: to drop what arrives for a while, as if the port were
 // closed, while the port and every connection made to it stay. The calls nest.
 class MidiInputGate {
@@ -8,3 +10,5 @@ class MidiInputGate {
     virtual void BeginDiscarding() = 0;
     virtual void EndDiscarding() = 0;
 };
+
+}  // namespace oq

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace oq {
+
 // A three-byte MIDI channel message; a missing data byte of a shorter message reads as 0.
 struct ShortMessage {
     std::uint8_t status = 0;
@@ -64,3 +66,5 @@ class MidiOutputPort {
     // Does nothing while the port is closed.
     virtual void send(const ShortMessage& message) = 0;
 };
+
+}  // namespace oq

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace oq {
+
 namespace {
 
 bool Compiled(RtMidi::Api api) {
@@ -72,3 +74,5 @@ QString MidiSystemNote(MidiSystem system) {
     if (system == MidiSystem::Alsa) return QStringLiteral("there is no ALSA sequencer");
     return QStringLiteral("no JACK server runs and there is no ALSA sequencer");
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace oq {
+
 // The MIDI systems the ports can go through. Automatic takes JACK when its server runs, else the
 // ALSA sequencer, the same rule as for sound.
 enum class MidiSystem { Automatic, Jack, Alsa };
@@ -24,3 +26,5 @@ bool MidiSystemPresent(MidiSystem system);
 MidiSystem ResolveMidiSystem(MidiSystem system);
 // Which system Automatic uses now, or why a chosen one cannot be used ("no JACK server runs").
 QString MidiSystemNote(MidiSystem system);
+
+}  // namespace oq

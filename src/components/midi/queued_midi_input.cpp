@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace oq {
+
 namespace {
 
 void MakeNonBlocking(int fd) {
@@ -61,3 +63,5 @@ void QueuedMidiInput::onWakeUp() {
     wakeUpPending_.exchange(false, std::memory_order_acq_rel);
     if (queueLength() > 0) emit messagesWaiting();
 }
+
+}  // namespace oq

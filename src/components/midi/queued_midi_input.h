@@ -8,6 +8,8 @@
 
 class QSocketNotifier;
 
+namespace oq {
+
 // The part every MIDI In backend shares: a bounded queue that the backend's own thread fills
 // and the user-interface thread drains, and a wake-up of the user-interface thread that never
 // allocates or locks on the producer's side (an atomic flag plus one byte down a pipe).
@@ -41,3 +43,5 @@ class QueuedMidiInput : public MidiInputPort {
     int wakeUpPipe_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
 };
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <rtmidi/RtMidi.h>
 
+namespace oq {
+
 namespace {
 
 template <class Client>
@@ -108,3 +110,5 @@ int WireLength(const ShortMessage& message) {
     if (length == 3 && message.data2 > 127) return 0;
     return length;
 }
+
+}  // namespace oq

@@ -13,6 +13,8 @@ class RtMidi;
 class RtMidiIn;
 class RtMidiOut;
 
+namespace oq {
+
 // The client names the program's two ports go by in the MIDI system.
 inline constexpr char kOwnInputClientName[] = "Orvelle Quindara MIDI In";
 inline constexpr char kOwnOutputClientName[] = "Orvelle Quindara MIDI Out";
@@ -48,3 +50,5 @@ QString NoMidiSystemText();
 // How many bytes the message takes on the wire; 0 when it is not a short message that can be
 // sent (no status byte, a data byte with the top bit set, or the start of system exclusive).
 int WireLength(const ShortMessage& message);
+
+}  // namespace oq

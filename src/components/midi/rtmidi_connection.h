@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace oq {
+
 // One RtMidi client of the program and the device its port is connected to: what the In and
 // the Out port share. The client is made on first use, on the MIDI system chosen, so a JACK
 // server started after the program is found the next time the devices are listed.
@@ -79,3 +81,5 @@ class RtMidiConnection {
     int openDevice_ = -1;
     QString errorText_;
 };
+
+}  // namespace oq

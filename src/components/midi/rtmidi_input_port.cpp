@@ -2,6 +2,8 @@
 
 #include <rtmidi/RtMidi.h>
 
+namespace oq {
+
 RtMidiInputPort::RtMidiInputPort(QObject* parent)
     : QueuedMidiInput(parent),
       connection_(kOwnInputClientName, "in", [this](RtMidiIn& midi) { return Prepare(midi); }) {}
@@ -42,3 +44,5 @@ void RtMidiInputPort::OnMessage(double, std::vector<unsigned char>* bytes, void*
     if (size > 2) message.data2 = (*bytes)[2];
     static_cast<RtMidiInputPort*>(self)->deliver(message);
 }
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace oq {
+
 // MIDI In through RtMidi (ALSA sequencer or JACK). Incoming system exclusive, timing and
 // active-sensing messages are ignored; the rest is queued as three-byte messages.
 class RtMidiInputPort : public QueuedMidiInput {
@@ -27,3 +29,5 @@ class RtMidiInputPort : public QueuedMidiInput {
 
     mutable RtMidiConnection<RtMidiIn> connection_;
 };
+
+}  // namespace oq

@@ -2,6 +2,8 @@
 
 #include <rtmidi/RtMidi.h>
 
+namespace oq {
+
 RtMidiOutputPort::RtMidiOutputPort() : connection_(kOwnOutputClientName, "out") {}
 
 void RtMidiOutputPort::send(const ShortMessage& message) {
@@ -14,3 +16,5 @@ void RtMidiOutputPort::send(const ShortMessage& message) {
         // A lost message is all a failed send costs; the port stays as it is.
     }
 }
+
+}  // namespace oq

@@ -3,6 +3,8 @@
 #include "components/midi/midi_port.h"
 #include "components/midi/rtmidi_connection.h"
 
+namespace oq {
+
 // MIDI Out through RtMidi (ALSA sequencer or JACK).
 class RtMidiOutputPort : public MidiOutputPort {
   public:
@@ -23,3 +25,5 @@ class RtMidiOutputPort : public MidiOutputPort {
   private:
     mutable RtMidiConnection<RtMidiOut> connection_;
 };
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace oq {
+
 // Message boxes and file dialogs. Windows and logic ask through this interface, so tests answer
 // the questions from a script instead of a modal loop.
 
@@ -46,3 +48,5 @@ inline const QString kProgramTitle = QStringLiteral("Orvelle Quindara");
 inline MessagePrompt Notice(const QString& text, PromptIcon icon) {
     return MessagePrompt{kProgramTitle, text, icon, {PromptButton::Ok}, PromptButton::Ok};
 }
+
+}  // namespace oq

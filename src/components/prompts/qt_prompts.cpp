@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+namespace oq {
+
 namespace {
 
 QMessageBox::StandardButton ToQt(PromptButton button) {
@@ -87,3 +89,5 @@ QString QtPrompts::QtFilter(const QString& pairs) {
     }
     return filters.join(QStringLiteral(";;"));
 }
+
+}  // namespace oq

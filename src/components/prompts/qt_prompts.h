@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace oq {
+
 // Prompts shown with QMessageBox and QFileDialog over the given parent window.
 class QtPrompts : public Prompts {
   public:
@@ -20,3 +22,5 @@ class QtPrompts : public Prompts {
   private:
     QWidget* parent_;
 };
+
+}  // namespace oq

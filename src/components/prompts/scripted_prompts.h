@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace oq {
+
 // The test backend: answers from a script and remembers everything it was asked.
 class ScriptedPrompts : public Prompts {
   public:
@@ -39,3 +41,5 @@ class ScriptedPrompts : public Prompts {
     QQueue<PromptButton> answers_;
     QQueue<QString> files_;
 };
+
+}  // namespace oq

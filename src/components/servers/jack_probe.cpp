@@ -2,6 +2,8 @@
 
 #include <jack/jack.h>
 
+namespace oq {
+
 namespace {
 
 void Silent(const char*) {}
@@ -23,3 +25,5 @@ bool JackServerRunning() {
     jack_set_info_function(savedInfo);
     return client != nullptr;
 }
+
+}  // namespace oq

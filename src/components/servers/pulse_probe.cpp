@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace oq {
+
 namespace {
 
 bool SocketAnswers(const QByteArray& path) {
@@ -52,3 +54,5 @@ bool PulseServerAnswers() {
     }
     return false;
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+namespace oq {
+
 // Settings held in memory: the test backend, and a way to run without touching the user's own.
 class MemorySettingsStore : public SettingsStore {
   public:
@@ -21,3 +23,5 @@ class MemorySettingsStore : public SettingsStore {
   private:
     QMap<QString, QString> values_;
 };
+
+}  // namespace oq

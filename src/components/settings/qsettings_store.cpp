@@ -1,5 +1,7 @@
 #include "components/settings/qsettings_store.h"
 
+namespace oq {
+
 namespace {
 QString Path(const QString& group, const QString& key) {
     return group + u'/' + key;
@@ -26,3 +28,5 @@ void QSettingsStore::setValue(const QString& group, const QString& key, const QS
     settings_->setValue(Path(group, key), text);
     settings_->sync();
 }
+
+}  // namespace oq

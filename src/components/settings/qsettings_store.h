@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace oq {
+
 // Settings kept by QSettings in the user's scope under the application's own name.
 class QSettingsStore : public SettingsStore {
   public:
@@ -21,3 +23,5 @@ class QSettingsStore : public SettingsStore {
   private:
     std::unique_ptr<QSettings> settings_;
 };
+
+}  // namespace oq

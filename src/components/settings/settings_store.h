@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace oq {
+
 // The per-user settings: one group per section ("Defaults", "MIDI", ...), every value text.
 class SettingsStore {
   public:
@@ -14,3 +16,5 @@ class SettingsStore {
 };
 
 inline const QString kSettingsApplicationName = QStringLiteral("Tarvik Radio Orvelle Quindara");
+
+}  // namespace oq

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 PreciseTimer::PreciseTimer(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -49,3 +51,5 @@ void PreciseTimer::Fire() {
     ScheduleNext();
     emit tick();
 }
+
+}  // namespace oq

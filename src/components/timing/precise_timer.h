@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+namespace oq {
+
 // A tick every interval on the user-interface thread, scheduled against a steady clock: each
 // tick is aimed at start + n * interval, so late ticks do not push the later ones back and a
 // metronome keeps its tempo over minutes. A tick that is more than a whole interval late is
@@ -32,3 +34,5 @@ class PreciseTimer : public QObject {
     Clock::time_point next_;
     bool enabled_ = false;
 };
+
+}  // namespace oq

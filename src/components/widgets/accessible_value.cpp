@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace oq {
+
 namespace {
 
 class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -54,3 +56,5 @@ void NotifyAccessibleValue(QWidget* control, int value) {
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace oq {
+
 // What a stepped control (knob, fader, lever) tells assistive technology about its value: the
 // number, its limits, and the text a person hears ("Pan: centre").
 class AccessibleValueSource {
@@ -24,3 +26,5 @@ void InstallValueAccessibility();
 
 // Tells listening assistive technology that the control's value changed.
 void NotifyAccessibleValue(QWidget* control, int value);
+
+}  // namespace oq

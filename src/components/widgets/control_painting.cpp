@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QWidget>
 
+namespace oq {
+
 qreal FontUnit(const QWidget& widget) {
     return widget.fontMetrics().height();
 }
@@ -30,3 +32,5 @@ void DrawTickPair(QPainter& painter, double centreX, double y, double from, doub
     painter.drawLine(QPointF(centreX - to, y), QPointF(centreX - from, y));
     painter.drawLine(QPointF(centreX + from, y), QPointF(centreX + to, y));
 }
+
+}  // namespace oq

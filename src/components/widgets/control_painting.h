@@ -8,6 +8,8 @@ class QPainter;
 class QPalette;
 class QWidget;
 
+namespace oq {
+
 // One unit of control size: the height of a line of the widget's font. Sizes measured in it grow
 // with the user's font and with display scaling alike, so no control keeps fixed pixels.
 qreal FontUnit(const QWidget& widget);
@@ -21,3 +23,5 @@ QLinearGradient CapGradient(const QRectF& rect, const QColor& base);
 // A short scale mark on each side of a vertical groove centred at centreX, from `from` to `to`
 // away from the centre.
 void DrawTickPair(QPainter& painter, double centreX, double y, double from, double to);
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
+namespace oq {
+
 QColor MidiAccent() {
     return QColor(0x3d, 0xa5, 0xff);
 }
@@ -52,3 +54,5 @@ void ApplyDarkTheme(QApplication& application) {
     application.setPalette(palette);
     QToolTip::setPalette(palette);
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 class QApplication;
 
+namespace oq {
+
 // The program's own look, whatever the desktop's: Qt's Fusion style with a dark palette and
 // high-contrast text, also for tool tips and disabled controls.
 void ApplyDarkTheme(QApplication& application);
@@ -12,3 +14,5 @@ void ApplyDarkTheme(QApplication& application);
 // amber that tell apart from across the room, also for people who confuse red and green.
 QColor MidiAccent();
 QColor WaveAccent();
+
+}  // namespace oq

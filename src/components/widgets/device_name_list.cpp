@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QScreen>
 
+namespace oq {
+
 namespace {
 
 // A quarter of the screen is left for the captions, buttons and frames beside the list.
@@ -18,3 +20,5 @@ void AddDeviceName(QComboBox* list, const QString& name) {
     list->addItem(shown, name);
     if (shown != name) list->setItemData(list->count() - 1, name, Qt::ToolTipRole);
 }
+
+}  // namespace oq

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+namespace oq {
+
 QPushButton* MakeDialogButton(const QString& text, const QString& name, const QString& tip,
                               QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -21,3 +23,5 @@ QComboBox* MakeDropDownList(const QString& name, const QString& tip, QWidget* pa
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
+
+}  // namespace oq

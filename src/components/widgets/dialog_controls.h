@@ -6,6 +6,8 @@ class QComboBox;
 class QPushButton;
 class QWidget;
 
+namespace oq {
+
 // The setup dialogs' controls, made alike: named as the program and its tests refer to them,
 // with a tool tip.
 
@@ -15,3 +17,5 @@ QPushButton* MakeDialogButton(const QString& text, const QString& name, const QS
                               QWidget* parent);
 // A drop-down list without free text, as wide as its longest entry.
 QComboBox* MakeDropDownList(const QString& name, const QString& tip, QWidget* parent);
+
+}  // namespace oq

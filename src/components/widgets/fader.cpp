@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 constexpr int kMinimumWidth = 24;
 constexpr int kTicks = 11;
@@ -103,3 +105,5 @@ void Fader::mouseMoveEvent(QMouseEvent* event) {
 void Fader::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) dragging_ = false;
 }
+
+}  // namespace oq

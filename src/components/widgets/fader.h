@@ -2,6 +2,8 @@
 
 #include "components/widgets/value_control.h"
 
+namespace oq {
+
 // A slim vertical fader: a groove with scale ticks on both sides, lit from the bottom up to a
 // cap that slides in it; the maximum is at the top. Dragging the cap moves it with the mouse; a
 // press beside the cap moves one page step towards the press. A double click returns to the
@@ -31,3 +33,5 @@ class Fader : public ValueControl {
     bool dragging_ = false;
     double grabOffset_ = 0;  // from the cap's centre to where it was grabbed
 };
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace oq {
+
 HandDrawnControl::HandDrawnControl(QWidget* parent) : QWidget(parent) {
     InstallValueAccessibility();
     setFocusPolicy(Qt::StrongFocus);
@@ -28,3 +30,5 @@ QColor HandDrawnControl::ValueColour() const {
     if (isEnabled()) return accentColor();
     return palette().color(QPalette::Disabled, QPalette::WindowText);
 }
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 
 class QPainter;
 
+namespace oq {
+
 // The base of the hand-drawn controls that take the keyboard focus and show their value in an
 // accent colour: the lever switch, the knob and the fader.
 class HandDrawnControl : public QWidget {
@@ -26,3 +28,5 @@ class HandDrawnControl : public QWidget {
   private:
     QColor accent_;
 };
+
+}  // namespace oq

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace oq {
+
 namespace {
 
 constexpr float kSilenceDb = -200;  // below anything the meter shows
@@ -90,3 +92,5 @@ void LevelMeter::paintEvent(QPaintEvent*) {
         painter.fillRect(segmentRect(segment), lit ? colour : colour.darker(420));
     }
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+namespace oq {
+
 // An LED-style vertical level meter: a column of segments of 3 dB each from -48 dB at the bottom
 // to 0 dB at the top, green below -12 dB, yellow from -12 dB and red from -3 dB; unlit segments
 // show their colour dimmed. The segment of the recent peak stays lit above the level and falls
@@ -46,3 +48,5 @@ class LevelMeter : public QWidget {
     Clock::time_point lastUpdate_{};
     bool updated_ = false;
 };
+
+}  // namespace oq

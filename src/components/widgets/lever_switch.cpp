@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace oq {
+
 namespace {
 constexpr int kMinimumWidth = 24;
 constexpr double kSpacingUnits = 1.1;  // between positions, in lines of text
@@ -142,3 +144,5 @@ void LeverSwitch::wheelEvent(QWheelEvent* event) {
     // Turning the wheel away from the user pushes the lever up, towards position 0.
     setPosition(position_ - wheel_.take(*event));
 }
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace oq {
+
 // A vertical lever switch with 2, 3 or 4 positions. Position 0 is at the top and the last one at
 // the bottom, read like a list of options. It is drawn as a slot with a tick at each position and
 // a lever head standing at the current one; the tick of the current position is lit.
@@ -66,3 +68,5 @@ class LeverSwitch : public HandDrawnControl, public AccessibleValueSource {
     QStringList tips_;
     WheelSteps wheel_;
 };
+
+}  // namespace oq

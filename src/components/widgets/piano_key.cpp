@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 constexpr int kMinimumWidth = 40;  // a key a musician hits at 100 %
@@ -160,3 +162,5 @@ void PianoKey::endMouseHold() {
 void PianoKey::mouseMoveEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit hovered(note_);
 }
+
+}  // namespace oq

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace oq {
+
 // One key of the on-screen keyboard, drawn like a piano key: ivory for the natural notes, ebony
 // for the sharps (pitch classes 1, 3, 6, 8 and 10), square at the top and rounded at the bottom,
 // with its label near the bottom edge, on a dark key bed. A raised key shows its front edge
@@ -61,3 +63,5 @@ class PianoKey : public QWidget {
     bool mouseHolds_ = false;
     QColor markerColour_;
 };
+
+}  // namespace oq

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 constexpr double kStartDegrees = 225;  // the minimum, at lower left (Qt counts anticlockwise)
@@ -92,3 +94,5 @@ void RotaryKnob::mouseMoveEvent(QMouseEvent* event) {
 void RotaryKnob::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) dragging_ = false;
 }
+
+}  // namespace oq

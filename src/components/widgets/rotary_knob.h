@@ -2,6 +2,8 @@
 
 #include "components/widgets/value_control.h"
 
+namespace oq {
+
 // A rotary knob: a round cap with a pointer inside an arc that lights from the zero point (or
 // from the minimum when the range does not include zero) to the value, swept over 270 degrees
 // from lower left (minimum) to lower right (maximum). Dragging up raises the value; a drag of
@@ -27,3 +29,5 @@ class RotaryKnob : public ValueControl {
     double dragStartY_ = 0;
     double dragStartFraction_ = 0;
 };
+
+}  // namespace oq

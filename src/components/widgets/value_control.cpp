@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace oq {
+
 ValueControl::ValueControl(QWidget* parent) : HandDrawnControl(parent) {
     setToolTip(valueText());
 }
@@ -118,3 +120,5 @@ void ValueControl::ShowValue() {
     NotifyAccessibleValue(this, value_);
     update();
 }
+
+}  // namespace oq

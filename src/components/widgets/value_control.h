@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace oq {
+
 // The part the knob and the fader share: an integer value in a range, moved by keys, the wheel
 // and a double click back to its default, with a text for the tool tip and assistive technology.
 // Up and Right raise the value, Down and Left lower it, Page Up and Page Down move a large step,
@@ -77,3 +79,5 @@ class ValueControl : public HandDrawnControl, public AccessibleValueSource {
     std::function<QString(int)> text_;
     WheelSteps wheel_;
 };
+
+}  // namespace oq

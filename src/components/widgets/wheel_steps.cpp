@@ -2,6 +2,8 @@
 
 #include <QWheelEvent>
 
+namespace oq {
+
 namespace {
 constexpr int kNotch = 120;  // eighths of a degree in one notch of a standard wheel
 }
@@ -16,3 +18,5 @@ int WheelSteps::take(const QWheelEvent& event) {
     remainder_ -= steps * kNotch;
     return steps;
 }
+
+}  // namespace oq

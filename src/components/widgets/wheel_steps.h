@@ -2,6 +2,8 @@
 
 class QWheelEvent;
 
+namespace oq {
+
 // Turns wheel movement into whole notches. High-resolution wheels and touchpads report fractions
 // of a notch; the remainder is kept for the next event, so slow scrolling still moves a control.
 class WheelSteps {
@@ -12,3 +14,5 @@ class WheelSteps {
   private:
     int remainder_ = 0;  // in eighths of a degree, as Qt reports them
 };
+
+}  // namespace oq

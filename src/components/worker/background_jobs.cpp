@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+namespace oq {
+
 BackgroundJobs::BackgroundJobs(int threads, QObject* parent) : QObject(parent) {
     pool_.setMaxThreadCount(threads);
     // Below the user-interface thread, so a long decode never makes the window lag.
@@ -17,3 +19,5 @@ void BackgroundJobs::Track(QFuture<void> future) {
     running_.removeIf([](const QFuture<void>& job) { return job.isFinished(); });
     running_.append(std::move(future));
 }
+
+}  // namespace oq

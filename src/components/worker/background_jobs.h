@@ -13,6 +13,8 @@
 #include <optional>
 #include <utility>
 
+namespace oq {
+
 // What a job's work sees on its worker thread: where to report how far it has come and whether
 // it is still wanted.
 class JobControl {
@@ -134,3 +136,5 @@ Job BackgroundJobs::run(QObject* receiver, std::function<T(JobControl&)> work,
     });
     return Job(QFuture<void>(future));
 }
+
+}  // namespace oq

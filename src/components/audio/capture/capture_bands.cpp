@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace oq {
+
 CaptureSpectrum::CaptureSpectrum()
     : input_(fftwf_alloc_real(kPoints)),
       output_(fftwf_alloc_complex(kPoints / 2 + 1)),
@@ -49,3 +51,5 @@ CaptureSpectrum::Bands CaptureSpectrum::compute(const ScopeBlock& block) {
     }
     return bands;
 }
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 
 struct fftwf_plan_s;
 
+namespace oq {
+
 // The spectrum display's data: a 32-point FFT of the latest samples (the channels mixed), Hann
 // windowed and averaged over the half-overlapping 32-sample stretches of one oscilloscope block.
 // Band k is centred on k * rate / 32 Hz, k = 0..15; its level is in decibels relative to a
@@ -32,3 +34,5 @@ class CaptureSpectrum {
     std::array<float, kPoints> window_{};
     float windowSum_ = 0.0f;
 };
+
+}  // namespace oq

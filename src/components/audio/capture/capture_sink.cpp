@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace oq {
+
 namespace {
 
 void RaiseTo(std::atomic<float>& peak, float level) noexcept {
@@ -112,3 +114,5 @@ CaptureLevels CaptureSink::takeLevels() {
     return {peakLeft_.exchange(0.0f, std::memory_order_relaxed),
             peakRight_.exchange(0.0f, std::memory_order_relaxed)};
 }
+
+}  // namespace oq

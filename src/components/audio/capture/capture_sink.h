@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace oq {
+
 // Left and right peak levels, 0..1; a mono take shows the same level on both.
 struct CaptureLevels {
     float left = 0.0f;
@@ -67,3 +69,5 @@ class CaptureSink : public AudioCaptureSink {
     std::atomic<float> peakRight_{0.0f};
     std::atomic<std::int64_t> lost_{0};
 };
+
+}  // namespace oq

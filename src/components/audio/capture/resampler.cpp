@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace oq {
+
 namespace {
 
 // Zero crossings of the sinc on each side, and the Kaiser shape: together about 90 dB of stopband.
@@ -103,3 +105,5 @@ int Resampler::process(const float* in, int frames, float* out, int maxOut) noex
     }
     return written;
 }
+
+}  // namespace oq

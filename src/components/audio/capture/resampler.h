@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace oq {
+
 // Streaming sample-rate conversion of interleaved mono or stereo audio by a Kaiser-windowed sinc,
 // band-limited to the lower of the two Nyquist frequencies so that nothing above the output's
 // Nyquist folds back. Output frame k is the input at time k * inRate / outRate, computed exactly in
@@ -46,3 +48,5 @@ class Resampler {
     std::int64_t nextWhole_ = 0;
     std::int64_t nextRemainder_ = 0;
 };
+
+}  // namespace oq

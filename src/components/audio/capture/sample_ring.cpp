@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstring>
 
+namespace oq {
+
 namespace {
 
 // Copies `count` samples between the ring and a flat buffer, in at most two pieces.
@@ -49,3 +51,5 @@ std::size_t SampleRing::read(float* samples, std::size_t count, std::size_t grou
 std::size_t SampleRing::available() const noexcept {
     return tail_.load(std::memory_order_acquire) - head_.load(std::memory_order_acquire);
 }
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+namespace oq {
+
 // A bounded single-producer/single-consumer ring of float samples, written by the capture
 // callback and read by the file writer in blocks. Its storage is allocated and touched once, up
 // front, so that the callback never faults a fresh page in. Capacity is a power of two.
@@ -30,3 +32,5 @@ class SampleRing {
     alignas(64) std::atomic<std::size_t> head_{0};
     alignas(64) std::atomic<std::size_t> tail_{0};
 };
+
+}  // namespace oq

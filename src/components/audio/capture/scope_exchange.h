@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 
+namespace oq {
+
 // The latest block of recorded samples for the oscilloscope and the spectrum: interleaved,
 // `channels` (1 or 2) samples per frame at the take's rate.
 struct ScopeBlock {
@@ -44,3 +46,5 @@ class ScopeExchange {
     int front_ = 1;
     std::atomic<int> middle_{2};
 };
+
+}  // namespace oq

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace oq {
+
 namespace {
 
 constexpr int kBlockFrames = 8192;
@@ -112,3 +114,5 @@ bool WaveFileWriter::makeDurable() {
 void WaveFileWriter::fail(const QString& reason) {
     if (onFailure_) onFailure_(reason);
 }
+
+}  // namespace oq

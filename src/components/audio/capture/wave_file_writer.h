@@ -12,6 +12,8 @@
 
 struct sf_private_tag;
 
+namespace oq {
+
 // Writes a take as a 16-bit PCM wave file on a thread of its own, draining the capture queue.
 // Four times a second it brings the header up to date and flushes the file to the disk, so that
 // a crash or a power cut leaves a playable file that lacks at most the last half second.
@@ -54,3 +56,5 @@ class WaveFileWriter {
     std::atomic<bool> stopping_{false};
     std::atomic<std::int64_t> framesWritten_{0};
 };
+
+}  // namespace oq

@@ -1,5 +1,7 @@
 #include "components/audio/capture/wave_recorder.h"
 
+namespace oq {
+
 namespace {
 
 constexpr int kLowestRate = 4000;
@@ -82,3 +84,5 @@ void WaveRecorder::checkDevice() {
     endByItself(why.isEmpty() ? QStringLiteral("The recording device stopped.")
                               : QStringLiteral("The recording device stopped: %1").arg(why));
 }
+
+}  // namespace oq

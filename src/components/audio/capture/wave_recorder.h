@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 
+namespace oq {
+
 // The recorder's wave input and wave file writer: records what an input device hears into a
 // 16-bit wave file, mono or stereo, at the take's rate, and feeds the meters, the oscilloscope and
 // the spectrum while it does. Everything here runs on the user-interface thread; the device's
@@ -58,3 +60,5 @@ class WaveRecorder : public QObject {
     int takeCount_ = 0;
     QString errorText_;
 };
+
+}  // namespace oq

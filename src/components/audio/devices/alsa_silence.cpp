@@ -2,6 +2,8 @@
 
 #include <alsa/asoundlib.h>
 
+namespace oq {
+
 namespace {
 
 void Silent(const char*, int, const char*, int, const char*, ...) {}
@@ -11,3 +13,5 @@ void Silent(const char*, int, const char*, int, const char*, ...) {}
 void SilenceAlsaLibErrors() {
     snd_lib_error_set_handler(Silent);
 }
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 AudioApi AudioApiFromText(const QString& text) {
     const QString name = text.trimmed();
     if (name.compare(QLatin1String("JACK"), Qt::CaseInsensitive) == 0) return AudioApi::Jack;
@@ -63,3 +65,5 @@ QString DescribeStream(AudioApi api, const AudioStreamFormat& format) {
         .arg(AudioApiText(api), QString::number(kilohertz, 'g', 4),
              QString::number(milliseconds, 'f', 1));
 }
+
+}  // namespace oq

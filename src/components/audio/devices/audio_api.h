@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace oq {
+
 // The sound systems a stream can go through. Automatic takes the first that is there: JACK when
 // its server runs, then PulseAudio when its server answers, then ALSA.
 enum class AudioApi { Automatic, Jack, Pulse, Alsa, None };
@@ -24,3 +26,5 @@ QStringList AudioInputDeviceNames(AudioApi api);
 
 // "JACK 48 kHz 5.3 ms": the API, the rate and one period's latency.
 QString DescribeStream(AudioApi api, const AudioStreamFormat& format);
+
+}  // namespace oq

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace oq {
+
 // What a sound device asks of the program on its real-time thread. Implementations never
 // allocate, lock, log or touch a file in these calls.
 class AudioRenderer {
@@ -50,3 +52,5 @@ class AudioInputDevice {
     virtual QString description() const = 0;
     virtual QString errorText() const = 0;
 };
+
+}  // namespace oq

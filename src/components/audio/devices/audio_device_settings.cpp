@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 AudioDeviceSettings AudioDeviceSettings::Read(const SettingsStore& store) {
     AudioDeviceSettings settings;
     settings.api = AudioApiFromText(store.value(kAudioSettingsGroup, QStringLiteral("Api")));
@@ -45,3 +47,5 @@ std::unique_ptr<AudioInputDevice> OpenInputDevice(const AudioDeviceSettings& set
     failure = device->errorText();
     return nullptr;
 }
+
+}  // namespace oq

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace oq {
+
 inline const QString kAudioSettingsGroup = QStringLiteral("Audio");
 
 // The sound devices the user chose, settings group "Audio": "Api" ("JACK", "PulseAudio",
@@ -29,3 +31,5 @@ std::unique_ptr<AudioOutputDevice> OpenOutputDevice(const AudioDeviceSettings& s
 // The same for recording, `channels` 1 or 2; the null input records at `nullRate`.
 std::unique_ptr<AudioInputDevice> OpenInputDevice(const AudioDeviceSettings& settings, int channels,
                                                   int nullRate, QString& failure);
+
+}  // namespace oq

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 namespace {
 
 AudioStreamFormat Bounded(AudioStreamFormat format, int channels) {
@@ -35,3 +37,5 @@ bool NullInputDevice::start(AudioCaptureSink& sink) {
         sink.capture(silence_.data(), format_.periodFrames, format_.channels);
     });
 }
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace oq {
+
 // Plays into nothing at real time: the mixer runs, pads start, end and report as on a sound
 // card. Used when no sound device can be opened or none is wanted.
 class NullOutputDevice : public AudioOutputDevice {
@@ -43,3 +45,5 @@ class NullInputDevice : public AudioInputDevice {
     std::vector<float> silence_;
     PeriodClock clock_;
 };
+
+}  // namespace oq

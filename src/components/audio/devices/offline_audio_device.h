@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace oq {
+
 // The test device: nothing runs by itself; the test pulls the output period by period and
 // pushes recorded input, on its own thread, as a sound card's callback would.
 class OfflineAudioDevice : public AudioOutputDevice, public AudioInputDevice {
@@ -54,3 +56,5 @@ class OfflineAudioDevice : public AudioOutputDevice, public AudioInputDevice {
     AudioCaptureSink* sink_ = nullptr;
     std::vector<float> period_;
 };
+
+}  // namespace oq

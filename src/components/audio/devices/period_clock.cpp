@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+namespace oq {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -50,3 +52,5 @@ void PeriodClock::Run(int sampleRate, int periodFrames) {
         std::this_thread::sleep_until(deadline);
     }
 }
+
+}  // namespace oq

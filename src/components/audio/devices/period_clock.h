@@ -4,6 +4,8 @@
 #include <functional>
 #include <thread>
 
+namespace oq {
+
 // Calls a function once per period on a thread of its own, keeping real time by the steady
 // clock: each call has a deadline counted from the start, so rounding never adds up to drift.
 // This is the sound card of the null devices.
@@ -27,3 +29,5 @@ class PeriodClock {
     std::atomic<bool> running_{false};
     std::thread thread_;
 };
+
+}  // namespace oq

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace oq {
+
 RtAudioInputDevice::RtAudioInputDevice(AudioApi api, const QString& deviceName, int channels,
                                        int periodFrames)
     : stream_(api, deviceName, RtAudioStream::Direction::Input, std::clamp(channels, 1, 2),
@@ -39,3 +41,5 @@ int RtAudioInputDevice::Callback(void*, void* input, unsigned int frames, double
                           device.channels_);
     return 0;
 }
+
+}  // namespace oq

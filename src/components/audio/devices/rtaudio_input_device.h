@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace oq {
+
 // Mono or stereo float recording through RtAudio at the device's own rate. A mono device gives
 // one channel even when two are asked for; format() tells.
 class RtAudioInputDevice : public AudioInputDevice {
@@ -32,3 +34,5 @@ class RtAudioInputDevice : public AudioInputDevice {
     int channels_ = 1;
     std::atomic<int> overflows_{0};
 };
+
+}  // namespace oq

@@ -2,6 +2,8 @@
 
 #include <rtaudio/RtAudio.h>
 
+namespace oq {
+
 RtAudioOutputDevice::RtAudioOutputDevice(AudioApi api, const QString& deviceName, int periodFrames)
     : stream_(api, deviceName, RtAudioStream::Direction::Output, 2, periodFrames) {}
 
@@ -34,3 +36,5 @@ int RtAudioOutputDevice::Callback(void* output, void*, unsigned int frames, doub
     device.renderer_->render(static_cast<float*>(output), static_cast<int>(frames));
     return 0;
 }
+
+}  // namespace oq

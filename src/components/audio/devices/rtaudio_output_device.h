@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace oq {
+
 // Stereo float playback through RtAudio at the device's own rate. JACK sets the rate and period
 // itself; elsewhere the period is the one asked for.
 class RtAudioOutputDevice : public AudioOutputDevice {
@@ -32,3 +34,5 @@ class RtAudioOutputDevice : public AudioOutputDevice {
     AudioRenderer* renderer_ = nullptr;
     std::atomic<int> underflows_{0};
 };
+
+}  // namespace oq

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace oq {
+
 namespace {
 
 RtAudio::Api ToRtAudio(AudioApi api) {
@@ -174,3 +176,5 @@ QStringList RtAudioDeviceNames(AudioApi api, RtAudioStream::Direction direction)
     }
     return names;
 }
+
+}  // namespace oq

@@ -10,6 +10,8 @@
 
 class RtAudio;
 
+namespace oq {
+
 // One RtAudio stream in one direction, float and interleaved, at the device's own rate. The
 // output and input devices build on it; it turns every RtAudio failure into an error text.
 class RtAudioStream {
@@ -53,3 +55,5 @@ class RtAudioStream {
 
 // The names of the devices that can play (Output) or record (Input) through the API.
 QStringList RtAudioDeviceNames(AudioApi api, RtAudioStream::Direction direction);
+
+}  // namespace oq

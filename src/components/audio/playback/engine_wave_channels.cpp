@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace oq {
+
 namespace {
 
 // A file this small decodes at a press in a few milliseconds at most, sooner than a trip to the
@@ -261,3 +263,5 @@ void EngineWaveChannels::ReportProgress() {
     for (int percent : decodePercent_) percents += std::max(percent, 0);
     emit loadProgress(std::min(percents / batchBegun_, 99));
 }
+
+}  // namespace oq

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+namespace oq {
+
 class EngineWaveChannels;
 
 // A wave channel of the mixer, as the user-interface thread sees it. Files handed over by load,
@@ -111,3 +113,5 @@ class EngineWaveChannels : public WaveChannels {
     QElapsedTimer batchClock_;
     bool progressShown_ = false;
 };
+
+}  // namespace oq

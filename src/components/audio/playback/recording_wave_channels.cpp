@@ -2,6 +2,8 @@
 
 #include "base/pads.h"
 
+namespace oq {
+
 void RecordingWaveChannel::record(const QString& what) {
     log_.append(QString::number(note_) + u' ' + what);
 }
@@ -72,3 +74,5 @@ void RecordingWaveChannels::endPlayback(int padNote) {
     channel(padNote).finishPlayback();
     emit playbackEnded(padNote);
 }
+
+}  // namespace oq

@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+namespace oq {
+
 // The test backend: channels that make no sound and keep a log of every call made to them,
 // one line per call ("60 file /a.wav", "60 start", ...). A test can make loading fail and can
 // end a sound as the audio thread would.
@@ -60,3 +62,5 @@ class RecordingWaveChannels : public WaveChannels {
   private:
     std::array<std::unique_ptr<RecordingWaveChannel>, 16> channels_;
 };
+
+}  // namespace oq

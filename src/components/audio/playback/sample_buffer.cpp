@@ -12,6 +12,8 @@
 #include <sys/mman.h>
 #endif
 
+namespace oq {
+
 namespace {
 
 struct SndFileCloser {
@@ -162,3 +164,5 @@ LoadedSamples LoadSampleFile(const QString& path, const DecodeProgress& progress
         return {nullptr, Refused(path, QStringLiteral("does not fit in the memory left"))};
     }
 }
+
+}  // namespace oq

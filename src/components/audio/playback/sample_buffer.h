@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace oq {
+
 // Memory for whole sounds: large blocks are aligned for huge pages and marked for them, which
 // spares a ten-second sound some two thousand page faults when it loads and keeps the mixer's
 // reads within few pages.
@@ -68,3 +70,5 @@ using DecodeProgress = std::function<bool(int percent)>;
 // without a single frame, one longer than kMostSoundSamples and one that does not fit in the
 // memory left are refused.
 LoadedSamples LoadSampleFile(const QString& path, const DecodeProgress& progress = {});
+
+}  // namespace oq

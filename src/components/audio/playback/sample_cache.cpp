@@ -1,5 +1,7 @@
 #include "components/audio/playback/sample_cache.h"
 
+namespace oq {
+
 LoadedSamples SampleCache::load(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -30,3 +32,5 @@ void SampleCache::remember(const QString& path, std::shared_ptr<const SampleBuff
                            Stamp stamp) {
     entries_.insert(path, Entry{std::move(buffer), std::move(stamp)});
 }
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+namespace oq {
+
 // Decoded sounds by path. A pad hands its file to its channel on every start; the cache makes
 // that free while the file on disk is unchanged, and loads it afresh once it changes. It holds
 // the sounds weakly: a sound no channel keeps is freed.
@@ -35,3 +37,5 @@ class SampleCache {
     };
     QHash<QString, Entry> entries_;
 };
+
+}  // namespace oq

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace oq {
+
 namespace {
 
 constexpr double kHertz = 440.0;
@@ -44,3 +46,5 @@ bool PlayTestTone(AudioEngine& engine) {
     engine.mixer().start(WaveMixer::kPlayerVoice, MakeTestTone(engine.mixer().deviceRate()));
     return true;
 }
+
+}  // namespace oq

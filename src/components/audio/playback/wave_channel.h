@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace oq {
+
 // How far a channel's file is from being playable.
 enum class FileReadiness { Ready, Decoding, Failed };
 
@@ -69,3 +71,5 @@ class WaveChannels : public QObject {
     // when the last one is done.
     void loadProgress(int percent);
 };
+
+}  // namespace oq

@@ -11,6 +11,9 @@
 // The hot loop is also built for AVX2 and chosen at load time where the processor has it: the
 // VEX encoding avoids the penalties of mixing old SSE code with the AVX code of the C library.
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+
+namespace oq {
+
 #define OQ_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define OQ_ALSO_FOR_AVX2
@@ -376,3 +379,5 @@ bool WaveMixer::RenderSound(Sound& sound, std::uint64_t step, bool looping, floa
     sound.gainRight = targetRight;
     return sounding;
 }
+
+}  // namespace oq

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace oq {
+
 // Sixteen pad voices and the editor's player, mixed into one stereo stream at the device's rate.
 // The user-interface thread starts and stops voices through a lock-free queue and sets their
 // volume, pan, rate and looping through atomics; the audio thread renders every live trigger on
@@ -133,3 +135,5 @@ void WaveMixer::collectEvents(OnEnded&& onEnded) {
         }
     }
 }
+
+}  // namespace oq
