@@ -2,6 +2,7 @@
 // program's own cost of the sweep without any MIDI system behind it.
 #include "components/midi/loopback_midi.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 #include "midi/midi_setup.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,9 @@ void all_notes_off_us(benchmark::State& state) {
     midiOut.open(0);
     midiOut.sent.reserve(2048);
     int keysShown = 0;
-    MidiSetup setup(context, midiIn, midiOut, {}, [&](int, bool) { ++keysShown; });
+    ProgramEvents events;
+    QObject::connect(&events, &ProgramEvents::keyShown, [&](int, bool) { ++keysShown; });
+    MidiSetup setup(context, midiIn, midiOut, events);
     for (auto _ : state) {
         midiOut.sent.clear();  // keeps its capacity, so no iteration allocates
         setup.AllMidiNotesOff();

@@ -21,7 +21,6 @@
 #include <thread>
 #include <vector>
 
-using namespace oq;
 
 namespace {
 
