@@ -21,7 +21,6 @@
 #include <thread>
 #include <vector>
 
-
 namespace {
 
 // A server process of the benchmark's own, ended by its process when the benchmark ends.
