@@ -101,7 +101,7 @@ AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     connect(timerAbout_, &QTimer::timeout, this, &QDialog::accept);
 }
 
-void AboutBox::ShowSplash() {
+void AboutBox::ShowSplash(const QElapsedTimer* since) {
     show();
     if (!painted_) {  // some platforms draw a window as it is shown
         QEventLoop untilPainted;
@@ -110,8 +110,11 @@ void AboutBox::ShowSplash() {
         QTimer::singleShot(kLongestWaitForFirstPaint, &untilPainted, &QEventLoop::quit);
         untilPainted.exec();
     }
-    // Its time to be read counts from when it is seen, not from when it was built.
-    shownFor_.start();
+    if (since && since->isValid()) {
+        shownFor_ = *since;
+    } else {
+        shownFor_.start();
+    }
 }
 
 void AboutBox::CloseSplashWhenReady(int minimumMilliseconds) {

@@ -20,10 +20,11 @@ class AboutBox : public QDialog {
     explicit AboutBox(Mode mode, QWidget* parent = nullptr);
 
     // Shows the splash, modal, and returns once it has been drawn on screen, so that work
-    // which keeps the event loop busy can run while it shows.
-    void ShowSplash();
-    // The work is done: closes the splash once it has been up `minimumMilliseconds`, or at
-    // once on a key or a click, and returns when it is gone.
+    // which keeps the event loop busy can run while it shows. Its minimum time counts from
+    // `since` (the program's start), or else from when it is seen.
+    void ShowSplash(const QElapsedTimer* since = nullptr);
+    // The work is done: closes the splash once `minimumMilliseconds` have passed, or at once on
+    // a key or a click, and returns when it is gone.
     void CloseSplashWhenReady(int minimumMilliseconds);
 
     // The program's picture, drawn at any size: for the window and the box alike.

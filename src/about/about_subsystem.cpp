@@ -10,9 +10,9 @@ AboutSubsystem::AboutSubsystem(QWidget& window, QAction* aboutMenu) : window_(wi
     connect(aboutMenu, &QAction::triggered, this, &AboutSubsystem::ShowAbout);
 }
 
-std::unique_ptr<AboutBox> AboutSubsystem::ShowSplash() {
+std::unique_ptr<AboutBox> AboutSubsystem::ShowSplash(const QElapsedTimer* since) {
     auto splash = std::make_unique<AboutBox>(AboutBox::Mode::Splash);
-    splash->ShowSplash();
+    splash->ShowSplash(since);
     return splash;
 }
 

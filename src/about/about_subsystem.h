@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
@@ -17,8 +18,8 @@ class AboutSubsystem : public QObject {
   public:
     AboutSubsystem(QWidget& window, QAction* aboutMenu);
 
-    // Returns once the splash is on screen.
-    static std::unique_ptr<AboutBox> ShowSplash();
+    // Returns once the splash is on screen; its minimum time counts from `since`.
+    static std::unique_ptr<AboutBox> ShowSplash(const QElapsedTimer* since);
     // Stays until OK.
     void ShowAbout();
 

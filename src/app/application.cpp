@@ -111,8 +111,8 @@ FileCommands& Application::fileCommands() {
     return files_->commands();
 }
 
-std::unique_ptr<AboutBox> Application::ShowSplash() {
-    auto splash = AboutSubsystem::ShowSplash();
+std::unique_ptr<AboutBox> Application::ShowSplash(const QElapsedTimer* programStart) {
+    auto splash = AboutSubsystem::ShowSplash(programStart);
     StartupTrace::instance().mark("splash-shown");
     return splash;
 }

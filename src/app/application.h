@@ -8,6 +8,7 @@
 #include "engine/program.h"
 #include "engine/program_events.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
@@ -64,8 +65,10 @@ class Application : public QObject {
     ~Application() override;
 
     // Shows the start-up splash and returns once it is on screen; main() does so before the
-    // program is built, so that the building, too, happens while it shows.
-    static std::unique_ptr<AboutBox> ShowSplash();
+    // program is built, so that the building, too, happens while it shows. The splash stays at
+    // least its minimum time counted from `programStart` (main's first moment): the player
+    // waits for that or for start-up, whichever is longer.
+    static std::unique_ptr<AboutBox> ShowSplash(const QElapsedTimer* programStart = nullptr);
     // In this order: the splash, and while it shows the audio engine, the settings defaults,
     // the volume range, the table reset and the window made ready hidden; once it has closed,
     // the MIDI device check; then the window is shown.

@@ -4,8 +4,11 @@
 #include "components/widgets/dark_theme.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     // Probing for a JACK server must never start one.
     qputenv("JACK_NO_START_SERVER", "1");
     oq::SilenceAlsaLibErrors();
@@ -14,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(oq::AboutBox::ProgramIcon());
     oq::ApplyDarkTheme(app);
     // The splash is up first; the program is built and made ready while it shows.
-    std::unique_ptr<oq::AboutBox> splash = oq::Application::ShowSplash();
+    std::unique_ptr<oq::AboutBox> splash = oq::Application::ShowSplash(&sinceStart);
     oq::Application program(oq::Backends::Real());
     program.Start(std::move(splash));
     return QApplication::exec();
