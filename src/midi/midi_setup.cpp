@@ -9,6 +9,7 @@ namespace {
 
 const QString kNoMidiInText = QStringLiteral("No avaliable Midi In Devices detected");
 const QString kNoMidiOutText = QStringLiteral("No avaliable Midi Out Devices detected");
+const QString kMidiOutBehindText = QStringLiteral("MIDI Out is behind");
 
 constexpr int kNoteOn = 144;
 constexpr int kController = 176;
@@ -96,6 +97,14 @@ void MidiSetup::SetMidiMainVolume() {
     // Another channel number would turn the controller into a different kind of message.
     if (channel < 0 || channel >= kChannelCount) return;
     Send(kController + channel, kMainVolumeController, context_.MidiMainVolume);
+}
+
+void MidiSetup::CheckMidiOutBehind() {
+    if (!midiOut_.isBehind()) {
+        TakeBackStatus(kMidiOutBehindText);
+    } else if (shownStatus_ != kMidiOutBehindText) {
+        ShowStatus(kMidiOutBehindText);
+    }
 }
 
 // Data bytes are clamped and a status that is not a byte is skipped, so a corrupt setting can

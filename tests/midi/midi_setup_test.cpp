@@ -60,3 +60,18 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
     EXPECT_EQ(midiIn.deviceIndex(), 1);
     EXPECT_EQ(midiOut.deviceIndex(), 1);
 }
+
+// The notice stays up while the port is behind; it goes once the port has caught up, but not
+// when another notice has taken its place.
+TEST_F(MidiSetupTest, TheStatusBarSaysWhileMidiOutIsBehind) {
+    const QString behind = QStringLiteral("MIDI Out is behind");
+    for (bool isBehind : {false, true, true, false, true}) {
+        midiOut.behind = isBehind;
+        setup.CheckMidiOutBehind();
+    }
+    setup.OpenMidiOutPort();  // no devices: says so
+    midiOut.behind = false;
+    setup.CheckMidiOutBehind();
+    EXPECT_EQ(statusTexts, (QStringList{behind, "", behind,
+                                        QStringLiteral("No avaliable Midi Out Devices detected")}));
+}
