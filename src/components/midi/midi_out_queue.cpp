@@ -1,7 +1,5 @@
 #include "components/midi/midi_out_queue.h"
 
-#include <new>
-
 namespace {
 
 // A note-on with velocity 0 ends a note, as the all-notes-off sweep does.
@@ -15,12 +13,7 @@ std::uint32_t LapOf(std::uint32_t position) {
 
 }  // namespace
 
-MidiOutQueue::MidiOutQueue() {
-    // calloc, not new[]: zeroed cells are free cells, and nobody needs to write them first.
-    void* memory = std::calloc(kCapacity, sizeof(Cell));
-    if (memory == nullptr) throw std::bad_alloc();
-    cells_.reset(static_cast<Cell*>(memory));
-}
+MidiOutQueue::MidiOutQueue() : cells_(std::make_unique<Cell[]>(kCapacity)) {}
 
 bool MidiOutQueue::push(const ShortMessage& message) {
     // Positions wrap at 2^32, a whole number of laps, so differences stay right as signed.

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 // MIDI Out's queue between the threads that send (the user-interface thread, and the metronome's
@@ -16,7 +15,8 @@
 class MidiOutQueue {
   public:
     // Five seconds of Esc held down (an all-notes-off sweep of 2048 messages at the keyboard's
-    // repeat rate) with nothing going out; 2 MiB, of which only the cells used become resident.
+    // repeat rate) with nothing going out: 2 MiB, all written once when the queue is made, as
+    // the first touch of a page costs a sender tens of microseconds.
     static constexpr std::uint32_t kCapacity = 1u << 18;
     // The room note-ons may not take, so the note-offs and controllers that end the notes
     // already sent still fit when a stalled server has let the queue fill: four sweeps.
@@ -54,17 +54,13 @@ class MidiOutQueue {
 
     // A cell's stamp says whose turn it is, relative to the lap of the position p it serves
     // (p & ~kMask): equal, free for the sender of p; one more, holding p's message; a whole lap
-    // more, free for p + kCapacity. Zeroed memory is therefore an empty queue, and the pages
-    // that calloc hands over stay untouched until a message needs them.
+    // more, free for p + kCapacity. Zeroed cells are therefore an empty queue.
     struct Cell {
-        std::uint32_t stamp;
+        std::uint32_t stamp = 0;
         ShortMessage message;
     };
-    struct Free {
-        void operator()(Cell* cells) const { std::free(cells); }
-    };
 
-    std::unique_ptr<Cell[], Free> cells_;
+    std::unique_ptr<Cell[]> cells_;
     alignas(64) std::atomic<std::uint32_t> head_{0};  // next position to take; the taker's
     alignas(64) std::atomic<std::uint32_t> tail_{0};  // next position to claim; the senders'
     std::atomic<std::uint32_t> pushes_{0};
