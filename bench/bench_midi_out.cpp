@@ -37,7 +37,8 @@ struct JackMidiOut {
     QString start(std::size_t room) {
         if (QString why = server.start(); !why.isEmpty()) return why;
         reader = std::make_unique<JackMidiReader>(room);
-        if (!reader->running()) return QStringLiteral("the listening client did not start");
+        if (reader->portName().isEmpty())
+            return QStringLiteral("the listening client did not start");
         if (!port.open(port.deviceNames().indexOf(reader->portName()))) return port.errorText();
         return QString();
     }

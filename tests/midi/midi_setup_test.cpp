@@ -61,17 +61,15 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
     EXPECT_EQ(midiOut.deviceIndex(), 1);
 }
 
-// The notice stays up while the port is behind; it goes once the port has caught up, but not
-// when another notice has taken its place.
+// The notice goes once the port has caught up, but not when another has taken its place.
 TEST_F(MidiSetupTest, TheStatusBarSaysWhileMidiOutIsBehind) {
-    const QString behind = QStringLiteral("MIDI Out is behind");
-    for (bool isBehind : {false, true, true, false, true}) {
-        midiOut.behind = isBehind;
+    for (bool behind : {false, true, true, false, true}) {
+        midiOut.behind = behind;
         setup.CheckMidiOutBehind();
     }
     setup.OpenMidiOutPort();  // no devices: says so
     midiOut.behind = false;
     setup.CheckMidiOutBehind();
-    EXPECT_EQ(statusTexts, (QStringList{behind, "", behind,
-                                        QStringLiteral("No avaliable Midi Out Devices detected")}));
+    EXPECT_EQ(statusTexts, (QStringList{"MIDI Out is behind", "", "MIDI Out is behind",
+                                        "No avaliable Midi Out Devices detected"}));
 }

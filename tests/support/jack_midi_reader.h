@@ -7,22 +7,18 @@
 #include <jack/jack.h>
 
 #include <atomic>
-#include <cstddef>
 #include <vector>
 
-// A JACK MIDI client of a test's own, standing in for a sound module: its input port is read
-// in every process cycle into room set aside beforehand. Messages beyond the room are counted
-// but not kept.
+// A JACK MIDI client standing in for a sound module: reads its input port every cycle into room
+// set aside beforehand; messages beyond the room are counted, not kept.
 class JackMidiReader {
   public:
     explicit JackMidiReader(std::size_t room);
     ~JackMidiReader();
 
-    bool running() const { return client_ != nullptr; }
-    QString portName() const;  // as the program's MIDI Out lists it
+    QString portName() const;  // "" when the client did not start
     std::size_t count() const { return count_.load(std::memory_order_acquire); }
-    // The messages kept so far, in the order they arrived.
-    std::vector<ShortMessage> received() const;
+    std::vector<ShortMessage> received() const;  // in the order they arrived
 
   private:
     static int Process(jack_nframes_t frames, void* self);

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <latch>
 #include <thread>
-#include <vector>
 
 // A stalled server lets the queue fill: note-ons stop at the reserve, what ends notes goes on
 // into it, and the queue is behind until everything accepted has been taken out, in order.
@@ -16,58 +15,47 @@ TEST(MidiOutQueue, KeepsItsReserveForWhatEndsNotes) {
     std::uint32_t noteOns = 0;
     while (queue.push(noteOn)) ++noteOns;
     EXPECT_EQ(noteOns, MidiOutQueue::kCapacity - MidiOutQueue::kReserve);
-    EXPECT_TRUE(queue.behind());
     std::uint32_t accepted = noteOns;
     while (queue.push(ends[accepted % 3])) ++accepted;
     EXPECT_EQ(accepted, MidiOutQueue::kCapacity);
 
     ShortMessage message;
-    for (std::uint32_t i = 0; i < accepted; ++i) {
-        ASSERT_TRUE(queue.front(message));
+    for (std::uint32_t i = 0; i < accepted; ++i, queue.pop()) {
+        ASSERT_TRUE(queue.behind() && queue.front(message));
         ASSERT_EQ(message, i < noteOns ? noteOn : ends[i % 3]) << i;
-        queue.pop();
     }
-    EXPECT_TRUE(queue.behind());
-    EXPECT_FALSE(queue.front(message));
-    EXPECT_FALSE(queue.behind());
+    EXPECT_FALSE(queue.front(message) || queue.behind());
 }
 
-// Two senders (the user-interface and beat threads) and a taker at once, over many laps of the
-// queue: each sender's messages come out complete and in its order.
+// The user-interface and beat threads send at once while the taker takes, over many laps:
+// each sender's messages come out complete and in its order. A queue that loses one blocks,
+// so the senders give up after a while.
 TEST(MidiOutQueue, TwoSendersAndATakerLoseNothing) {
     constexpr int kEach = 1 << 21;
     MidiOutQueue queue;
     std::atomic<int> sendersDone{0};
     std::latch start(2);
-    // A queue that loses a message blocks for good: the senders give up after a while.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     auto sender = [&](std::uint8_t status) {
         start.arrive_and_wait();
-        for (int i = 0; i < kEach && std::chrono::steady_clock::now() < giveUp; ++i) {
-            while (!queue.push({status, std::uint8_t(i >> 7 & 127), std::uint8_t(i & 127)}) &&
-                   std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::yield();
+        for (int i = 0; i < kEach; ++i) {
+            const ShortMessage message{status, std::uint8_t(i >> 7 & 127), std::uint8_t(i & 127)};
+            while (!queue.push(message) && std::chrono::steady_clock::now() < giveUp) {
+            }
         }
         ++sendersDone;
     };
-    std::thread first(sender, 0xB0);
-    std::thread second(sender, 0xB1);
+    std::jthread first(sender, 0xB0), second(sender, 0xB1);
     int next[2] = {0, 0};
     int outOfOrder = 0;
     ShortMessage message;
-    for (;;) {
-        const bool lastChance = sendersDone == 2;
-        if (!queue.front(message)) {
-            if (lastChance) break;
-            continue;
+    for (bool lastLook = false; !lastLook;) {
+        lastLook = sendersDone == 2;
+        for (; queue.front(message); queue.pop()) {
+            const int from = message.status & 1;
+            outOfOrder += (message.data1 << 7 | message.data2) != (next[from]++ & 0x3FFF);
         }
-        const int from = message.status & 1;
-        if ((message.data1 << 7 | message.data2) != (next[from] & 0x3FFF)) ++outOfOrder;
-        ++next[from];
-        queue.pop();
     }
-    first.join();
-    second.join();
     EXPECT_EQ(next[0] + next[1], 2 * kEach);
     EXPECT_EQ(outOfOrder, 0);
 }
