@@ -3,15 +3,13 @@
 // stream into the wave recorder, resampled to a 44100 Hz stereo take on disk. The figure is the
 // number of frames the capture queue had to drop; the target is 0.
 #include "components/audio/capture/wave_recorder.h"
+#include "jack_server.h"
 
 #include <RtAudio.h>
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -26,52 +24,6 @@ namespace {
 constexpr int kServerRate = 48000;
 constexpr int kTakeRate = 44100;
 constexpr auto kRecording = std::chrono::seconds(60);
-
-// A private JACK server for the length of the benchmark.
-class JackServer {
-  public:
-    JackServer()
-        : name_(QStringLiteral("oq-capture-bench-%1").arg(QCoreApplication::applicationPid())) {}
-    ~JackServer() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) process_.kill();
-        process_.waitForFinished(2000);
-    }
-
-    // "" when it runs; otherwise why not.
-    QString start() {
-        if (QStandardPaths::findExecutable(QStringLiteral("jackd")).isEmpty())
-            return QStringLiteral("jackd is not installed (Debian package jackd2)");
-        qputenv("JACK_NO_START_SERVER", "1");
-        // Its cycle-by-cycle reports would bury the table; they are shown when it fails.
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.setStandardOutputFile(log_.filePath(QStringLiteral("jackd.log")));
-        process_.start(
-            QStringLiteral("jackd"),
-            {QStringLiteral("-n"), name_, QStringLiteral("-S"), QStringLiteral("--no-realtime"),
-             QStringLiteral("-d"), QStringLiteral("dummy"), QStringLiteral("-r"),
-             QString::number(kServerRate), QStringLiteral("-p"), QStringLiteral("64")});
-        if (!process_.waitForStarted(5000)) return QStringLiteral("jackd did not start");
-        QProcess wait;
-        wait.setProcessChannelMode(QProcess::MergedChannels);
-        wait.start(QStringLiteral("jack_wait"), {QStringLiteral("-s"), name_, QStringLiteral("-w"),
-                                                 QStringLiteral("-t"), QStringLiteral("10")});
-        if (!wait.waitForFinished(15000) || wait.exitCode() != 0) {
-            QFile log(log_.filePath(QStringLiteral("jackd.log")));
-            log.open(QIODevice::ReadOnly);
-            return QStringLiteral("the JACK server did not answer within 10 s: ") +
-                   QString::fromLocal8Bit(log.readAll().right(400));
-        }
-        qputenv("JACK_DEFAULT_SERVER", name_.toLocal8Bit());
-        return QString();
-    }
-
-  private:
-    QString name_;
-    QTemporaryDir log_;
-    QProcess process_;
-};
 
 // The least input stream that serves: the server's capture ports, two channels, float.
 class JackInput : public AudioInputDevice {
@@ -140,7 +92,7 @@ std::int64_t FramesInFile(const QString& path) {
 }
 
 void capture_lost_frames(benchmark::State& state) {
-    JackServer server;
+    JackServer server(QStringLiteral("capture"), 64);
     if (const QString why = server.start(); !why.isEmpty()) {
         state.SkipWithError(qPrintable(QStringLiteral("no JACK server: ") + why));
         return;

@@ -1,8 +1,9 @@
 // The main() of every benchmark program: runs the benchmarks as usual, then prints one figure per
 // benchmark as "NAME VALUE UNIT". A benchmark that sets a counter of its own name reports that
-// counter ("..._factor" and "..._speedup" in x, "..._frames" in frames, other names bare), and
-// one that measures several things reports each counter named "..._ms" or "..._mb"; one
-// named "..._ns" reports nanoseconds, "..._us" microseconds; any other its own time unit.
+// counter ("..._factor" and "..._speedup" in x, "..._frames" in frames, "..._us" and "..._ms" in
+// microseconds and milliseconds, other names bare), and one that measures several things
+// reports each counter named "..._ms" or "..._mb"; one named "..._ns" reports nanoseconds,
+// "..._us" microseconds; any other its own time unit.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ bool EndsWith(const std::string& name, const std::string& suffix) {
 std::string CounterUnit(const std::string& name) {
     if (EndsWith(name, "_factor") || EndsWith(name, "_speedup")) return "x";
     if (EndsWith(name, "_frames")) return "frames";
+    if (EndsWith(name, "_us")) return "us";
     if (EndsWith(name, "_ms")) return "ms";
     if (EndsWith(name, "_mb")) return "MB";
     return "count";

@@ -3,6 +3,7 @@
 # and stops them again by the process ids started here. Nothing else on the machine is touched.
 #
 #   start_sound_servers   exports JACK_DEFAULT_SERVER, PULSE_SERVER, OQ_JACK_AVAILABLE, OQ_PULSE_AVAILABLE
+#                         and OQ_JACK_PID (tests stop and continue the server to hold its cycle up)
 #   stop_sound_servers
 
 OQ_SERVER_PIDS=()
@@ -19,9 +20,10 @@ start_sound_servers() {
     if command -v jackd >/dev/null; then
         jackd -n "$jack_name" -S --no-realtime -d dummy -r 48000 -p 256 \
             >"$OQ_SERVER_DIR/jackd.log" 2>&1 &
-        OQ_SERVER_PIDS+=($!)
+        local jack_pid=$!
+        OQ_SERVER_PIDS+=("$jack_pid")
         if jack_wait -s "$jack_name" -w -t 10 >/dev/null 2>&1; then
-            export JACK_DEFAULT_SERVER="$jack_name" OQ_JACK_AVAILABLE=1
+            export JACK_DEFAULT_SERVER="$jack_name" OQ_JACK_AVAILABLE=1 OQ_JACK_PID="$jack_pid"
             echo "JACK server '$jack_name' running (dummy driver, 48 kHz, 256 frames)"
         else
             echo "JACK server did not start:"; cat "$OQ_SERVER_DIR/jackd.log"
@@ -60,6 +62,7 @@ stop_sound_servers() {
     for pid in "${OQ_SERVER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${OQ_SERVER_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     OQ_SERVER_PIDS=()
+    unset OQ_JACK_PID  # a stale id could name some other process by now
     [ -n "$OQ_SERVER_DIR" ] && rm -rf "$OQ_SERVER_DIR"
     OQ_SERVER_DIR=""
 }

@@ -13,6 +13,7 @@ namespace {
 
 const QString kNoMidiInText = QStringLiteral("No avaliable Midi In Devices detected");
 const QString kNoMidiOutText = QStringLiteral("No avaliable Midi Out Devices detected");
+const QString kMidiOutBehindText = QStringLiteral("MIDI Out is behind");
 
 int NameLengths(const QStringList& names) {
     int sum = 0;
@@ -92,6 +93,14 @@ void MidiSetup::SetMidiMainVolume() {
     if (channel < 0 || channel >= midi::kChannelCount) return;
     Send(midi::Status(midi::kController, channel), midi::kMainVolumeController,
          context_.MidiMainVolume);
+}
+
+void MidiSetup::CheckMidiOutBehind() {
+    if (!midiOut_.isBehind()) {
+        TakeBackStatus(kMidiOutBehindText);
+    } else if (shownStatus_ != kMidiOutBehindText) {
+        ShowStatus(kMidiOutBehindText);
+    }
 }
 
 // Data bytes are clamped and a status that is not a byte is skipped, so a corrupt setting can

@@ -44,6 +44,9 @@ class MidiSetup {
     void AllMidiNotesOff();
     // Controller 7 with MidiMainVolume on the default channel.
     void SetMidiMainVolume();
+    // Says "MIDI Out is behind" while the MIDI Out port is, and takes it back once the port has
+    // caught up. Called at display rate.
+    void CheckMidiOutBehind();
 
     MidiInputPort& midiIn() { return midiIn_; }
     MidiOutputPort& midiOut() { return midiOut_; }

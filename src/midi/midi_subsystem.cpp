@@ -19,6 +19,8 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSet
       pump_(std::make_unique<MidiInputPump>(program.midiIn, program.dispatcher, program.events)) {
     midiSetupMenu->setEnabled(true);
     connect(midiSetupMenu, &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
+    connect(&behindCheck_, &QTimer::timeout, this, [this] { setup_->CheckMidiOutBehind(); });
+    behindCheck_.start(250);
 }
 
 MidiSubsystem::~MidiSubsystem() = default;

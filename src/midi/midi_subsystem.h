@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ class MidiSubsystem : public QObject {
     std::unique_ptr<MidiSetup> setup_;
     std::unique_ptr<MidiInputPump> pump_;
     std::unique_ptr<MidiSetupDialog> dialog_;
+    // Looks four times a second whether MIDI Out has fallen behind a stalled server.
+    QTimer behindCheck_;
 };
 
 }  // namespace oq

@@ -60,3 +60,16 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
     EXPECT_EQ(midiIn.deviceIndex(), 1);
     EXPECT_EQ(midiOut.deviceIndex(), 1);
 }
+
+// The notice goes once the port has caught up, but not when another has taken its place.
+TEST_F(MidiSetupTest, TheStatusBarSaysWhileMidiOutIsBehind) {
+    for (bool behind : {false, true, true, false, true}) {
+        midiOut.behind = behind;
+        setup.CheckMidiOutBehind();
+    }
+    setup.OpenMidiOutPort();  // no devices: says so
+    midiOut.behind = false;
+    setup.CheckMidiOutBehind();
+    EXPECT_EQ(statusTexts, (QStringList{"MIDI Out is behind", "", "MIDI Out is behind",
+                                        "No avaliable Midi Out Devices detected"}));
+}

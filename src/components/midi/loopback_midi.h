@@ -50,6 +50,10 @@ class LoopbackMidiOutput : public MidiOutputPort {
     // Records the message while open, and hands it on to the connected input if there is one.
     void send(const ShortMessage& message) override;
     void connectTo(LoopbackMidiInput* input) { forwardTo_ = input; }
+    bool isBehind() const override { return behind; }
+
+    // What isBehind() reports; the loopback itself never falls behind.
+    bool behind = false;
 
     // Everything sent while open, oldest first.
     std::vector<ShortMessage> sent;

@@ -47,7 +47,9 @@ class MidiInputPort : public QObject {
     void messagesWaiting();
 };
 
-// The MIDI Out port: sends each short message at once.
+// The MIDI Out port. The real port's send() never waits and may be called from the
+// user-interface thread and one other thread (the metronome's beats) at the same time; the rest
+// only from the user-interface thread.
 class MidiOutputPort {
   public:
     virtual ~MidiOutputPort() = default;
@@ -65,6 +67,9 @@ class MidiOutputPort {
 
     // Does nothing while the port is closed.
     virtual void send(const ShortMessage& message) = 0;
+    // True while MIDI Out is behind: a stalled MIDI system has let messages pile up until some
+    // had to be refused, and it has not yet caught up. Polled for the status bar.
+    virtual bool isBehind() const { return false; }
 };
 
 }  // namespace oq

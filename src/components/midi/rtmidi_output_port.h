@@ -1,29 +1,53 @@
 #pragma once
 
+#include "components/midi/midi_out_queue.h"
+#include "components/midi/midi_out_transport.h"
 #include "components/midi/midi_port.h"
-#include "components/midi/rtmidi_connection.h"
+
+#include <atomic>
+#include <memory>
 
 namespace oq {
 
-// MIDI Out through RtMidi (ALSA sequencer or JACK).
+// The real MIDI Out port. A send only queues the message; a JACK MIDI output of our own takes
+// the queue out when the MIDI system is JACK, and RtMidi on a sender thread when it is the ALSA
+// sequencer. The transport is made on first use, on the MIDI system chosen, so a JACK server
+// started after the program is found the next time the devices are listed.
 class RtMidiOutputPort : public MidiOutputPort {
   public:
     RtMidiOutputPort();
+    ~RtMidiOutputPort() override;
 
-    QStringList deviceNames() const override { return connection_.deviceNames(); }
-    bool open(int deviceIndex) override { return connection_.open(deviceIndex); }
-    void close() override { connection_.close(); }
-    bool isOpen() const override { return connection_.isOpen(); }
-    int deviceIndex() const override { return connection_.deviceIndex(); }
-    QString errorText() const override { return connection_.errorText(); }
-    void setMidiSystem(MidiSystem system) override { connection_.setSystem(system); }
+    QStringList deviceNames() const override;
+    bool open(int deviceIndex) override;
+    void close() override;
+    bool isOpen() const override { return openDevice_ >= 0; }
+    int deviceIndex() const override { return openDevice_; }
+    QString errorText() const override { return errorText_; }
+    void setMidiSystem(MidiSystem system) override;
 
-    // Sends the bytes the status calls for; a message that is not a valid short message is
+    // Queues the bytes the status calls for; a message that is not a valid short message is
     // dropped rather than sent as something else.
     void send(const ShortMessage& message) override;
+    bool isBehind() const override { return queue_.behind(); }
 
   private:
-    mutable RtMidiConnection<RtMidiOut> connection_;
+    // nullptr while no MIDI system is there.
+    MidiOutTransport* transport() const;
+    // A closed port's transport stays connected until the messages sent before close() have
+    // gone out, so the note-off sent just before a port closes still ends its note. Once they
+    // have, or when `wait` (at most a second) is over, the transport lets go of the device.
+    void letGo(bool wait) const;
+
+    MidiSystem system_ = MidiSystem::Automatic;
+    mutable MidiOutQueue queue_;
+    mutable std::unique_ptr<MidiOutTransport> transport_;
+    mutable int openDevice_ = -1;
+    mutable bool lingering_ = false;
+    mutable std::uint32_t lingerUntil_ = 0;  // the queue's end() when the port closed
+    QString errorText_;
+    // What the sending threads see of openDevice_.
+    mutable std::atomic<bool> sending_{false};
 };
 
 }  // namespace oq

@@ -1,0 +1,81 @@
+#include "jack_peer.h"
+#include "midi_fixture.h"
+#include "support/jack_midi_reader.h"
+
+#include "components/midi/rtmidi_output_port.h"
+#include "components/midi/rtmidi_sender.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// The program's MIDI Out port on the running JACK server, connected to a sound module that
+// reads every cycle.
+struct JackMidiOutTest : MidiTest {
+    std::unique_ptr<JackMidiReader> soundModule;
+    RtMidiOutputPort jackOut;
+
+    void SetUp() override {
+        REQUIRE_JACK_SERVER();
+        soundModule = std::make_unique<JackMidiReader>(8192);
+        ASSERT_TRUE(jackOut.open(jackOut.deviceNames().indexOf(soundModule->portName())))
+            << jackOut.errorText().toStdString();
+    }
+
+    std::vector<ShortMessage> Arrived(std::size_t expected) {
+        // On a timeout, what did arrive tells more than the timeout.
+        static_cast<void>(QTest::qWaitFor([&] { return soundModule->count() >= expected; }, 30000));
+        return soundModule->received();
+    }
+};
+
+}  // namespace
+
+// One cycle's port buffer takes some 2700 such messages here, not 6144.
+TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
+    MidiSetup jackSetup{context, midiIn, jackOut, events};
+    std::vector<ShortMessage> sweeps;
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        jackSetup.AllMidiNotesOff();
+        for (int i = 0; i < 16 * 128; ++i)
+            sweeps.push_back({std::uint8_t(144 + i / 128), std::uint8_t(i % 128), 0});
+    }
+    EXPECT_EQ(Arrived(sweeps.size()), sweeps);
+    EXPECT_FALSE(jackOut.isBehind());
+}
+
+// The server stopped holds its cycle up; its clients stay and carry on once it continues.
+TEST_F(JackMidiOutTest, SendsWhileTheServerIsStoppedArriveOnceItRunsAgain) {
+    const pid_t server = qEnvironmentVariableIntValue("OQ_JACK_PID");
+    if (server <= 0) GTEST_SKIP() << "OQ_JACK_PID does not name the server start_sound_servers ran";
+    std::vector<ShortMessage> sent;
+    kill(server, SIGSTOP);
+    // A cycle already under way finishes without the server: the clients hand it on to each
+    // other themselves. Sends start once it has.
+    QTest::qWait(50);
+    for (int i = 0; i < 1000; ++i) {
+        sent.push_back({std::uint8_t(144 + i % 16), std::uint8_t(i % 128), 100});
+        jackOut.send(sent.back());
+    }
+    QTest::qWait(2000);
+    const std::size_t whileStopped = soundModule->count();
+    kill(server, SIGCONT);
+    EXPECT_EQ(whileStopped, 0u) << "the server's cycle went on";
+    EXPECT_EQ(Arrived(sent.size()), sent);
+}
+
+// The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here.
+TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrder) {
+    MidiOutQueue queue;
+    RtMidiSender sender(queue, MidiSystem::Jack);
+    ASSERT_EQ(sender.open(sender.deviceNames().indexOf(soundModule->portName())), "");
+    std::vector<ShortMessage> sent;
+    for (std::uint8_t i = 0; i < 50; ++i) {
+        sent.push_back({176, 7, i});
+        queue.push(sent.back());
+    }
+    EXPECT_EQ(Arrived(sent.size()), sent);
+}

@@ -1,0 +1,48 @@
+#include "jack_midi_reader.h"
+
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <string>
+
+#include <unistd.h>
+
+JackMidiReader::JackMidiReader(std::size_t room) : messages_(room) {
+    static std::atomic<int> readers{0};
+    const std::string name =
+        "oq-test-reader-" + std::to_string(getpid()) + "-" + std::to_string(readers++);
+    client_ = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    if (client_ == nullptr) return;
+    port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (port_ == nullptr || jack_set_process_callback(client_, &Process, this) != 0 ||
+        jack_activate(client_) != 0)
+        port_ = nullptr;
+}
+
+JackMidiReader::~JackMidiReader() {
+    if (client_ != nullptr) jack_client_close(client_);
+}
+
+QString JackMidiReader::portName() const {
+    return port_ ? QString::fromUtf8(jack_port_name(port_)) : QString();
+}
+
+std::vector<ShortMessage> JackMidiReader::received() const {
+    return {messages_.begin(), messages_.begin() + std::min(count(), messages_.size())};
+}
+
+int JackMidiReader::Process(jack_nframes_t frames, void* self) {
+    auto& reader = *static_cast<JackMidiReader*>(self);
+    void* buffer = jack_port_get_buffer(reader.port_, frames);
+    std::size_t count = reader.count_.load(std::memory_order_relaxed);
+    jack_midi_event_t event;
+    for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i, ++count) {
+        if (count >= reader.messages_.size() || event.size == 0) continue;
+        const auto byte = [&](std::size_t n) {
+            return std::uint8_t(n < event.size ? event.buffer[n] : 0);
+        };
+        reader.messages_[count] = {byte(0), byte(1), byte(2)};
+    }
+    reader.count_.store(count, std::memory_order_release);
+    return 0;
+}

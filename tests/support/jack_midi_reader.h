@@ -1,0 +1,30 @@
+#pragma once
+
+#include "components/midi/midi_port.h"
+
+#include <QString>
+
+#include <jack/jack.h>
+
+#include <atomic>
+#include <vector>
+
+// A JACK MIDI client standing in for a sound module: reads its input port every cycle into room
+// set aside beforehand; messages beyond the room are counted, not kept.
+class JackMidiReader {
+  public:
+    explicit JackMidiReader(std::size_t room);
+    ~JackMidiReader();
+
+    QString portName() const;  // "" when the client did not start
+    std::size_t count() const { return count_.load(std::memory_order_acquire); }
+    std::vector<ShortMessage> received() const;  // in the order they arrived
+
+  private:
+    static int Process(jack_nframes_t frames, void* self);
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    std::vector<ShortMessage> messages_;
+    std::atomic<std::size_t> count_{0};
+};
