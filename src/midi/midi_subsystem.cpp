@@ -47,8 +47,10 @@ void MidiSubsystem::ShowMidiSetup() {
                 &MidiSetupDialog::RefreshLists);
     }
     dialog_->exec();
-    // Another MIDI system may have been chosen, with a JACK server started since.
+    // Another MIDI system may have been chosen, with a JACK server started since, and a device
+    // chosen in place of one that had gone takes that notice away.
     if (program_.midiDevices != nullptr) program_.midiDevices->watch();
+    if (follower_) follower_->Follow();
 }
 
 void MidiSubsystem::Close() {
