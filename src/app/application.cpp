@@ -9,6 +9,7 @@
 #include "components/audio/audio_engine.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
+#include "components/midi/system_midi_device_watcher.h"
 #include "components/prompts/qt_prompts.h"
 #include "components/settings/qsettings_store.h"
 #include "engine/gm_names.h"
@@ -38,6 +39,7 @@ Backends Backends::Real() {
     backends.audio = std::make_unique<AudioEngine>(*backends.settings);
     backends.midiIn = std::make_unique<RtMidiInputPort>();
     backends.midiOut = std::make_unique<RtMidiOutputPort>();
+    backends.midiDevices = std::make_unique<SystemMidiDeviceWatcher>();
     backends.instrumentList = GmNames::InstalledListFile(QStringLiteral("genmidi.txt"));
     backends.drumList = GmNames::InstalledListFile(QStringLiteral("genmididrums.txt"));
     return backends;
@@ -56,7 +58,7 @@ Application::Application(Backends backends, QObject* parent)
     program_ = std::make_unique<Program>(
         Program{context_, events_, *backends_.settings, *backends_.prompts, backends_.padChannels(),
                 *backends_.midiIn, *backends_.midiOut, backends_.audio.get(), *names_, *dispatcher_,
-                *waves_});
+                *waves_, backends_.midiDevices.get()});
 
     window_ = std::make_unique<MainWindow>();
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(backends_.prompts.get())) {

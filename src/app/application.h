@@ -23,6 +23,7 @@ class FileCommands;
 class FileSubsystem;
 class GmNames;
 class InputDispatcher;
+class MidiDeviceWatcher;
 class MainWindow;
 class MidiSubsystem;
 class PadsPanel;
@@ -38,6 +39,8 @@ struct Backends {
     std::unique_ptr<WaveChannels> channels;
     std::unique_ptr<MidiInputPort> midiIn;
     std::unique_ptr<MidiOutputPort> midiOut;
+    // Tells when MIDI devices come and go; without one the ports stay where they were opened.
+    std::unique_ptr<MidiDeviceWatcher> midiDevices;
     QString instrumentList;
     QString drumList;
     // How long the start-up splash stays at the least, so it can be read (tests shorten it).

@@ -5,6 +5,7 @@ namespace oq {
 class AudioEngine;
 class GmNames;
 class InputDispatcher;
+class MidiDeviceWatcher;
 class MidiInputPort;
 class MidiOutputPort;
 class ProgramEvents;
@@ -29,6 +30,7 @@ struct Program {
     GmNames& names;
     InputDispatcher& dispatcher;
     WavePlayback& waves;
+    MidiDeviceWatcher* midiDevices = nullptr;  // null where nothing follows the MIDI devices
 };
 
 }  // namespace oq

@@ -34,6 +34,8 @@ class ProgramEvents : public QObject {
     void statusText(const QString& text);
     // The MIDI ports' notices, shown beside the sound device.
     void midiStatusText(const QString& text);
+    // A MIDI device came or went; the lists that show devices list them again.
+    void midiDevicesChanged();
     // A pad's on-screen key shown pressed or raised.
     void keyShown(int note, bool pressed);
     // The note marker sits on one key of the on-screen keyboard; -1 hides it.

@@ -46,10 +46,12 @@ void MidiSetup::VerifyMidiDevices() {
 }
 
 void MidiSetup::OpenMidiInPort() {
-    if (midiIn_.deviceCount() == 0) {
+    const QStringList names = midiIn_.deviceNames();
+    if (names.isEmpty()) {
         ShowStatus(kNoMidiInText);
         return;
     }
+    chosenInDevice_ = names.value(context_.MidiInDevice);
     if (midiIn_.isOpen()) midiIn_.close();
     if (midiIn_.open(context_.MidiInDevice)) {
         TakeBackStatus(kNoMidiInText);
@@ -59,10 +61,12 @@ void MidiSetup::OpenMidiInPort() {
 }
 
 void MidiSetup::OpenMidiOutPort() {
-    if (midiOut_.deviceCount() == 0) {
+    const QStringList names = midiOut_.deviceNames();
+    if (names.isEmpty()) {
         ShowStatus(kNoMidiOutText);
         return;
     }
+    chosenOutDevice_ = names.value(context_.MidiOutDevice);
     if (midiOut_.isOpen() || midiOut_.deviceIndex() == -1) midiOut_.close();
     if (midiOut_.open(context_.MidiOutDevice)) {
         TakeBackStatus(kNoMidiOutText);

@@ -51,10 +51,17 @@ class MidiSetup {
     MidiInputPort& midiIn() { return midiIn_; }
     MidiOutputPort& midiOut() { return midiOut_; }
 
-  private:
-    void Send(int status, int data1, int data2);
+    // The device each port was last opened on by the calls above, by name: the one the player
+    // chose, which the program follows when it goes away and comes back. "" when there is none.
+    const QString& chosenMidiInDevice() const { return chosenInDevice_; }
+    const QString& chosenMidiOutDevice() const { return chosenOutDevice_; }
+
+    // A notice about the ports in the status bar, and taking it away again if it still shows.
     void ShowStatus(const QString& text);
     void TakeBackStatus(const QString& notice);
+
+  private:
+    void Send(int status, int data1, int data2);
 
     Context& context_;
     MidiInputPort& midiIn_;
@@ -62,6 +69,8 @@ class MidiSetup {
     ProgramEvents& events_;
     MidiSystem system_ = MidiSystem::Automatic;
     QString shownStatus_;
+    QString chosenInDevice_;
+    QString chosenOutDevice_;
 };
 
 }  // namespace oq

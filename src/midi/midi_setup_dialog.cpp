@@ -166,6 +166,21 @@ void MidiSetupDialog::ShowLists(const MidiDeviceLists& lists) {
     lblSystemNote_->setVisible(!note.isEmpty());
 }
 
+void MidiSetupDialog::RefreshLists() {
+    if (!isVisible()) {
+        loadWhenShown_ = true;
+        return;
+    }
+    const QString inName = comboMidiIn_->currentData().toString();
+    const QString outName = comboMidiOut_->currentData().toString();
+    MidiDeviceLists lists = session_.Load();
+    if (lists.inNames.contains(inName))
+        lists.inSelection = static_cast<int>(lists.inNames.indexOf(inName));
+    if (lists.outNames.contains(outName))
+        lists.outSelection = static_cast<int>(lists.outNames.indexOf(outName));
+    ShowLists(lists);
+}
+
 void MidiSetupDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         if (loadWhenShown_) Load();

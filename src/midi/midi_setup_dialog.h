@@ -25,6 +25,9 @@ class MidiSetupDialog : public QDialog {
 
     void accept() override;
     void reject() override;
+    // The devices changed: the lists show the new ones, what is selected stays selected where
+    // it is still there. A hidden dialog lists them afresh when it is next shown.
+    void RefreshLists();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,9 @@
 #include "midi/midi_subsystem.h"
 
+#include "components/midi/midi_device_watcher.h"
 #include "engine/program.h"
+#include "engine/program_events.h"
+#include "midi/midi_device_follower.h"
 #include "midi/midi_input_pump.h"
 #include "midi/midi_setup.h"
 #include "midi/midi_setup_dialog.h"
@@ -17,6 +20,10 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSet
       setup_(std::make_unique<MidiSetup>(program.context, program.midiIn, program.midiOut,
                                          program.events)),
       pump_(std::make_unique<MidiInputPump>(program.midiIn, program.dispatcher, program.events)) {
+    if (program.midiDevices != nullptr) {
+        follower_ = std::make_unique<MidiDeviceFollower>(program.context, *setup_, program.events,
+                                                         *program.midiDevices);
+    }
     midiSetupMenu->setEnabled(true);
     connect(midiSetupMenu, &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
     connect(&behindCheck_, &QTimer::timeout, this, [this] { setup_->CheckMidiOutBehind(); });
@@ -38,8 +45,14 @@ void MidiSubsystem::ShowMidiSetup() {
     if (!dialog_) {
         dialog_ = std::make_unique<MidiSetupDialog>(program_.context, *setup_, program_.settings,
                                                     &window_);
+        connect(&program_.events, &ProgramEvents::midiDevicesChanged, dialog_.get(),
+                &MidiSetupDialog::RefreshLists);
     }
     dialog_->exec();
+    // Another MIDI system may have been chosen, with a JACK server started since, and a device
+    // chosen in place of one that had gone takes that notice away.
+    if (program_.midiDevices != nullptr) program_.midiDevices->watch();
+    if (follower_) follower_->Follow();
 }
 
 void MidiSubsystem::Close() {

@@ -10,13 +10,15 @@ class QWidget;
 
 namespace oq {
 
+class MidiDeviceFollower;
 class MidiInputPump;
 class MidiSetup;
 class MidiSetupDialog;
 struct Program;
 
 // MIDI as the program uses it: the two ports' operations, the pump that plays MIDI In, the
-// device check at start-up and Settings > MIDI Setup.
+// device check at start-up, the ports kept on their devices as devices come and go, and
+// Settings > MIDI Setup.
 class MidiSubsystem : public QObject {
     Q_OBJECT
   public:
@@ -41,6 +43,7 @@ class MidiSubsystem : public QObject {
     std::unique_ptr<MidiSetup> setup_;
     std::unique_ptr<MidiInputPump> pump_;
     std::unique_ptr<MidiSetupDialog> dialog_;
+    std::unique_ptr<MidiDeviceFollower> follower_;
     // Looks four times a second whether MIDI Out has fallen behind a stalled server.
     QTimer behindCheck_;
 };

@@ -4,6 +4,8 @@
 #include "components/midi/rtmidi_client.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
+#include "components/midi/system_midi_device_watcher.h"
+#include "midi/midi_device_follower.h"
 #include "midi/midi_input_pump.h"
 
 #include <QTest>
@@ -108,4 +110,32 @@ TEST_F(JackMidiTest, OwnPortsNeverShowAmongTheDevices) {
     EXPECT_FALSE(jackOut.isOpen());
     EXPECT_FALSE(jackOut.errorText().isEmpty());
     EXPECT_EQ(statusTexts, (QStringList{QStringLiteral("No avaliable Midi Out Devices detected")}));
+}
+
+// A keyboard's JACK client that quits and starts again under its name plays again, with no
+// help: the JACK server's own announcements reach the program's real MIDI In.
+TEST_F(JackMidiTest, AKeyboardClientThatRestartsIsOpenedAgainAndPlays) {
+    auto keyboard = std::make_unique<JackPeer>();
+    const QString name = keyboard->playingPort();
+    RtMidiInputPort jackIn;
+    MidiSetup jackSetup{context, jackIn, midiOut, events};
+    SystemMidiDeviceWatcher watcher;
+    MidiDeviceFollower follower{context, jackSetup, events, watcher};
+    MidiInputPump pump{jackIn, dispatcher, events};
+    midiOut.setDeviceNames({QStringLiteral("Synth")});
+    ASSERT_TRUE(midiOut.open(0));
+    context.MidiInDevice = static_cast<int>(jackIn.deviceNames().indexOf(name));
+    jackSetup.OpenMidiInPort();
+    ASSERT_TRUE(jackIn.isOpen()) << jackIn.errorText().toStdString();
+
+    keyboard.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !jackIn.isOpen(); }));
+    keyboard = std::make_unique<JackPeer>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jackIn.isOpen(); }));
+    EXPECT_EQ(statusTexts, (QStringList{"MIDI In device \"" + name + "\" is gone",
+                                        "MIDI In device \"" + name + "\" is back"}));
+
+    keyboard->send({144, 60, 100});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));
+    EXPECT_EQ(midiOut.sent, kSlotNoteOn);
 }

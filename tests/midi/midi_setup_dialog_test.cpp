@@ -101,6 +101,19 @@ TEST_F(MidiSetupDialogTest, ListsTheDevicesByNameAndStoresTheChosenNameWhole) {
     EXPECT_EQ(Stored("MIDI_OutputName"), tooLong);
 }
 
+TEST_F(MidiSetupDialogTest, ListsFollowDevicesThatComeAndGoKeepingTheSelectionByName) {
+    auto dialog = Show();
+    Choose(List(*dialog, "ComboMIDIOUT"), "Drums");
+    midiOut.setDeviceNames(
+        {QStringLiteral("Organ"), QStringLiteral("Synth"), QStringLiteral("Drums")});
+    midiIn.setDeviceNames({});
+    dialog->RefreshLists();
+    EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), (QStringList{"Organ", "Synth", "Drums"}));
+    EXPECT_EQ(List(*dialog, "ComboMIDIOUT")->currentText(), "Drums");
+    EXPECT_EQ(List(*dialog, "ComboMIDIIN")->count(), 0);
+    EXPECT_EQ(context.MidiDeviceNamesLength, 15);  // the fingerprint OK stores is of these lists
+}
+
 TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
     auto dialog = Show();
     List(*dialog, "ComboMIDIOUT")->setCurrentIndex(1);

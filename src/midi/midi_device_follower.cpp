@@ -1,0 +1,115 @@
+#include "midi/midi_device_follower.h"
+
+#include "components/midi/midi_device_watcher.h"
+#include "components/midi/midi_port.h"
+#include "engine/note_slots.h"
+#include "engine/program_events.h"
+#include "midi/midi_setup.h"
+
+#include <QStringList>
+
+namespace oq {
+
+namespace {
+
+enum class Step { Nothing, Close, Reopen, MoveAlong };
+
+// What one port needs, given the device chosen for it, the index the program keeps for that
+// device and the device found missing at the last look. Updates the last two.
+template <class Port>
+Step Decide(const Port& port, const QString& chosen, int& chosenIndex, QString& missing) {
+    if (chosen.isEmpty()) {
+        missing.clear();
+        return Step::Nothing;
+    }
+    const int index = static_cast<int>(port.deviceNames().indexOf(chosen));
+    if (index < 0) {
+        if (missing == chosen) return Step::Nothing;
+        missing = chosen;
+        return Step::Close;
+    }
+    const bool returned = missing == chosen;
+    missing.clear();
+    // Opened by the program on the chosen index, which now names another device.
+    const bool renumbered =
+        port.isOpen() && port.deviceIndex() == chosenIndex && index != chosenIndex;
+    if (!returned && !renumbered) return Step::Nothing;
+    chosenIndex = index;
+    return returned ? Step::Reopen : Step::MoveAlong;
+}
+
+}  // namespace
+
+MidiDeviceFollower::MidiDeviceFollower(Context& context, MidiSetup& midiSetup,
+                                       ProgramEvents& events, MidiDeviceWatcher& watcher,
+                                       QObject* parent)
+    : QObject(parent), context_(context), midiSetup_(midiSetup), events_(events) {
+    backNoticeTimer_.setSingleShot(true);
+    backNoticeTimer_.setInterval(kBackNoticeMilliseconds);
+    connect(&backNoticeTimer_, &QTimer::timeout, this, &MidiDeviceFollower::ForgetReturns);
+    connect(&watcher, &MidiDeviceWatcher::devicesChanged, this, &MidiDeviceFollower::Follow);
+    watcher.watch();
+}
+
+void MidiDeviceFollower::Follow() {
+    FollowPort(midiSetup_.midiIn(), midiSetup_.chosenMidiInDevice(), context_.MidiInDevice, in_,
+               &MidiSetup::OpenMidiInPort, &MidiSetup::CloseMidiInPort);
+    FollowPort(midiSetup_.midiOut(), midiSetup_.chosenMidiOutDevice(), context_.MidiOutDevice, out_,
+               &MidiSetup::OpenMidiOutPort, &MidiSetup::CloseMidiOutPort);
+    ShowNotice();
+    emit events_.midiDevicesChanged();
+}
+
+template <class Port>
+void MidiDeviceFollower::FollowPort(Port& port, const QString& chosen, int& chosenIndex,
+                                    Followed& followed, void (MidiSetup::*open)(),
+                                    void (MidiSetup::*close)()) {
+    switch (Decide(port, chosen, chosenIndex, followed.missing)) {
+        case Step::Nothing:
+            break;
+        case Step::Close:
+            followed.back.clear();
+            (midiSetup_.*close)();
+            break;
+        case Step::Reopen:
+            // A device that refuses to open says so through the port's own notice instead.
+            (midiSetup_.*open)();
+            if (port.isOpen()) {
+                followed.back = chosen;
+                backNoticeTimer_.start();
+            }
+            break;
+        case Step::MoveAlong:
+            (midiSetup_.*open)();
+            break;
+    }
+}
+
+void MidiDeviceFollower::ForgetReturns() {
+    in_.back.clear();
+    out_.back.clear();
+    ShowNotice();
+}
+
+// One text for both ports, so a notice about one never hides what is true of the other.
+void MidiDeviceFollower::ShowNotice() {
+    QStringList parts;
+    const auto describe = [&parts](const QString& port, const Followed& followed) {
+        if (!followed.missing.isEmpty())
+            parts.append(QStringLiteral("%1 device \"%2\" is gone").arg(port, followed.missing));
+        if (!followed.back.isEmpty())
+            parts.append(QStringLiteral("%1 device \"%2\" is back").arg(port, followed.back));
+    };
+    describe(QStringLiteral("MIDI In"), in_);
+    describe(QStringLiteral("MIDI Out"), out_);
+    const QString notice = parts.join(QStringLiteral("; "));
+    if (notice == shownNotice_) return;
+    if (notice.isEmpty()) {
+        midiSetup_.TakeBackStatus(shownNotice_);
+    } else {
+        midiSetup_.ShowStatus(notice);
+    }
+    shownNotice_ = notice;
+}
+
+}  // namespace oq

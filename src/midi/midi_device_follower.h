@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace oq {
+
+class MidiDeviceWatcher;
+class MidiSetup;
+class ProgramEvents;
+struct Context;
+
+// Keeps the two MIDI ports on the devices the player chose while devices come and go. When the
+// chosen In or Out device disappears its port is closed and the status bar says so; when a
+// device of the same name returns, the port opens on it again and the status bar says that for a
+// few seconds. A device list that renumbers itself under an open port moves the port along.
+// Every change is passed on as ProgramEvents::midiDevicesChanged.
+class MidiDeviceFollower : public QObject {
+    Q_OBJECT
+  public:
+    MidiDeviceFollower(Context& context, MidiSetup& midiSetup, ProgramEvents& events,
+                       MidiDeviceWatcher& watcher, QObject* parent = nullptr);
+
+    // Lists the devices again and acts on what changed.
+    void Follow();
+
+    static constexpr int kBackNoticeMilliseconds = 4000;
+
+  private:
+    // What is known of one port's chosen device between two looks at the lists.
+    struct Followed {
+        QString missing;  // the chosen device, while it is gone
+        QString back;     // the chosen device, for a while after it came back
+    };
+    template <class Port>
+    void FollowPort(Port& port, const QString& chosen, int& chosenIndex, Followed& followed,
+                    void (MidiSetup::*open)(), void (MidiSetup::*close)());
+    void ShowNotice();
+    void ForgetReturns();
+
+    Context& context_;
+    MidiSetup& midiSetup_;
+    ProgramEvents& events_;
+    Followed in_;
+    Followed out_;
+    QString shownNotice_;
+    QTimer backNoticeTimer_;
+};
+
+}  // namespace oq

@@ -1,0 +1,54 @@
+#include "midi_fixture.h"
+
+#include "components/midi/midi_device_watcher.h"
+#include "midi/midi_device_follower.h"
+
+namespace {
+
+// The ports follow the devices the test plugs in and out of the loopback backend.
+struct MidiDeviceFollowerTest : MidiTest {
+    ManualMidiDeviceWatcher watcher;
+    MidiDeviceFollower follower{context, setup, events, watcher};
+
+    void Plug(const QStringList& in, const QStringList& out) {
+        midiIn.setDeviceNames(in);
+        midiOut.setDeviceNames(out);
+        watcher.announceChange();
+    }
+};
+
+}  // namespace
+
+TEST_F(MidiDeviceFollowerTest, ChosenDevicesAreFollowedByNameAsTheyGoAndComeBack) {
+    MakeMidiSlot(60);
+    Plug({"Keys"}, {"Synth", "Drums"});
+    context.MidiOutDevice = 1;
+    setup.OpenMidiInPort();
+    setup.OpenMidiOutPort();
+
+    Plug({"Keys"}, {"Synth"});
+    EXPECT_FALSE(midiOut.isOpen());
+    EXPECT_TRUE(midiIn.isOpen());
+    Plug({}, {"Synth"});
+    EXPECT_FALSE(midiIn.isOpen());
+
+    // Both back, the Drums at another place in the list.
+    Plug({"Keys"}, {"Drums", "Synth"});
+    ASSERT_TRUE(midiOut.isOpen());
+    EXPECT_EQ(midiOut.deviceIndex(), 0);
+    EXPECT_EQ(context.MidiOutDevice, 0);
+    EXPECT_TRUE(midiIn.isOpen());
+    dispatcher.ProcessInputData(144, 60, 100);
+    EXPECT_EQ(midiOut.sent, kSlotNoteOn);
+    EXPECT_EQ(statusTexts, (QStringList{
+                               R"(MIDI Out device "Drums" is gone)",
+                               R"(MIDI In device "Keys" is gone; MIDI Out device "Drums" is gone)",
+                               R"(MIDI In device "Keys" is back; MIDI Out device "Drums" is back)",
+                           }));
+
+    // A device listed before the open one renumbers the list: the port moves along, quietly.
+    Plug({"Keys"}, {"Organ", "Drums", "Synth"});
+    EXPECT_EQ(midiOut.deviceIndex(), 1);
+    EXPECT_EQ(context.MidiOutDevice, 1);
+    EXPECT_EQ(statusTexts.size(), 3);
+}
