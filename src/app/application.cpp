@@ -184,6 +184,8 @@ void Application::StartAudio() {
     if (!backends_.audio) return;
     connect(backends_.audio.get(), &AudioEngine::statusNotice, window_.get(),
             &MainWindow::ShowStatus);
+    connect(backends_.audio.get(), &AudioEngine::deviceSummaryChanged, window_.get(),
+            &MainWindow::ShowDeviceSummary);
     backends_.audio->start();
     window_->ShowDeviceSummary(backends_.audio->outputDescription());
 }
