@@ -69,5 +69,5 @@ class PulseStream {
     AudioStreamFormat format_;
     QString error_;
     std::atomic<int> xruns_{0};
-    std::atomic<std::int64_t> latencyMicroseconds_{-1};
+    std::atomic<std::int64_t> latencyMicroseconds_;  // kNoLatency until the server reported
 };
