@@ -9,6 +9,11 @@
 OQ_SERVER_PIDS=()
 OQ_SERVER_DIR=""
 
+# The null sink's latency as the server reports it, in microseconds.
+oq_sink_latency_usec() {
+    pactl list sinks | sed -n 's/^[[:space:]]*Latency: \([0-9]*\) usec.*/\1/p' | head -n 1
+}
+
 start_sound_servers() {
     OQ_SERVER_DIR=$(mktemp -d /tmp/oq-servers.XXXXXX)
     export XDG_RUNTIME_DIR="$OQ_SERVER_DIR/runtime"
@@ -45,9 +50,16 @@ PA
         local tries=0
         until pactl info >/dev/null 2>&1 || [ $tries -ge 50 ]; do sleep 0.2; tries=$((tries + 1)); done
         if pactl info >/dev/null 2>&1; then
-            # A stream that always plays keeps the null sink from stalling when another connects.
-            pacat --raw -d oq_null_sink /dev/zero >/dev/null 2>&1 &
+            # A stream that always plays, at a low latency, keeps the null sink from stalling when
+            # another connects: the sink renders as far ahead as its streams allow (2 s with
+            # pacat's default), and a new stream is heard only after that.
+            pacat --raw --latency-msec=10 -d oq_null_sink /dev/zero >/dev/null 2>&1 &
             OQ_SERVER_PIDS+=($!)
+            # What the sink rendered ahead before that stream came plays out first.
+            tries=0
+            until [ "$(oq_sink_latency_usec)" -lt 100000 ] 2>/dev/null || [ $tries -ge 25 ]; do
+                sleep 0.2; tries=$((tries + 1))
+            done
             export OQ_PULSE_AVAILABLE=1
             echo "PulseAudio running on $PULSE_SERVER (null sink and source)"
         else

@@ -147,7 +147,14 @@ void AudioSetupDialog::ShowApiNote() {
 }
 
 void AudioSetupDialog::ShowLatency() {
-    lblLatency_->setText(PeriodLatencyText(comboPeriod_->currentData().toInt(), EngineRate()));
+    QString text = PeriodLatencyText(comboPeriod_->currentData().toInt(), EngineRate());
+    // A server that queues more than the period says how long it really is.
+    const AudioOutputDevice* device = engine_.outputDevice();
+    if (device != nullptr && device->reportedLatencyMs() >= 0) {
+        text += QStringLiteral(" (the server reports %1 ms)")
+                    .arg(device->reportedLatencyMs(), 0, 'f', 1);
+    }
+    lblLatency_->setText(text);
 }
 
 int AudioSetupDialog::EngineRate() const {

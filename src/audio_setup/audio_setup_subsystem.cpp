@@ -16,6 +16,9 @@ AudioSetupSubsystem::AudioSetupSubsystem(Program& program, QWidget& window, QAct
     if (program.audio) {
         connect(program.audio, &AudioEngine::statusNotice, &program.events,
                 &ProgramEvents::statusText);
+        // The server's latency and underruns as they change.
+        connect(program.audio, &AudioEngine::deviceSummaryChanged, &program.events,
+                &ProgramEvents::audioDeviceChanged);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/servers/jack_probe.h"
+#include "components/servers/pulse_probe.h"
 #include "components/settings/memory_settings_store.h"
 #include "support/sound_servers.h"
 
@@ -127,4 +128,16 @@ TEST(AudioSetupDialogTest, JackOffersTheServersDevicesAndOkPlaysThroughIt) {
     EXPECT_EQ(Stored(settings, "Api"), "JACK");
     EXPECT_EQ(Stored(settings, "OutputDevice"), device);
     EXPECT_TRUE(engine.outputDescription().startsWith("JACK 48 kHz")) << engine.outputDescription();
+}
+
+TEST(AudioSetupDialogTest, PulseAudioListsTheServersDevicesAndTheLatencyItReports) {
+    REQUIRE_SOUND_SERVER(PulseServerAnswers(), "PulseAudio");
+    MemorySettingsStore settings;
+    Store(settings, "Api", "PulseAudio");
+    AudioEngine engine(settings);
+    ASSERT_TRUE(engine.start());
+    AudioSetupDialog dialog(engine, settings);
+    EXPECT_GE(List(dialog, "ComboAudioOUT")->findText("Null Output"), 1);
+    EXPECT_GE(List(dialog, "ComboAudioIN")->findText("Monitor of Null Output"), 1);
+    EXPECT_TRUE(Latency(dialog).contains("the server reports")) << Latency(dialog);
 }

@@ -4,7 +4,7 @@
 // panned so that a swap of the sides shows.
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/audio_api.h"
-#include "components/audio/devices/rtaudio_input_device.h"
+#include "components/audio/devices/audio_device_settings.h"
 #include "components/servers/jack_probe.h"
 #include "components/servers/pulse_probe.h"
 #include "components/settings/memory_settings_store.h"
@@ -78,7 +78,9 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
     ASSERT_TRUE(engine.start()) << notices.value(0).value(0).toString().toStdString();
     const AudioStreamFormat format = engine.outputDevice()->format();
     EXPECT_EQ(engine.mixer().deviceRate(), format.sampleRate);
-    EXPECT_EQ(engine.outputDescription(), DescribeStream(api, format));
+    EXPECT_TRUE(engine.outputDescription().startsWith(
+        QStringLiteral("%1 %2 kHz").arg(AudioApiText(api)).arg(format.sampleRate / 1000.0)))
+        << engine.outputDescription();
     MixerWaveChannel& pad = engine.channels().channel(60);
     ASSERT_TRUE(pad.setFileName(path)) << pad.lastError().toStdString();
     pad.setLooping(true);
@@ -86,11 +88,16 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
     ASSERT_TRUE(pad.start());
 
     Recording recording;  // outlives the stream that writes it
-    RtAudioInputDevice input(api, source, 2);
-    ASSERT_TRUE(input.start(recording)) << input.errorText().toStdString();
+    AudioDeviceSettings choice;
+    choice.api = api;
+    choice.inputDevice = source;
+    QString failure;
+    const std::unique_ptr<AudioInputDevice> input = OpenInputDevice(choice, 2, 48000, failure);
+    ASSERT_TRUE(input && input->start(recording)) << failure << (input ? input->errorText() : "");
     std::vector<double> levels;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !(levels = recording.levels(input.format().sampleRate / 2)).empty(); }, 15000))
+        [&] { return !(levels = recording.levels(input->format().sampleRate / 2)).empty(); },
+        15000))
         << "nothing arrived on the recording stream";
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_NEAR(levels[0], kSineDb, 1.0);
@@ -106,6 +113,7 @@ TEST(AudioDeviceServers, PadPlaysThroughJackAtTheServersRateAndArrivesAtItsLevel
     ExpectSineArrives(AudioApi::Jack, "Orvelle Quindara Audio Out");
 }
 
+// Our own PulseAudio streams, both ways.
 TEST(AudioDeviceServers, PadPlaysIntoThePulseNullSinkAndItsMonitorRecordsIt) {
     REQUIRE_SOUND_SERVER(PulseServerAnswers(), "PulseAudio");
     // PulseAudio lists the sink's monitor source by its description.

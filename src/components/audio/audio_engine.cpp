@@ -5,15 +5,25 @@
 
 namespace oq {
 
+namespace {
+// The status bar follows the server's figures about once a second.
+constexpr int kSummaryIntervalMs = 1000;
+}  // namespace
+
 AudioEngine::AudioEngine(const SettingsStore& settings, QObject* parent)
-    : QObject(parent), settings_(&settings), channels_(mixer_) {}
+    : AudioEngine(nullptr, nullptr, parent) {
+    settings_ = &settings;
+}
 
 AudioEngine::AudioEngine(std::unique_ptr<AudioOutputDevice> output,
                          std::unique_ptr<AudioInputDevice> input, QObject* parent)
     : QObject(parent),
       channels_(mixer_),
       injectedOutput_(std::move(output)),
-      injectedInput_(std::move(input)) {}
+      injectedInput_(std::move(input)) {
+    summaryTimer_.setInterval(kSummaryIntervalMs);
+    connect(&summaryTimer_, &QTimer::timeout, this, &AudioEngine::CheckSummary);
+}
 
 AudioEngine::~AudioEngine() {
     stopCapture();
@@ -30,7 +40,17 @@ bool AudioEngine::Play(AudioOutputDevice& device) {
     mixer_.setDeviceRate(device.format().sampleRate);
     if (!device.start(mixer_)) return false;
     output_ = &device;
+    summary_ = device.description();
+    summaryTimer_.start();
     return true;
+}
+
+void AudioEngine::CheckSummary() {
+    if (!output_) return;
+    const QString now = output_->description();
+    if (now == summary_) return;
+    summary_ = now;
+    emit deviceSummaryChanged(now);
 }
 
 bool AudioEngine::start() {
@@ -51,6 +71,7 @@ bool AudioEngine::start() {
 
 void AudioEngine::stop() {
     if (!output_) return;
+    summaryTimer_.stop();
     output_->stop();
     output_ = nullptr;
     openedOutput_.reset();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -50,10 +51,14 @@ class AudioEngine : public QObject {
   signals:
     // A short notice for the status bar.
     void statusNotice(const QString& text);
+    // The output's description changed while it played: the latency a server reports moved,
+    // or it counted another underrun.
+    void deviceSummaryChanged(const QString& text);
 
   private:
     bool Play(AudioOutputDevice& device);
     int PeriodFrames() const;
+    void CheckSummary();
 
     const SettingsStore* settings_ = nullptr;
     WaveMixer mixer_;
@@ -64,6 +69,8 @@ class AudioEngine : public QObject {
     std::unique_ptr<AudioInputDevice> openedInput_;
     AudioOutputDevice* output_ = nullptr;
     AudioInputDevice* input_ = nullptr;
+    QTimer summaryTimer_;
+    QString summary_;
 };
 
 }  // namespace oq

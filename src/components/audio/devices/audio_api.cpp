@@ -1,5 +1,6 @@
 #include "components/audio/devices/audio_api.h"
 
+#include "components/audio/devices/pulse_context.h"
 #include "components/audio/devices/rtaudio_stream.h"
 #include "components/servers/jack_probe.h"
 #include "components/servers/pulse_probe.h"
@@ -50,20 +51,30 @@ AudioApi ResolveAudioApi(AudioApi api) {
     return AudioApi::Alsa;
 }
 
+// PulseAudio goes through our own backend, the others through RtAudio.
 QStringList AudioOutputDeviceNames(AudioApi api) {
+    if (api == AudioApi::Pulse) return PulseDeviceNames(PulseDirection::Output);
     return RtAudioDeviceNames(api, RtAudioStream::Direction::Output);
 }
 
 QStringList AudioInputDeviceNames(AudioApi api) {
+    if (api == AudioApi::Pulse) return PulseDeviceNames(PulseDirection::Input);
     return RtAudioDeviceNames(api, RtAudioStream::Direction::Input);
 }
 
 QString DescribeStream(AudioApi api, const AudioStreamFormat& format) {
-    const double kilohertz = format.sampleRate / 1000.0;
     const double milliseconds = 1000.0 * format.periodFrames / std::max(format.sampleRate, 1);
-    return QStringLiteral("%1 %2 kHz %3 ms")
-        .arg(AudioApiText(api), QString::number(kilohertz, 'g', 4),
-             QString::number(milliseconds, 'f', 1));
+    return DescribeReportedStream(api, format.sampleRate, milliseconds, -1);
+}
+
+QString DescribeReportedStream(AudioApi api, int sampleRate, double latencyMs, int underruns) {
+    QString text = QStringLiteral("%1 %2 kHz %3 ms")
+                       .arg(AudioApiText(api), QString::number(sampleRate / 1000.0, 'g', 4),
+                            QString::number(latencyMs, 'f', 1));
+    if (underruns == 0) text += QStringLiteral(", no underruns");
+    if (underruns == 1) text += QStringLiteral(", 1 underrun");
+    if (underruns > 1) text += QStringLiteral(", %1 underruns").arg(underruns);
+    return text;
 }
 
 }  // namespace oq

@@ -26,5 +26,8 @@ QStringList AudioInputDeviceNames(AudioApi api);
 
 // "JACK 48 kHz 5.3 ms": the API, the rate and one period's latency.
 QString DescribeStream(AudioApi api, const AudioStreamFormat& format);
+// "PulseAudio 48 kHz 12.3 ms, no underruns": the latency the server reports for a running
+// stream and the underruns it counted; a negative count is left out.
+QString DescribeReportedStream(AudioApi api, int sampleRate, double latencyMs, int underruns);
 
 }  // namespace oq

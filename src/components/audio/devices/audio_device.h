@@ -39,6 +39,11 @@ class AudioOutputDevice {
     // "JACK 48 kHz 5.3 ms", "no sound device": shown at the right end of the status bar.
     virtual QString description() const = 0;
     virtual QString errorText() const = 0;
+    // The latency the sound server reports for the stream, from a frame rendered to its being
+    // heard, in milliseconds; negative where the server reports none.
+    virtual double reportedLatencyMs() const { return -1.0; }
+    // Times the server found nothing to play (gaps in the sound), where it tells.
+    virtual int underrunCount() const { return 0; }
 };
 
 // A recording stream at the device's own rate, mono or stereo.

@@ -2,6 +2,8 @@
 
 #include "base/text_values.h"
 #include "components/audio/devices/null_audio_device.h"
+#include "components/audio/devices/pulse_input_device.h"
+#include "components/audio/devices/pulse_output_device.h"
 #include "components/audio/devices/rtaudio_input_device.h"
 #include "components/audio/devices/rtaudio_output_device.h"
 
@@ -20,6 +22,20 @@ AudioDeviceSettings AudioDeviceSettings::Read(const SettingsStore& store) {
     return settings;
 }
 
+namespace {
+
+// The device, opened; null with the reason in `failure` when it cannot be.
+template <typename Interface, typename Device>
+std::unique_ptr<Interface> Opened(std::unique_ptr<Device> device, QString& failure) {
+    if (device->open()) return device;
+    failure = device->errorText();
+    return nullptr;
+}
+
+}  // namespace
+
+// PulseAudio goes through our own backend (RtAudio's keeps some 130 ms queued); JACK and ALSA
+// through RtAudio.
 std::unique_ptr<AudioOutputDevice> OpenOutputDevice(const AudioDeviceSettings& settings,
                                                     QString& failure) {
     const AudioApi api = ResolveAudioApi(settings.api);
@@ -27,11 +43,14 @@ std::unique_ptr<AudioOutputDevice> OpenOutputDevice(const AudioDeviceSettings& s
         return std::make_unique<NullOutputDevice>(
             AudioStreamFormat{48000, settings.periodFrames, 2});
     }
-    auto device =
-        std::make_unique<RtAudioOutputDevice>(api, settings.outputDevice, settings.periodFrames);
-    if (device->open()) return device;
-    failure = device->errorText();
-    return nullptr;
+    if (api == AudioApi::Pulse) {
+        return Opened<AudioOutputDevice>(
+            std::make_unique<PulseOutputDevice>(settings.outputDevice, settings.periodFrames),
+            failure);
+    }
+    return Opened<AudioOutputDevice>(
+        std::make_unique<RtAudioOutputDevice>(api, settings.outputDevice, settings.periodFrames),
+        failure);
 }
 
 std::unique_ptr<AudioInputDevice> OpenInputDevice(const AudioDeviceSettings& settings, int channels,
@@ -41,11 +60,14 @@ std::unique_ptr<AudioInputDevice> OpenInputDevice(const AudioDeviceSettings& set
         return std::make_unique<NullInputDevice>(
             AudioStreamFormat{nullRate, settings.periodFrames, channels});
     }
-    auto device = std::make_unique<RtAudioInputDevice>(api, settings.inputDevice, channels,
-                                                       settings.periodFrames);
-    if (device->open()) return device;
-    failure = device->errorText();
-    return nullptr;
+    if (api == AudioApi::Pulse) {
+        return Opened<AudioInputDevice>(std::make_unique<PulseInputDevice>(
+                                            settings.inputDevice, channels, settings.periodFrames),
+                                        failure);
+    }
+    return Opened<AudioInputDevice>(std::make_unique<RtAudioInputDevice>(
+                                        api, settings.inputDevice, channels, settings.periodFrames),
+                                    failure);
 }
 
 }  // namespace oq

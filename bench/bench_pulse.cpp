@@ -1,0 +1,235 @@
+// Sound through the PulseAudio server bench/run starts (null sink "oq_null_sink" and its monitor):
+// the latency the server reports for our stream and for RtAudio's at a 256-frame period, how
+// soon a triggered pad reaches the sink, and the underruns of a minute of sixteen looped pads.
+#include "base/pads.h"
+#include "components/audio/audio_engine.h"
+#include "components/audio/devices/pulse_context.h"
+#include "components/audio/devices/pulse_input_device.h"
+#include "components/audio/devices/pulse_output_device.h"
+#include "components/audio/devices/rtaudio_output_device.h"
+#include "components/midi/loopback_midi.h"
+#include "components/prompts/scripted_prompts.h"
+#include "components/servers/pulse_probe.h"
+#include "components/settings/memory_settings_store.h"
+#include "engine/input_dispatcher.h"
+#include "engine/note_slots.h"
+#include "engine/wave_playback.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <pulse/pulseaudio.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kPeriod = 256;
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+// Keeps the user-interface thread's events flowing (the pads decode on a worker) while waiting.
+bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
+    const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done()) {
+        if (Clock::now() > end) return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Buffer plus sink latency of this process's playback stream, as the server lists it: the same
+// yardstick for a stream of ours and for RtAudio's, whose figure RtAudio does not pass on.
+double SinkInputLatencyMs() {
+    PulseContext pulse;
+    if (!pulse.connect("oq-bench-introspect")) return -1;
+    struct Found {
+        pa_threaded_mainloop* loop;
+        double ms = -1;
+        bool done = false;
+    } found{pulse.loop()};
+    PulseContext::Lock lock(pulse);
+    const auto collect = [](pa_context*, const pa_sink_input_info* info, int last, void* user) {
+        auto& state = *static_cast<Found*>(user);
+        if (last != 0 || info == nullptr) {
+            state.done = true;
+            pa_threaded_mainloop_signal(state.loop, 0);
+            return;
+        }
+        const char* pid = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
+        if (pid != nullptr && std::atoi(pid) == ::getpid()) {
+            state.ms = static_cast<double>(info->buffer_usec + info->sink_usec) / 1000.0;
+        }
+    };
+    pa_operation* operation = pa_context_get_sink_input_info_list(pulse.context(), collect, &found);
+    if (operation == nullptr) return -1;
+    pulse.waitFor([&] { return found.done; });
+    pa_operation_unref(operation);
+    return found.ms;
+}
+
+struct Silence : AudioRenderer {
+    std::atomic<long> rendered{0};
+    void render(float* stereo, int frames) noexcept override {
+        std::fill(stereo, stereo + 2 * frames, 0.0f);
+        rendered += frames;
+    }
+};
+
+// The median of `samples` readings of `figure`, 100 ms apart, once `device` plays.
+double Settled(AudioOutputDevice& device, Silence& silence, const std::function<double()>& figure,
+               int samples) {
+    if (!device.start(silence)) return -1;
+    WaitUntil([&] { return silence.rendered > device.format().sampleRate / 2; }, 5000);
+    std::vector<double> values;
+    for (int i = 0; i < samples; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        values.push_back(figure());
+    }
+    device.stop();
+    return Median(values);
+}
+
+// Writes `frames` mono float frames at 44.1 kHz, each `sample(frame)`.
+QString WriteWave(const QString& path, long frames, const std::function<float(long)>& sample) {
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    std::vector<float> data(static_cast<std::size_t>(frames));
+    for (long f = 0; f < frames; ++f) data[static_cast<std::size_t>(f)] = sample(f);
+    sf_writef_float(file, data.data(), frames);
+    sf_close(file);
+    return path;
+}
+
+void ChoosePulse(MemorySettingsStore& settings) {
+    settings.setValue("Audio", "Api", "PulseAudio");
+    settings.setValue("Audio", "PeriodFrames", QString::number(kPeriod));
+}
+
+// The time the monitor's first loud sample was played at the sink: when it was read, less the
+// latency the monitor reports for it (negative while the sink has yet to play what it shows).
+struct FirstSound : AudioCaptureSink {
+    PulseInputDevice* device = nullptr;
+    std::atomic<bool> armed{false};
+    std::atomic<double> playedAtMs{-1};
+    void capture(const float* samples, int frames, int channels) noexcept override {
+        if (!armed) return;
+        for (int f = 0; f < frames; ++f) {
+            if (std::abs(samples[f * channels]) < 0.01f) continue;
+            playedAtMs =
+                NowMs() - device->reportedLatencyMs() + 1000.0 * f / device->format().sampleRate;
+            armed = false;
+            return;
+        }
+    }
+};
+
+}  // namespace
+
+static void pulse_stream_latency(benchmark::State& state) {
+    if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
+    for (auto _ : state) {
+        Silence ours;
+        PulseOutputDevice device(QString(), kPeriod);
+        state.counters["pulse_latency_ms"] = Settled(
+            device, ours, [&] { return device.reportedLatencyMs(); }, 20);
+        Silence again;
+        PulseOutputDevice second(QString(), kPeriod);
+        state.counters["pulse_sink_input_latency_ms"] =
+            Settled(second, again, SinkInputLatencyMs, 10);
+        Silence theirs;
+        RtAudioOutputDevice rtaudio(AudioApi::Pulse, QString(), kPeriod);
+        state.counters["rtaudio_pulse_latency_ms"] =
+            Settled(rtaudio, theirs, SinkInputLatencyMs, 10);
+    }
+}
+BENCHMARK(pulse_stream_latency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From ProcessInputData to the pad's first sample played at the null sink, over 30 triggers.
+static void pulse_trigger_to_sink(benchmark::State& state) {
+    if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
+    QTemporaryDir dir;
+    const QString hit = WriteWave(dir.filePath("hit.wav"), 4410, [](long) { return 0.5f; });
+    MemorySettingsStore settings;
+    ChoosePulse(settings);
+    AudioEngine engine(settings);
+    if (!engine.start()) return state.SkipWithError("the PulseAudio output did not start");
+    Context context;
+    ScriptedPrompts prompts;
+    LoopbackMidiOutput midiOut;
+    WavePlayback waves(context, engine.channels(), prompts);
+    InputDispatcher dispatcher(context, midiOut, waves);
+    context.NoteSlots[60] =
+        NoteSlot{"1",     "",  "60",    "0",     "127", "0",    "0",     "63", "0", "0", "0",
+                 "False", "0", "False", "False", hit,   "True", "False", "",   "0", "0"};
+    FirstSound monitor;
+    PulseInputDevice input(QStringLiteral("oq_null_sink.monitor"), 1, kPeriod);
+    monitor.device = &input;
+    if (!input.start(monitor)) return state.SkipWithError("the monitor did not open");
+    std::vector<double> delays;
+    for (auto _ : state) {
+        for (int trigger = 0; trigger <= 30; ++trigger) {
+            waves.AllWaveSoundsOff();
+            WaitUntil([] { return false; }, 150);  // the monitor falls silent
+            monitor.playedAtMs = -1;
+            monitor.armed = true;
+            const double triggeredAt = NowMs();
+            dispatcher.ProcessInputData(144, 60, 100);
+            if (!WaitUntil([&] { return monitor.playedAtMs >= 0; }, 3000)) {
+                return state.SkipWithError("the pad never reached the sink's monitor");
+            }
+            // The first trigger decodes the file; it is not counted.
+            if (trigger > 0) delays.push_back(monitor.playedAtMs - triggeredAt);
+        }
+    }
+    state.counters["pulse_trigger_to_sink_ms"] = Median(delays);
+    state.counters["pulse_trigger_to_sink_max_ms"] =
+        *std::max_element(delays.begin(), delays.end());
+}
+BENCHMARK(pulse_trigger_to_sink)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Sixteen pads looping for a minute at a 256-frame period: the underruns the server counted.
+static void pulse_underruns_60s(benchmark::State& state) {
+    if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
+    QTemporaryDir dir;
+    MemorySettingsStore settings;
+    ChoosePulse(settings);
+    AudioEngine engine(settings);
+    if (!engine.start()) return state.SkipWithError("the PulseAudio output did not start");
+    for (int pad = kFirstPad; pad <= kLastPad; ++pad) {
+        const double hertz = 100.0 + 37.0 * (pad - kFirstPad);
+        MixerWaveChannel& channel = engine.channels().channel(pad);
+        channel.setFileName(
+            WriteWave(dir.filePath(QStringLiteral("%1.wav").arg(pad)), 44100, [&](long f) {
+                return static_cast<float>(0.05 * std::sin(2 * M_PI * hertz * f / 44100));
+            }));
+        channel.setLooping(true);
+        channel.start();
+    }
+    for (auto _ : state) WaitUntil([] { return false; }, 60000);
+    state.counters["pulse_underruns_60s"] = engine.outputDevice()->underrunCount();
+}
+BENCHMARK(pulse_underruns_60s)->Iterations(1)->Unit(benchmark::kSecond);

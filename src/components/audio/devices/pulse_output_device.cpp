@@ -1,0 +1,63 @@
+#include "components/audio/devices/pulse_output_device.h"
+
+#include <pulse/stream.h>
+
+#include <algorithm>
+
+namespace oq {
+
+namespace {
+constexpr std::size_t kFrameBytes = 2 * sizeof(float);
+}
+
+PulseOutputDevice::PulseOutputDevice(const QString& deviceName, int periodFrames)
+    : stream_(deviceName, PulseDirection::Output, 2, periodFrames), periodFrames_(periodFrames) {}
+
+PulseOutputDevice::~PulseOutputDevice() {
+    stop();
+}
+
+bool PulseOutputDevice::open() {
+    return stream_.open();
+}
+
+bool PulseOutputDevice::start(AudioRenderer& renderer) {
+    if (stream_.isRunning()) return false;
+    renderer_ = &renderer;
+    return stream_.start(&PulseOutputDevice::Write, this);
+}
+
+void PulseOutputDevice::stop() {
+    stream_.close();
+    renderer_ = nullptr;
+}
+
+// The mixer renders straight into the server's shared memory, a period at most at a time, so
+// fades and peaks keep the lengths they were made for.
+void PulseOutputDevice::Write(pa_stream* stream, std::size_t bytes, void* self) {
+    auto& device = *static_cast<PulseOutputDevice*>(self);
+    std::size_t frames = bytes / kFrameBytes;
+    while (frames > 0) {
+        void* data = nullptr;
+        std::size_t size = frames * kFrameBytes;
+        if (pa_stream_begin_write(stream, &data, &size) != 0 || data == nullptr) return;
+        const std::size_t granted = std::min(frames, size / kFrameBytes);
+        if (granted == 0) {
+            pa_stream_cancel_write(stream);
+            return;
+        }
+        auto* out = static_cast<float*>(data);
+        for (std::size_t done = 0; done < granted;) {
+            const int chunk =
+                static_cast<int>(std::min<std::size_t>(granted - done, device.periodFrames_));
+            device.renderer_->render(out + 2 * done, chunk);
+            done += static_cast<std::size_t>(chunk);
+        }
+        pa_stream_write(stream, data, granted * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+        frames -= granted;
+    }
+    // How long the last frame just rendered will take to be heard: what a trigger waits.
+    device.stream_.refreshLatency(stream);
+}
+
+}  // namespace oq
