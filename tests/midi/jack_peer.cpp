@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <string>
+
 namespace {
 
 std::string ClientName(const char* role) {
@@ -9,21 +14,38 @@ std::string ClientName(const char* role) {
            std::to_string(QCoreApplication::applicationPid());
 }
 
-QStringList PortNames(RtMidi& midi) {
+jack_client_t* OpenClient(const char* role, const char* portName, unsigned long flags,
+                          JackProcessCallback process, void* self, jack_port_t*& port) {
+    jack_client_t* client = jack_client_open(ClientName(role).c_str(), JackNoStartServer, nullptr);
+    if (client == nullptr) return nullptr;
+    port = jack_port_register(client, portName, JACK_DEFAULT_MIDI_TYPE, flags, 0);
+    jack_set_process_callback(client, process, self);
+    jack_activate(client);
+    return client;
+}
+
+QStringList Ports(jack_client_t* client, unsigned long flags) {
     QStringList names;
-    for (unsigned int i = 0; i < midi.getPortCount(); ++i)
-        names.append(QString::fromStdString(midi.getPortName(i)));
+    if (client == nullptr) return names;
+    const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
+    for (const char** port = ports; port != nullptr && *port != nullptr; ++port)
+        names.append(QString::fromUtf8(*port));
+    jack_free(ports);
     return names;
 }
 
 }  // namespace
 
-JackPeer::JackPeer()
-    : listener_(RtMidi::UNIX_JACK, ClientName("listener")),
-      player_(RtMidi::UNIX_JACK, ClientName("player")) {
-    listener_.setCallback(&JackPeer::OnMessage, this);
-    listener_.openVirtualPort("from-program");
-    player_.openVirtualPort("to-program");
+JackPeer::JackPeer() {
+    listener_ =
+        OpenClient("listener", "from-program", JackPortIsInput, &Listen, this, fromProgram_);
+    player_ = OpenClient("player", "to-program", JackPortIsOutput, &Play, this, toProgram_);
+}
+
+JackPeer::~JackPeer() {
+    // Closing deactivates first: no callback runs once these return.
+    if (player_ != nullptr) jack_client_close(player_);
+    if (listener_ != nullptr) jack_client_close(listener_);
 }
 
 QString JackPeer::listeningPort() const {
@@ -34,25 +56,52 @@ QString JackPeer::playingPort() const {
     return QString::fromStdString(ClientName("player") + ":to-program");
 }
 
-void JackPeer::OnMessage(double, std::vector<unsigned char>* bytes, void* self) {
-    ShortMessage message;
-    message.status = bytes->at(0);
-    if (bytes->size() > 1) message.data1 = (*bytes)[1];
-    if (bytes->size() > 2) message.data2 = (*bytes)[2];
-    auto* peer = static_cast<JackPeer*>(self);
-    std::lock_guard lock(peer->mutex_);
-    peer->received_.push_back(message);
+void JackPeer::send(std::vector<unsigned char> bytes) {
+    Bytes message;
+    message.size = std::min<std::size_t>(bytes.size(), 3);
+    std::copy_n(bytes.begin(), message.size, message.data.begin());
+    outgoing_.push(message);
 }
 
 std::vector<ShortMessage> JackPeer::received() const {
-    std::lock_guard lock(mutex_);
-    return received_;
+    const std::size_t count = std::min(receivedCount_.load(), received_.size());
+    return {received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 QStringList JackPeer::sources() {
-    return PortNames(listener_);
+    return Ports(listener_, JackPortIsOutput);
 }
 
 QStringList JackPeer::destinations() {
-    return PortNames(player_);
+    return Ports(player_, JackPortIsInput);
+}
+
+int JackPeer::Listen(jack_nframes_t frames, void* self) {
+    auto& peer = *static_cast<JackPeer*>(self);
+    void* buffer = jack_port_get_buffer(peer.fromProgram_, frames);
+    std::size_t count = peer.receivedCount_.load(std::memory_order_relaxed);
+    jack_midi_event_t event;
+    for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i) {
+        if (event.size == 0 || count >= peer.received_.size()) continue;
+        const auto byte = [&](std::size_t n) {
+            return std::uint8_t(n < event.size ? event.buffer[n] : 0);
+        };
+        peer.received_[count++] = {byte(0), byte(1), byte(2)};
+    }
+    peer.receivedCount_.store(count, std::memory_order_release);
+    return 0;
+}
+
+int JackPeer::Play(jack_nframes_t frames, void* self) {
+    auto& peer = *static_cast<JackPeer*>(self);
+    void* buffer = jack_port_get_buffer(peer.toProgram_, frames);
+    jack_midi_clear_buffer(buffer);
+    Bytes message;
+    while (peer.outgoing_.front(message)) {
+        jack_midi_data_t* data = jack_midi_event_reserve(buffer, 0, message.size);
+        if (data == nullptr) break;
+        std::copy_n(message.data.begin(), message.size, data);
+        peer.outgoing_.pop();
+    }
+    return 0;
 }

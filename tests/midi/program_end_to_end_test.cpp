@@ -16,6 +16,7 @@
 #include <array>
 
 #include <gtest/gtest.h>
+#include <rtmidi/RtMidi.h>
 
 namespace {
 

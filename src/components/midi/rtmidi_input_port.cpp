@@ -1,16 +1,47 @@
 #include "components/midi/rtmidi_input_port.h"
 
+#include "components/midi/midi_system.h"
+#include "components/midi/rtmidi_client.h"
+
 #include <rtmidi/RtMidi.h>
 
 namespace oq {
 
 RtMidiInputPort::RtMidiInputPort(QObject* parent)
     : QueuedMidiInput(parent),
-      connection_(kOwnInputClientName, "in", [this](RtMidiIn& midi) { return Prepare(midi); }) {}
+      alsa_(kOwnInputClientName, "in", [this](RtMidiIn& midi) { return Prepare(midi); }) {
+    alsa_.setSystem(MidiSystem::Alsa);
+}
 
 RtMidiInputPort::~RtMidiInputPort() {
-    // Stops the callback before the queue it fills goes away.
-    close();
+    // Stops the callbacks before the queue they fill goes away.
+    jack_.reset();
+    alsa_.close();
+}
+
+JackMidiInput* RtMidiInputPort::jack() const {
+    if (system_ == MidiSystem::Alsa) return nullptr;
+    if (jack_ && jack_->connected()) return jack_.get();
+    // A JACK input whose server went away is closed; a new one finds a server started since.
+    if (jack_) openDevice_ = -1;
+    jack_.reset();
+    if (!MidiSystemPresent(MidiSystem::Jack)) return nullptr;
+    jack_ = std::make_unique<JackMidiInput>(&RtMidiInputPort::OnJackMessage,
+                                            const_cast<RtMidiInputPort*>(this));
+    if (!jack_->connected()) jack_.reset();
+    return jack_.get();
+}
+
+QStringList RtMidiInputPort::deviceNames() const {
+    if (JackMidiInput* input = jack()) return input->deviceNames();
+    if (system_ == MidiSystem::Jack) return {};
+    return alsa_.deviceNames();
+}
+
+void RtMidiInputPort::close() {
+    if (jack_) jack_->close();
+    alsa_.close();
+    openDevice_ = -1;
 }
 
 bool RtMidiInputPort::Prepare(RtMidiIn& midi) {
@@ -24,14 +55,31 @@ bool RtMidiInputPort::Prepare(RtMidiIn& midi) {
 }
 
 bool RtMidiInputPort::open(int deviceIndex) {
-    connection_.close();
+    close();
     discardWaiting();
-    return connection_.open(deviceIndex);
+    if (JackMidiInput* input = jack()) {
+        errorText_ = input->open(deviceIndex);
+    } else if (system_ == MidiSystem::Jack) {
+        errorText_ = NoMidiSystemText();
+    } else {
+        errorText_ = alsa_.open(deviceIndex) ? QString() : alsa_.errorText();
+    }
+    if (!errorText_.isEmpty()) return false;
+    openDevice_ = deviceIndex;
+    return true;
 }
 
 void RtMidiInputPort::setMidiSystem(MidiSystem system) {
-    connection_.setSystem(system);
+    close();
+    jack_.reset();
+    alsa_.setSystem(MidiSystem::Alsa);  // drops the client: the next use makes a fresh one
+    system_ = system;
     discardWaiting();
+}
+
+// Runs on JACK's process thread: nothing here may allocate or lock.
+void RtMidiInputPort::OnJackMessage(const ShortMessage& message, void* self) {
+    static_cast<RtMidiInputPort*>(self)->deliver(message);
 }
 
 // Runs on the MIDI system's thread (JACK's process thread): nothing here may allocate or lock.
