@@ -225,6 +225,16 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     EXPECT_TRUE(WaitFor([&] { return CountOf(sentSince(mark), zOn) == 1; }, 3000))
         << "Z plays again once the window has the focus back";
 
+    // Esc three times back to back: every note of every channel ended three times, all of them
+    // arriving, in order, although one cycle's port buffer cannot hold them.
+    mark = peer.received().size();
+    xdotool({"key", "--delay", "0", "Escape", "Escape", "Escape"});
+    std::vector<ShortMessage> sweeps;
+    for (int i = 0; i < 3 * 16 * 128; ++i)
+        sweeps.push_back({std::uint8_t(144 + i / 128 % 16), std::uint8_t(i % 128), 0});
+    EXPECT_TRUE(WaitFor([&] { return sentSince(mark).size() >= sweeps.size(); }, 10000));
+    EXPECT_EQ(sentSince(mark), sweeps);
+
     // File > Open with the keyboard: Ctrl+O, the path typed into the dialog, Enter.
     xdotool({"key", "ctrl+o"});
     ASSERT_TRUE(WaitFor([&] { return !windowNamed("^Open$").isEmpty(); }));
