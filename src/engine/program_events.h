@@ -29,6 +29,17 @@ class ProgramEvents : public QObject {
     void audioDeviceChanged(const QString& summary);
     void recordingChanged(bool recording);
     void playingChanged(bool playing);
+    // The recorder: the take selected (the markers move to its button), a take's button shows
+    // the recorded-take picture or not, whether Record and Play can be pressed, capture mode or
+    // edit mode, the menu "Edit Audio" shown or hidden, the time display while recording and the
+    // flashing Record button.
+    void takeSelected(int take);
+    void takeMarked(int take, bool recorded);
+    void recorderControlsChanged(bool recordEnabled, bool playEnabled);
+    void editModeChanged(bool editMode);
+    void audioEditMenuShown(bool shown);
+    void recordedTimeShown(const QString& text);
+    void recordButtonLit(bool lit);
 
     // A short notice in the status bar; "" takes it away.
     void statusText(const QString& text);
