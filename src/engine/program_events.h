@@ -14,8 +14,8 @@ class ProgramEvents : public QObject {
   public:
     using QObject::QObject;
 
-    // The keypad's commands for the wave editor's view.
-    enum class WaveViewCommand { ZoomIn, ZoomOut, ScrollLeft, ScrollRight };
+    // The keypad's commands for the wave editor's view, and the whole wave after a load.
+    enum class WaveViewCommand { ZoomIn, ZoomOut, ScrollLeft, ScrollRight, ShowAll };
 
   signals:
     // The whole slot table was replaced (start-up, New, Open): every pad redraws.
@@ -40,6 +40,8 @@ class ProgramEvents : public QObject {
     void audioEditMenuShown(bool shown);
     void recordedTimeShown(const QString& text);
     void recordButtonLit(bool lit);
+    // How far the take has played, 0..100; exactly 100 once when it ends or is stopped.
+    void playProgress(double percent);
 
     // A short notice in the status bar; "" takes it away.
     void statusText(const QString& text);

@@ -4,9 +4,11 @@
 #include "components/audio/audio_engine.h"
 #include "components/audio/capture/wave_recorder.h"
 #include "components/audio/devices/null_audio_device.h"
+#include "components/editor/wave_player.h"
 #include "components/prompts/prompts.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
+#include "recorder/take_editor.h"
 #include "recorder/take_store.h"
 
 #include <algorithm>
@@ -20,8 +22,11 @@ Recorder::Recorder(Context& context, ProgramEvents& events, Prompts& prompts, Ta
       events_(events),
       prompts_(prompts),
       takes_(takes),
-      audio_(audio) {
+      audio_(audio),
+      editor_(std::make_unique<TakeEditor>(events, prompts, audio ? &audio->channels() : nullptr)) {
     context_.RecordingUnsaved.fill(false);  // InitializeRecordingFlags
+    if (WavePlayer* player = editor_->player())
+        connect(player, &WavePlayer::progress, this, &Recorder::FollowPlayback);
     timerRecording_.setInterval(kFlashMs);
     connect(&timerRecording_, &QTimer::timeout, this, [this] {
         flashLit_ = !flashLit_;
@@ -34,6 +39,7 @@ Recorder::Recorder(Context& context, ProgramEvents& events, Prompts& prompts, Ta
 Recorder::~Recorder() {
     // The file is closed whole, as by Stop, when the program goes while recording.
     waveIn_.reset();
+    editor_.reset();
     if (audio_) audio_->stopCapture();
 }
 
@@ -54,6 +60,7 @@ void Recorder::SelectTake(int take) {
     if (take < 0 || take >= TakeStore::kTakes) return;
     recordingIndex_ = take;
     SetEditMode(IsRecorded(take));
+    if (IsRecorded(take)) editor_->Load(CurrentTakeFile());
     ShowAudioEditMenu(IsRecorded(take));
     emit events_.takeSelected(take);  // AlignPointers
     UpdateRecordingControls();
@@ -61,6 +68,8 @@ void Recorder::SelectTake(int take) {
 
 void Recorder::Record() {
     if (context_.Recording || IsRecorded(recordingIndex_) || context_.Playing) return;
+    // A save of a trashed take must not land on the new recording.
+    editor_->WaitForPendingSave();
     // A device of its own for each take: the format may differ from the last one.
     waveIn_.reset();
     AudioInputDevice* device = nullptr;
@@ -104,6 +113,7 @@ void Recorder::EndRecording() {
     MarkTake(recordingIndex_, true);
     UpdateRecordingControls();
     SetEditMode(true);
+    editor_->Load(CurrentTakeFile());
     ShowAudioEditMenu(true);
 }
 
@@ -111,6 +121,7 @@ void Recorder::Stop() {
     if (context_.Recording) EndRecording();
     if (context_.Playing) {
         context_.Playing = false;
+        editor_->StopPlaying();
         emit events_.playingChanged(false);
         UpdateRecordingControls();
     }
@@ -137,7 +148,20 @@ void Recorder::Play() {
                                        PromptButton::Ok});
         return;
     }
-    // Playing the take is the waveform editor's; until it is here the take is not played.
+    if (!editor_->Play()) return;
+    context_.Playing = true;
+    emit events_.playingChanged(true);
+    recordEnabled_ = false;
+    emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
+}
+
+void Recorder::FollowPlayback(double percent) {
+    emit events_.playProgress(percent);
+    if (percent == 100.0 && context_.Playing) {
+        context_.Playing = false;
+        emit events_.playingChanged(false);
+        UpdateRecordingControls();
+    }
 }
 
 void Recorder::Trash() {

@@ -14,6 +14,7 @@ class AudioEngine;
 class AudioInputDevice;
 class ProgramEvents;
 class Prompts;
+class TakeEditor;
 class TakeStore;
 class WaveRecorder;
 struct Context;
@@ -54,6 +55,8 @@ class Recorder : public QObject {
     // The live input the meters, the oscilloscope and the spectrum read at display rate; null
     // before the first recording.
     WaveRecorder* waveIn() const { return waveIn_.get(); }
+    // The recorded take in the waveform editor.
+    TakeEditor& editor() { return *editor_; }
 
   private:
     void EndRecording();
@@ -64,6 +67,7 @@ class Recorder : public QObject {
     void SetPlayEnabled(bool enabled);
     void MarkTake(int take, bool recorded);
     void ShowTime();
+    void FollowPlayback(double percent);
 
     Context& context_;
     ProgramEvents& events_;
@@ -72,6 +76,7 @@ class Recorder : public QObject {
     AudioEngine* audio_;
     std::unique_ptr<AudioInputDevice> silence_;
     std::unique_ptr<WaveRecorder> waveIn_;
+    std::unique_ptr<TakeEditor> editor_;
     QTimer timerRecording_;
     PreciseTimer hiResTimer_;
     int recordingIndex_ = 0;

@@ -1,10 +1,14 @@
 #include "recorder/recorder_panel.h"
 
 #include "components/audio/capture/wave_recorder.h"
+#include "components/editor/view/wave_view.h"
+#include "components/editor/wave_player.h"
 #include "components/widgets/level_meter.h"
 #include "engine/program_events.h"
 #include "recorder/capture_displays.h"
+#include "recorder/edit_commands.h"
 #include "recorder/recorder.h"
+#include "recorder/take_editor.h"
 #include "recorder/take_markers.h"
 
 #include <QButtonGroup>
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -52,9 +57,7 @@ RecorderPanel::RecorderPanel(Recorder& recorder, ProgramEvents& events, QWidget*
     column->addWidget(BuildTransportRow());
     modes_ = new QStackedWidget(this);
     modes_->addWidget(BuildCapturePage());
-    editPage_ = new QWidget(modes_);
-    editPage_->setObjectName(QStringLiteral("frameEditMode"));
-    new QVBoxLayout(editPage_);
+    editPage_ = BuildEditPage(events);
     modes_->addWidget(editPage_);
     column->addWidget(modes_, 1);
     display_.setInterval(kDisplayMs);
@@ -193,6 +196,100 @@ QWidget* RecorderPanel::BuildCapturePage() {
     timeColumn->addWidget(trackBar);
     line->addLayout(timeColumn);
     return page;
+}
+
+QWidget* RecorderPanel::BuildEditPage(ProgramEvents& events) {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("frameEditMode"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    TakeEditor& editor = recorder_.editor();
+    view_ = new WaveView(editor.document(), page);
+    view_->setObjectName(QStringLiteral("AudioGraph"));
+    view_->setMinimumHeight(110);
+    column->addWidget(view_, 1);
+
+    auto* tools = new QWidget(page);
+    tools->setObjectName(QStringLiteral("frameAudioTools"));
+    auto* grid = new QGridLayout(tools);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    int at = 0;
+    for (const EditCommand& command : EditCommands(editor, events, this)) {
+        // Plain push buttons: they spring back as soon as the mouse lets go.
+        auto* button = new QPushButton(command.caption, tools);
+        button->setObjectName(command.buttonName());
+        button->setToolTip(command.caption);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, command.run);
+        grid->addWidget(button, at / 9, at % 9);
+        ++at;
+    }
+    column->addWidget(tools);
+
+    auto* timing = new QWidget(page);
+    timing->setObjectName(QStringLiteral("frameAudioTiming"));
+    auto* line = new QHBoxLayout(timing);
+    line->setContentsMargins(0, 0, 0, 0);
+    const char* const names[] = {"lblStartPosition", "lblEndPosition", "lblSelectedRegion",
+                                 "lblCursorPosition"};
+    const char* const captions[] = {"Start", "End", "Length", "Cursor"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        line->addWidget(new QLabel(QString::fromLatin1(captions[i]), timing));
+        auto* label = new QLabel(timing);
+        label->setObjectName(QString::fromLatin1(names[i]));
+        label->setFrameShape(QFrame::NoFrame);  // RemoveInfoLabelBorders
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000 Sec.")));
+        line->addWidget(label);
+        positionLabels_[i] = label;
+    }
+    progressBar_ = new QProgressBar(timing);
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    line->addWidget(progressBar_, 1);
+    column->addWidget(timing);
+
+    connect(&editor.document(), &WaveDocument::selectionChanged, this,
+            &RecorderPanel::ShowViewInfo);
+    connect(&editor.document(), &WaveDocument::changed, this, &RecorderPanel::ShowViewInfo);
+    connect(&events, &ProgramEvents::playProgress, this, [this](double percent) {
+        progressBar_->setValue(static_cast<int>(percent));
+        WavePlayer* player = recorder_.editor().player();
+        view_->setPlayPosition(percent < 100.0 && player ? player->position() : -1);
+    });
+    connect(&events, &ProgramEvents::waveViewCommand, view_,
+            [this](ProgramEvents::WaveViewCommand command) {
+                using View = ProgramEvents::WaveViewCommand;
+                switch (command) {
+                    case View::ZoomIn:
+                        view_->zoomIn();
+                        break;
+                    case View::ZoomOut:
+                        view_->zoomOut();
+                        break;
+                    case View::ScrollLeft:
+                        view_->scrollLeft();
+                        break;
+                    case View::ScrollRight:
+                        view_->scrollRight();
+                        break;
+                    case View::ShowAll:
+                        view_->showAll();
+                        break;
+                }
+            });
+    ShowViewInfo();
+    return page;
+}
+
+void RecorderPanel::ShowViewInfo() {
+    const ViewInfo info = DescribeView(recorder_.editor().document());
+    positionLabels_[0]->setText(info.start);
+    positionLabels_[1]->setText(info.end);
+    positionLabels_[2]->setText(info.selected);
+    positionLabels_[3]->setText(info.cursor);
 }
 
 void RecorderPanel::Follow(ProgramEvents& events) {

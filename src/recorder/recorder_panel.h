@@ -6,6 +6,7 @@
 #include <array>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -18,6 +19,7 @@ class ProgramEvents;
 class Recorder;
 class SpectrumView;
 class TakeMarkers;
+class WaveView;
 
 // The recorder's frame under the pads: the eight take buttons with their markers, the transport
 // and format buttons, and below them capture mode (meters, oscilloscope, spectrum, time) or edit
@@ -31,11 +33,14 @@ class RecorderPanel : public QGroupBox {
 
     // The frame that edit mode shows instead of the capture displays.
     QWidget* editPage() const;
+    WaveView& view() const { return *view_; }
 
   private:
     QWidget* BuildTakeRow();
     QWidget* BuildTransportRow();
     QWidget* BuildCapturePage();
+    QWidget* BuildEditPage(ProgramEvents& events);
+    void ShowViewInfo();
     void Follow(ProgramEvents& events);
     void AlignPointers(int take);
     void ShowLiveInput();
@@ -53,6 +58,9 @@ class RecorderPanel : public QGroupBox {
     OscilloscopeView* scope_ = nullptr;
     SpectrumView* spectrum_ = nullptr;
     QLabel* lblTimeDisplay_ = nullptr;
+    WaveView* view_ = nullptr;
+    std::array<QLabel*, 4> positionLabels_{};
+    QProgressBar* progressBar_ = nullptr;
     QTimer display_;
 };
 

@@ -3,8 +3,10 @@
 #include "components/prompts/prompts.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
+#include "recorder/edit_commands.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_panel.h"
+#include "recorder/take_editor.h"
 #include "recorder/take_store.h"
 
 #include <QAction>
@@ -27,6 +29,21 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const Re
     Recorder& recorder = *recorder_;
     menu.record->setEnabled(true);
     connect(menu.record, &QAction::triggered, this, [&recorder] { recorder.Record(); });
+    for (const EditCommand& command : EditCommands(recorder.editor(), program.events, &window)) {
+        if (!command.inMenu) continue;
+        if (auto* item = menu.editAudio->findChild<QAction*>(command.menuName())) {
+            item->setEnabled(true);
+            connect(item, &QAction::triggered, this, command.run);
+        }
+    }
+    if (auto* undo = menu.editAudio->findChild<QAction*>(QStringLiteral("mnuUndo")))
+        undo->setShortcut(QKeySequence::Undo);
+    // Redo has no item of its own in the menu, only its keys.
+    auto* redo = new QAction(QStringLiteral("Redo"), panel_);
+    redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    redo->setShortcutContext(Qt::WindowShortcut);
+    connect(redo, &QAction::triggered, this, [&recorder] { recorder.editor().Redo(); });
+    panel_->addAction(redo);
     QAction* editAudio = menu.editAudio->menuAction();
     connect(&program.events, &ProgramEvents::audioEditMenuShown, editAudio, &QAction::setVisible);
     // Start-up ends by selecting the first take, which is empty: capture mode.
