@@ -1,45 +1,11 @@
-#include "recorder/recorder.h"
-#include "app/program_fixture.h"
-#include "recorder/recorder_subsystem.h"
+#include "recorder/recorder_fixture.h"
 #include "recorder/take_store.h"
 #include "setup_files/file_commands.h"
-#include "support/capture_signals.h"
-
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QStackedWidget>
 
 #include <unistd.h>
 #include <csignal>
 
 namespace {
-
-// The program over the offline sound device, which the test records into.
-struct RecorderTest : ProgramTest {
-    OfflineAudioDevice* input = new OfflineAudioDevice({44100, 256, 2});
-
-    void SetUp() override {
-        audio = std::make_unique<AudioEngine>(std::make_unique<OfflineAudioDevice>(),
-                                              std::unique_ptr<AudioInputDevice>(input));
-        StoreDevices(0, 0);
-        Build();
-        program->Start();
-        prompts->shownMessages.clear();
-    }
-    Recorder& recorder() { return program->recorder().recorder(); }
-    QPushButton* button(const QString& nameOrTip) {
-        for (QPushButton* b : program->window().findChildren<QPushButton*>())
-            if (b->objectName() == nameOrTip || b->toolTip() == nameOrTip) return b;
-        ADD_FAILURE() << "no button " << nameOrTip;
-        return nullptr;
-    }
-    QString timeShown() { return program->window().findChild<QLabel*>("lblTimeDisplay")->text(); }
-    bool editModeShown() {
-        return program->window().findChild<QWidget*>("frameEditMode")->isVisible();
-    }
-    bool editMenuShown() { return program->window().mnuEditAudio->menuAction()->isVisible(); }
-};
 
 TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
     EXPECT_FALSE(editModeShown());
