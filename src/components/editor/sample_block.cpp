@@ -16,7 +16,7 @@ void Widen(SamplePeak& into, SamplePeak other) {
 }
 
 // Extremes of each channel over `frames` interleaved frames; `out` holds one entry a channel.
-void Summarise(const std::int16_t* samples, std::int64_t frames, int channels, SamplePeak* out) {
+void Extremes(const std::int16_t* samples, std::int64_t frames, int channels, SamplePeak* out) {
     std::int64_t count = frames * channels;
     std::int64_t i = 0;
 #if defined(__SSE2__)
@@ -46,10 +46,20 @@ void Summarise(const std::int16_t* samples, std::int64_t frames, int channels, S
 
 }  // namespace
 
-SampleBlock::SampleBlock(std::vector<std::int16_t> samples, int channels)
-    : samples_(std::move(samples)),
+SampleBlock::SampleBlock(std::unique_ptr<std::int16_t[]> samples, std::int64_t frames, int channels)
+    : samples_(std::move(samples)), channels_(std::max(channels, 1)), frames_(frames) {
+    Summarise();
+}
+
+SampleBlock::SampleBlock(const std::vector<std::int16_t>& samples, int channels)
+    : samples_(std::make_unique_for_overwrite<std::int16_t[]>(samples.size())),
       channels_(std::max(channels, 1)),
-      frames_(static_cast<std::int64_t>(samples_.size()) / channels_) {
+      frames_(static_cast<std::int64_t>(samples.size()) / channels_) {
+    std::copy(samples.begin(), samples.end(), samples_.get());
+    Summarise();
+}
+
+void SampleBlock::Summarise() {
     const auto entries = [&](int shift) { return (frames_ + (1 << shift) - 1) >> shift; };
     fine_.resize(static_cast<std::size_t>(entries(kFineShift) * channels_));
     coarse_.resize(static_cast<std::size_t>(entries(kCoarseShift) * channels_));
@@ -57,8 +67,8 @@ SampleBlock::SampleBlock(std::vector<std::int16_t> samples, int channels)
     const std::int64_t fineFrames = std::int64_t{1} << kFineShift;
     for (std::int64_t entry = 0; entry * fineFrames < frames_; ++entry) {
         const std::int64_t from = entry * fineFrames;
-        Summarise(samples_.data() + from * channels_, std::min(fineFrames, frames_ - from),
-                  channels_, &fine_[static_cast<std::size_t>(entry * channels_)]);
+        Extremes(samples_.get() + from * channels_, std::min(fineFrames, frames_ - from), channels_,
+                 &fine_[static_cast<std::size_t>(entry * channels_)]);
     }
     constexpr int kFinePerCoarse = 1 << (kCoarseShift - kFineShift);
     for (std::size_t fine = 0; fine < fine_.size(); ++fine) {
@@ -73,7 +83,7 @@ SampleBlock::SampleBlock(std::vector<std::int16_t> samples, int channels)
 }
 
 std::size_t SampleBlock::bytes() const {
-    return sizeof(*this) + samples_.capacity() * sizeof(std::int16_t) +
+    return sizeof(*this) + static_cast<std::size_t>(frames_ * channels_) * sizeof(std::int16_t) +
            (fine_.capacity() + coarse_.capacity() + whole_.capacity()) * sizeof(SamplePeak);
 }
 

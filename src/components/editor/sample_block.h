@@ -21,12 +21,14 @@ class SampleBlock {
     static constexpr int kFineShift = 8;     // 256 frames a fine summary entry
     static constexpr int kCoarseShift = 12;  // 4096 frames a coarse one
 
-    // Takes the samples (frames * channels of them) and summarises them.
-    SampleBlock(std::vector<std::int16_t> samples, int channels);
+    // Takes `frames` frames of samples and summarises them.
+    SampleBlock(std::unique_ptr<std::int16_t[]> samples, std::int64_t frames, int channels);
+    // The same from a copy of `samples` (frames * channels of them).
+    SampleBlock(const std::vector<std::int16_t>& samples, int channels);
 
     int channels() const { return channels_; }
     std::int64_t frames() const { return frames_; }
-    const std::int16_t* data() const { return samples_.data(); }
+    const std::int16_t* data() const { return samples_.get(); }
     std::size_t bytes() const;
 
     // The extremes of one channel over frames [from, to), from the summaries where they cover
@@ -34,7 +36,9 @@ class SampleBlock {
     SamplePeak peak(int channel, std::int64_t from, std::int64_t to) const;
 
   private:
-    std::vector<std::int16_t> samples_;
+    void Summarise();
+
+    std::unique_ptr<std::int16_t[]> samples_;  // not zeroed first: a block is filled when made
     int channels_;
     std::int64_t frames_;
     std::vector<SamplePeak> fine_;    // entry * channels + channel

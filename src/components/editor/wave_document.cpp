@@ -12,15 +12,19 @@ WaveDocument::WaveDocument(QObject* parent) : QObject(parent) {
 
 QString WaveDocument::load(const QString& path) {
     LoadedWave loaded = LoadWave(path);
-    if (!loaded.error.isEmpty()) return loaded.error;
-    wave_ = std::move(loaded.wave);
+    if (loaded.error.isEmpty()) setWave(std::move(loaded.wave));
+    return loaded.error;
+}
+
+void WaveDocument::setWave(WaveSnapshot wave) {
+    wave_ = std::move(wave);
+    if (!wave_.pieces) wave_.pieces = std::make_shared<const PieceList>();
     undo_.clear();
     redo_.clear();
     if (clipboardChannels_ != wave_.channels) clipboard_.clear();
     SetSelectionQuietly(0, 0, 0);
     emit changed();
     emit selectionChanged();
-    return QString();
 }
 
 QString WaveDocument::save(const QString& path) const {

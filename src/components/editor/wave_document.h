@@ -24,6 +24,9 @@ class WaveDocument : public QObject {
     // Loads the whole wave of `path` (any PCM or float wave, kept at its rate and channel
     // count), block by block. Empty on success, else the reason; a failed load keeps the wave.
     QString load(const QString& path);
+    // Makes a wave read elsewhere the document's, as load does: LoadWave may run on the worker,
+    // so a long take never holds up the window.
+    void setWave(WaveSnapshot wave);
     // Writes the whole current wave to `path` as 16-bit PCM WAV through a temporary file renamed
     // over it. Empty on success.
     QString save(const QString& path) const;

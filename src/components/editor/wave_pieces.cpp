@@ -216,10 +216,11 @@ std::vector<Piece> WithGain(std::vector<Piece> pieces, const PieceGain& gain, in
 }
 
 Piece Rendered(const Piece& piece, int channels) {
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(piece.frames * channels));
-    ReadPiece(piece, 0, piece.frames, channels, samples.data());
+    auto samples = std::make_unique_for_overwrite<std::int16_t[]>(
+        static_cast<std::size_t>(piece.frames * channels));
+    ReadPiece(piece, 0, piece.frames, channels, samples.get());
     Piece fresh;
-    fresh.block = std::make_shared<const SampleBlock>(std::move(samples), channels);
+    fresh.block = std::make_shared<const SampleBlock>(std::move(samples), piece.frames, channels);
     fresh.frames = piece.frames;
     return fresh;
 }

@@ -1,11 +1,14 @@
 #include "components/editor/editor_waves.h"
 
+#include "support/wave_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -260,7 +263,7 @@ TEST(WaveDocument, InsertsSilenceOfWholeSecondsAtEachRate) {
 }
 
 TEST(WaveDocument, SavesTheEditedWaveAndLoadsItBack) {
-    Samples wave(150000 * 2);
+    Samples wave(300000 * 2);  // long enough to be read in two halves
     // Left a fast saw, right a slow ramp, so columns of any width see different extremes.
     for (std::size_t f = 0; f < wave.size() / 2; ++f) {
         wave[f * 2] = static_cast<std::int16_t>(f * 7);
@@ -296,7 +299,13 @@ TEST(WaveDocument, SavesTheEditedWaveAndLoadsItBack) {
         }
     }
     EXPECT_NE(again.load(take.dir.filePath("missing.wav")), "");
-    EXPECT_EQ(again.length(), 150000);
+    EXPECT_EQ(again.length(), 300000);
+    // Any other wave is scaled to 16 bits and clipped at full scale.
+    ASSERT_TRUE(WriteTestWave(take.dir.filePath("float.wav"), 8000, 1, 3, [](long f, int) {
+        return std::array{0.5f, -0.25f, 1.5f}[f];
+    }));
+    ASSERT_EQ(again.load(take.dir.filePath("float.wav")), "");
+    EXPECT_EQ(SamplesOf(again), (Samples{16384, -8192, 32767}));
 }
 
 }  // namespace
