@@ -23,7 +23,7 @@ std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
         return [&events, command] { emit events.waveViewCommand(command); };
     };
     using View = ProgramEvents::WaveViewCommand;
-    return {
+    std::vector<EditCommand> commands{
         {"Undo", "Undo", true, edit(&TakeEditor::Undo)},
         {"Cut", "Cut", true, edit(&TakeEditor::Cut)},
         {"Copy", "Copy", true, edit(&TakeEditor::Copy)},
@@ -50,6 +50,13 @@ std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
         {"PanRight", "Pan Right", true, view(View::ScrollRight)},
         {"ShowAll", "Show All", false, edit(&TakeEditor::ShowAll)},
     };
+    // While a take loads the editor still holds the one before: nothing may edit that.
+    for (EditCommand& command : commands) {
+        command.run = [&editor, run = std::move(command.run)] {
+            if (!editor.loading()) run();
+        };
+    }
+    return commands;
 }
 
 }  // namespace oq

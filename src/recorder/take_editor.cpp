@@ -42,14 +42,30 @@ void TakeEditor::WaitForPendingSave() {
 void TakeEditor::Load(const QString& path) {
     WaitForPendingSave();
     path_ = path;
-    emit events_.busy(true);
-    const QString failure = document_.load(path);
+    if (!loading_) emit events_.busy(true);
+    loading_ = true;
+    const int load = ++loadCount_;
+    JobCallbacks<LoadedWave> callbacks;
+    callbacks.done = [this, load](const LoadedWave& loaded) {
+        if (load == loadCount_) Loaded(loaded);
+    };
+    callbacks.failed = [this, load](const QString& error) {
+        if (load == loadCount_) Loaded(LoadedWave{{}, error});
+    };
+    jobs_.run<LoadedWave>(
+        this, [path](JobControl&) { return LoadWave(path); }, std::move(callbacks));
+}
+
+void TakeEditor::Loaded(const LoadedWave& loaded) {
+    loading_ = false;
     emit events_.busy(false);
-    emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ShowAll);
-    if (!failure.isEmpty()) {
-        prompts_.message(
-            Notice(tr("The take could not be loaded: %1").arg(failure), PromptIcon::Exclamation));
+    if (!loaded.error.isEmpty()) {
+        prompts_.message(Notice(tr("The take could not be loaded: %1").arg(loaded.error),
+                                PromptIcon::Exclamation));
+        return;
     }
+    document_.setWave(loaded.wave);
+    emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ShowAll);
 }
 
 void TakeEditor::SaveIf(bool changed) {
@@ -104,7 +120,7 @@ void TakeEditor::ShowAll() {
 }
 
 bool TakeEditor::Play() {
-    if (!player_ || document_.isEmpty()) return false;
+    if (!player_ || loading_ || document_.isEmpty()) return false;
     player_->play();
     return true;
 }

@@ -41,8 +41,10 @@ class TakeEditor : public QObject {
     WaveDocument& document() { return document_; }
     WavePlayer* player() { return player_.get(); }
 
-    // Loads the take file (load mode 4), the whole wave in view.
+    // Loads the take file (load mode 4) on the worker, then shows the whole wave. Until it is
+    // in, the busy cursor shows and Play does nothing; the edit commands wait for it too.
     void Load(const QString& path);
+    bool loading() const { return loading_; }
     // Blocks until the take file holds the last edit.
     void WaitForPendingSave();
     bool savePending() const { return saver_.pending(); }
@@ -71,6 +73,7 @@ class TakeEditor : public QObject {
 
   private:
     void SaveIf(bool changed);
+    void Loaded(const LoadedWave& loaded);
 
     ProgramEvents& events_;
     Prompts& prompts_;
@@ -79,6 +82,8 @@ class TakeEditor : public QObject {
     TakeSaver saver_{jobs_};
     std::unique_ptr<WavePlayer> player_;
     QString path_;
+    bool loading_ = false;
+    int loadCount_ = 0;  // a load that a later one overtook is dropped
 };
 
 }  // namespace oq

@@ -80,6 +80,7 @@ TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
     EXPECT_EQ(ReadTestWave(file).samples, before.samples) << "undo is saved too";
     document().setSelection(0, 100);
     button("cmdShowAll")->click();
+    WaitForTake();
     EXPECT_EQ(document().length(), 44100) << "the take file reloaded";
     EXPECT_FALSE(document().hasSelection());
 }

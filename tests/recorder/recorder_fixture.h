@@ -4,6 +4,7 @@
 #include "components/audio/capture/wave_recorder.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
+#include "recorder/take_editor.h"
 #include "support/capture_signals.h"
 
 #include <QLabel>
@@ -34,6 +35,10 @@ struct RecorderTest : ProgramTest {
         return program->window().findChild<QWidget*>("frameEditMode")->isVisible();
     }
     bool editMenuShown() { return program->window().mnuEditAudio->menuAction()->isVisible(); }
+    // Until the take is loaded into the editor.
+    void WaitForTake() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().editor().loading(); }, 3000));
+    }
     // Records `frames` frames of a 441 Hz sine at `amplitude` into the selected take.
     QString RecordTake(long frames, float amplitude) {
         button("Record")->click();
@@ -43,6 +48,7 @@ struct RecorderTest : ProgramTest {
             [&] { return recorder().waveIn()->recordedMilliseconds() >= frames * 1000 / 44100; },
             3000));
         button("Stop")->click();
+        WaitForTake();
         return recorder().CurrentTakeFile();
     }
 };
