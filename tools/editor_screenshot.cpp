@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     for (int at = 0; at < frames; at += 256) input->push(take.data() + std::size_t(at) * 2, 256);
     Wait(500);
     recorder.Stop();
+    while (recorder.editor().loading()) Wait(20);
     recorder.editor().document().setSelection(44100 + 11025, 3 * 44100 - 11025);
     Wait(300);
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -127,6 +127,8 @@ QWidget* RecorderPanel::BuildTransportRow() {
                    {"cmdSample44kHz", "Sample Rate 44kHz", "44k", 0, 44100}};
     auto* frame = new QWidget(row);
     frame->setObjectName(QStringLiteral("frameRecordingOptions"));
+    // The format chosen stays lit, so the next take's format shows at a glance.
+    frame->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: #2a6fdb; }"));
     auto* options = new QHBoxLayout(frame);
     options->setContentsMargins(0, 0, 0, 0);
     auto* channelGroup = new QButtonGroup(frame);

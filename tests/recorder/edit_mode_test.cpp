@@ -63,8 +63,11 @@ TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
     for (const char* name : {"cmdZoomIn", "cmdZoomIn", "cmdPanRight", "cmdPanLeft", "cmdZoomOut",
                              "CmdSelectAll", "cmdDeselect", "cmdCopy"})
         button(name)->click();
+    WaveView& view = program->recorder().panel().view();
+    const double zoom = view.framesPerPixel();
     emit program->events().waveViewCommand(ProgramEvents::WaveViewCommand::ZoomIn);  // keypad 8
-    QTest::mouseClick(&program->recorder().panel().view(), Qt::LeftButton, {}, QPoint(40, 20));
+    EXPECT_LT(view.framesPerPixel(), zoom);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(40, 20));
     EXPECT_FALSE(editor().savePending());
     EXPECT_EQ(FileHash(file), hash);
 
