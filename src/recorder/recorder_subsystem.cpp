@@ -78,6 +78,9 @@ void RecorderSubsystem::OpenTakeFolder() {
 }
 
 bool RecorderSubsystem::eventFilter(QObject* watched, QEvent* event) {
+    // The close checks let the window go: the take file gets its last edit before anything else.
+    if (watched == &window_ && event->type() == QEvent::Close && event->isAccepted())
+        recorder_->editor().WaitForPendingSave();
     if (watched == &window_ && event->type() == QEvent::Show && !startupNotice_.isEmpty()) {
         QTimer::singleShot(0, this, [this, notice = std::exchange(startupNotice_, QString())] {
             program_.prompts.message(Notice(notice, PromptIcon::Information));
