@@ -6,7 +6,7 @@
 // "..._us" microseconds; any other its own time unit.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -27,7 +27,10 @@ bool EndsWith(const std::string& name, const std::string& suffix) {
 }
 
 std::string CounterUnit(const std::string& name) {
-    if (EndsWith(name, "_factor") || EndsWith(name, "_speedup")) return "x";
+    if (EndsWith(name, "_factor") || EndsWith(name, "_speedup") ||
+        name.find("_vs_") != std::string::npos) {
+        return "x";
+    }
     if (EndsWith(name, "_frames")) return "frames";
     if (EndsWith(name, "_us")) return "us";
     if (EndsWith(name, "_ms")) return "ms";
@@ -89,7 +92,9 @@ class FigureReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The editor's benchmark draws its view: widgets, without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

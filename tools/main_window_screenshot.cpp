@@ -3,7 +3,6 @@
 // Run under an X server: tools/screenshot starts Xvfb for it.
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/pad_strip.h"
 #include "components/audio/audio_engine.h"
 #include "components/midi/loopback_midi.h"
 #include "components/prompts/scripted_prompts.h"
@@ -14,10 +13,16 @@
 #include "components/widgets/rotary_knob.h"
 #include "engine/computer_keys.h"
 #include "engine/gm_names.h"
+#include "engine/program_events.h"
+#include "pads/pad_strip.h"
+#include "pads/pads_panel.h"
+#include "pads/pads_subsystem.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+
+using namespace oq;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -47,7 +52,7 @@ int main(int argc, char** argv) {
     MainWindow& window = program.window();
     const int wavePads[] = {57, 58, 60, 62, 64, 65, 67, 69, 71};
     for (int i = 0; i < 9; ++i) {
-        PadStrip* pad = window.pad(wavePads[i]);
+        PadStrip* pad = program.padsPanel().pad(wavePads[i]);
         pad->ModeSelector->setPosition(1);
         pad->switchLoopOption->setPosition(i % 4);
         pad->sliderVolume->setValue(-300 * (i % 5));
@@ -55,14 +60,14 @@ int main(int argc, char** argv) {
         pad->sliderFrequency->setValue(i % 3 == 0 ? 0 : 30000 + 4000 * i);
     }
     window.resize(1400, 820);
-    window.ShowStatus(program.context().NoteSlots[64].Description);
-    program.keyboard().KeyDown(66);  // B: pad 64 held
-    window.PlaceNoteMarker(62);
+    emit program.events().statusText(program.context().NoteSlots[64].Description);
+    program.pads().keyboard().KeyDown(66);  // B: pad 64 held
+    emit program.events().noteMarkerMoved(62);
 
     QTimer::singleShot(1500, [&] {
         const QPixmap shot = window.screen()->grabWindow(window.winId());
         const bool saved = shot.save(output);
-        program.keyboard().KeyUp(66);
+        program.pads().keyboard().KeyUp(66);
         QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();

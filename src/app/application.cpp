@@ -20,6 +20,7 @@
 #include "midi/midi_subsystem.h"
 #include "pads/pads_panel.h"
 #include "pads/pads_subsystem.h"
+#include "recorder/recorder_subsystem.h"
 #include "setup_files/file_subsystem.h"
 
 #include <QGuiApplication>
@@ -72,7 +73,9 @@ Application::Application(Backends backends, QObject* parent)
         PadsMenu{window.mnuTransposeDown, window.mnuTransposeUp, window.mnuMidiVelocityDown,
                  window.mnuMidiVelocityUp});
     window.AddPanel(&pads_->panel(), 1);
-    window.AddPanel(BuildRecorderAndMetronomePlaces(&window));
+    recorder_ = std::make_unique<RecorderSubsystem>(
+        *program_, window, RecorderMenu{window.mnuRecord, window.mnuEditAudio});
+    window.AddPanel(BuildRecorderAndMetronomePlaces(&window, &recorder_->panel()));
     files_ = std::make_unique<FileSubsystem>(
         *program_, midi_->pump(), window,
         FileMenu{window.mnuNew, window.mnuOpen, window.mnuSave, window.mnuSaveAs, window.mnuExit});

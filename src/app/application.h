@@ -28,6 +28,7 @@ class MainWindow;
 class MidiSubsystem;
 class PadsPanel;
 class PadsSubsystem;
+class RecorderSubsystem;
 class WavePlayback;
 
 // The outside components the program runs on: real ones in main(), test backends in tests.
@@ -88,6 +89,7 @@ class Application : public QObject {
     Backends& backends() { return backends_; }
     PadsSubsystem& pads() { return *pads_; }
     PadsPanel& padsPanel();
+    RecorderSubsystem& recorder() { return *recorder_; }
     MidiSubsystem& midi() { return *midi_; }
     FileCommands& fileCommands();
 
@@ -109,6 +111,7 @@ class Application : public QObject {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MidiSubsystem> midi_;
     std::unique_ptr<PadsSubsystem> pads_;
+    std::unique_ptr<RecorderSubsystem> recorder_;
     std::unique_ptr<FileSubsystem> files_;
     std::unique_ptr<AudioSetupSubsystem> audioSetup_;
     std::unique_ptr<AboutSubsystem> about_;

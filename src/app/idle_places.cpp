@@ -5,33 +5,14 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 
 namespace oq {
 
-QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent) {
+QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent, QWidget* recorder) {
     auto* area = new QWidget(parent);
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* recorder = new QGroupBox(QStringLiteral("Recorder"), area);
-    recorder->setObjectName(QStringLiteral("frameRecorder"));
-    auto* recorderRow = new QHBoxLayout(recorder);
-    for (int take = 1; take <= 8; ++take) {
-        auto* button = new QPushButton(QString::number(take), recorder);
-        button->setEnabled(false);
-        recorderRow->addWidget(button);
-    }
-    recorderRow->addSpacing(12);
-    for (const char* caption : {"Record", "Play", "Stop", "Trash", "Save"}) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), recorder);
-        button->setEnabled(false);
-        recorderRow->addWidget(button);
-    }
-    recorderRow->addStretch(1);
-    auto* time = new QLabel(QStringLiteral("0:00.000"), recorder);
-    time->setObjectName(QStringLiteral("lblTimeDisplay"));
-    recorderRow->addWidget(time);
+    recorder->setParent(area);
     auto* metronome = new QGroupBox(QStringLiteral("Metronome"), area);
     metronome->setObjectName(QStringLiteral("frameMetronome"));
     auto* metronomeRow = new QHBoxLayout(metronome);
@@ -43,8 +24,7 @@ QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent) {
     tempo->setValue(120);
     tempo->setEnabled(false);
     metronomeRow->addWidget(tempo);
-    // The recorder and the metronome arrive in later versions; their places are kept, idle.
-    recorder->setEnabled(false);
+    // The metronome arrives in a later version; its place is kept, idle.
     metronome->setEnabled(false);
     row->addWidget(recorder, 4);
     row->addWidget(metronome, 1);

@@ -4,8 +4,8 @@ class QWidget;
 
 namespace oq {
 
-// The recorder's and the metronome's frames under the pads, kept in their places but idle until
-// those subsystems arrive.
-QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent);
+// The row under the pads: the recorder's panel beside the metronome's frame, which is kept in
+// its place but idle until that subsystem arrives.
+QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent, QWidget* recorder);
 
 }  // namespace oq

@@ -55,6 +55,7 @@ void MainWindow::BuildMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit Audio"));
     edit->setObjectName(QStringLiteral("mnuEditAudio"));
+    mnuEditAudio = edit;
     const char* const editItems[] = {
         "Undo",           nullptr,    "Cut",    "Copy",    "Paste",    nullptr,
         "Select All",     "Deselect", nullptr,  "Delete",  nullptr,    "Silence Selected Region",

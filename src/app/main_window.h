@@ -4,6 +4,7 @@
 
 class QVBoxLayout;
 class QLabel;
+class QMenu;
 
 namespace oq {
 
@@ -45,6 +46,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuPreferences = nullptr;
     QAction* mnuAudioFileConversion = nullptr;
     QAction* mnuRecord = nullptr;
+    QMenu* mnuEditAudio = nullptr;
     QAction* mnuAllSoundsOff = nullptr;
     QAction* mnuMetronome = nullptr;
     QAction* mnuAbout = nullptr;

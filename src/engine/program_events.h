@@ -14,8 +14,8 @@ class ProgramEvents : public QObject {
   public:
     using QObject::QObject;
 
-    // The keypad's commands for the wave editor's view.
-    enum class WaveViewCommand { ZoomIn, ZoomOut, ScrollLeft, ScrollRight };
+    // The keypad's commands for the wave editor's view, and the whole wave after a load.
+    enum class WaveViewCommand { ZoomIn, ZoomOut, ScrollLeft, ScrollRight, ShowAll };
 
   signals:
     // The whole slot table was replaced (start-up, New, Open): every pad redraws.
@@ -29,6 +29,19 @@ class ProgramEvents : public QObject {
     void audioDeviceChanged(const QString& summary);
     void recordingChanged(bool recording);
     void playingChanged(bool playing);
+    // The recorder: the take selected (the markers move to its button), a take's button shows
+    // the recorded-take picture or not, whether Record and Play can be pressed, capture mode or
+    // edit mode, the menu "Edit Audio" shown or hidden, the time display while recording and the
+    // flashing Record button.
+    void takeSelected(int take);
+    void takeMarked(int take, bool recorded);
+    void recorderControlsChanged(bool recordEnabled, bool playEnabled);
+    void editModeChanged(bool editMode);
+    void audioEditMenuShown(bool shown);
+    void recordedTimeShown(const QString& text);
+    void recordButtonLit(bool lit);
+    // How far the take has played, 0..100; exactly 100 once when it ends or is stopped.
+    void playProgress(double percent);
 
     // A short notice in the status bar; "" takes it away.
     void statusText(const QString& text);

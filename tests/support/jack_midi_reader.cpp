@@ -27,7 +27,7 @@ QString JackMidiReader::portName() const {
     return port_ ? QString::fromUtf8(jack_port_name(port_)) : QString();
 }
 
-std::vector<ShortMessage> JackMidiReader::received() const {
+std::vector<oq::ShortMessage> JackMidiReader::received() const {
     return {messages_.begin(), messages_.begin() + std::min(count(), messages_.size())};
 }
 

@@ -18,13 +18,13 @@ class JackMidiReader {
 
     QString portName() const;  // "" when the client did not start
     std::size_t count() const { return count_.load(std::memory_order_acquire); }
-    std::vector<ShortMessage> received() const;  // in the order they arrived
+    std::vector<oq::ShortMessage> received() const;  // in the order they arrived
 
   private:
     static int Process(jack_nframes_t frames, void* self);
 
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
-    std::vector<ShortMessage> messages_;
+    std::vector<oq::ShortMessage> messages_;
     std::atomic<std::size_t> count_{0};
 };

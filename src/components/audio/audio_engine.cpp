@@ -84,30 +84,46 @@ bool AudioEngine::restart() {
     return start();
 }
 
-bool AudioEngine::startCapture(AudioCaptureSink& sink, int channels) {
-    stopCapture();
+AudioStreamFormat AudioEngine::SilenceFormat(int channels) const {
     // Silence, when it comes to that, runs at the output's rate.
-    const AudioStreamFormat silence{output_ ? output_->format().sampleRate : 48000, PeriodFrames(),
-                                    channels};
+    return {output_ ? output_->format().sampleRate : 48000, PeriodFrames(), channels};
+}
+
+AudioInputDevice* AudioEngine::OpenInput(int channels, QString& failure) {
+    stopCapture();
+    if (injectedInput_) return injectedInput_.get();
+    openedInput_ = settings_ ? OpenInputDevice(AudioDeviceSettings::Read(*settings_), channels,
+                                               SilenceFormat(channels).sampleRate, failure)
+                             : std::make_unique<NullInputDevice>(SilenceFormat(channels));
+    return openedInput_.get();
+}
+
+bool AudioEngine::startCapture(AudioCaptureSink& sink, int channels) {
     QString failure;
-    AudioInputDevice* device = injectedInput_.get();
-    if (!device) {
-        openedInput_ = settings_ ? OpenInputDevice(AudioDeviceSettings::Read(*settings_), channels,
-                                                   silence.sampleRate, failure)
-                                 : std::make_unique<NullInputDevice>(silence);
-        device = openedInput_.get();
-    }
+    AudioInputDevice* device = OpenInput(channels, failure);
     if (device && device->start(sink)) {
         input_ = device;
         return true;
     }
     if (device) failure = device->errorText();
-    openedInput_ = std::make_unique<NullInputDevice>(silence);
+    openedInput_ = std::make_unique<NullInputDevice>(SilenceFormat(channels));
     openedInput_->start(sink);
     input_ = openedInput_.get();
     emit statusNotice(
         tr("Recording device could not be opened (%1): recording silence").arg(failure));
     return false;
+}
+
+AudioInputDevice& AudioEngine::openCapture(int channels) {
+    QString failure;
+    input_ = OpenInput(channels, failure);
+    if (!input_) {
+        openedInput_ = std::make_unique<NullInputDevice>(SilenceFormat(channels));
+        input_ = openedInput_.get();
+        emit statusNotice(
+            tr("Recording device could not be opened (%1): recording silence").arg(failure));
+    }
+    return *input_;
 }
 
 void AudioEngine::stopCapture() {

@@ -38,6 +38,10 @@ class AudioEngine : public QObject {
 
     // Starts recording into `sink`, mono or stereo; false when it records silence instead.
     bool startCapture(AudioCaptureSink& sink, int channels);
+    // Opens the recording device for `channels` without starting it, for a recorder that starts
+    // and stops it itself; where it cannot be opened, silence at real time, with a notice.
+    // Valid until the next openCapture(), startCapture() or stopCapture().
+    AudioInputDevice& openCapture(int channels);
     void stopCapture();
 
     EngineWaveChannels& channels() { return channels_; }
@@ -57,6 +61,8 @@ class AudioEngine : public QObject {
 
   private:
     bool Play(AudioOutputDevice& device);
+    AudioInputDevice* OpenInput(int channels, QString& failure);
+    AudioStreamFormat SilenceFormat(int channels) const;
     int PeriodFrames() const;
     void CheckSummary();
 

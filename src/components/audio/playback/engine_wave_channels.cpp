@@ -175,6 +175,12 @@ bool MixerWaveChannel::start() {
     return true;
 }
 
+void MixerWaveChannel::start(std::shared_ptr<const FrameStream> stream) {
+    startWhenDecoded_ = false;
+    mixer_.start(voice_, std::move(stream));
+    playing_ = true;
+}
+
 void MixerWaveChannel::stop() {
     startWhenDecoded_ = false;
     mixer_.stop(voice_);

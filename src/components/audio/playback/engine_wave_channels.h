@@ -31,6 +31,8 @@ class MixerWaveChannel : public WaveChannel {
     void setVolume(int volume) override;
     void setPan(int pan) override;
     bool start() override;
+    // Plays a long sound from where it lies (the editor's take), instead of the loaded file.
+    void start(std::shared_ptr<const FrameStream> stream);
     void stop() override;
     void close() override;
     bool isPlaying() const override { return playing_; }
@@ -40,6 +42,8 @@ class MixerWaveChannel : public WaveChannel {
     float peakRight() const override { return mixer_.peakRight(voice_); }
     // The loaded sound's length in frames and its own rate (0 without a sound).
     std::int64_t frames() const { return buffer_ ? buffer_->frames : 0; }
+    // The frame of the sound playing reached by the last period rendered.
+    std::int64_t position() const { return mixer_.position(voice_); }
     int fileRate() const { return buffer_ ? buffer_->sampleRate : 0; }
 
     void playbackEnded();

@@ -45,7 +45,9 @@ inline float SampleAt(const SampleBuffer& buffer, std::int64_t frame, int channe
 
 }  // namespace
 
-WaveMixer::WaveMixer(int deviceRate) : deviceRate_(deviceRate) {
+WaveMixer::WaveMixer(int deviceRate)
+    : deviceRate_(deviceRate),
+      streamFrames_(static_cast<std::size_t>(FrameStream::kMostReadFrames) * 2) {
     setDeviceRate(deviceRate);
 }
 
@@ -71,8 +73,18 @@ void WaveMixer::Gains(int volume, int pan, float& left, float& right) {
 void WaveMixer::start(int voice, std::shared_ptr<const SampleBuffer> buffer) {
     if (voice < 0 || voice >= kVoices || !buffer) return;
     const std::uint32_t id = ++latestStart_[voice];
-    const Command command{Command::Start, static_cast<std::uint8_t>(voice), id, buffer.get()};
+    const Command command{Command::Start, static_cast<std::uint8_t>(voice), id, buffer.get(),
+                          nullptr};
     held_[voice].push_back(std::move(buffer));
+    if (!commands_.push(command)) held_[voice].pop_back();
+}
+
+void WaveMixer::start(int voice, std::shared_ptr<const FrameStream> stream) {
+    if (voice < 0 || voice >= kVoices || !stream) return;
+    const std::uint32_t id = ++latestStart_[voice];
+    const Command command{Command::Start, static_cast<std::uint8_t>(voice), id, nullptr,
+                          stream.get()};
+    held_[voice].push_back(std::move(stream));
     if (!commands_.push(command)) held_[voice].pop_back();
 }
 
@@ -80,7 +92,7 @@ void WaveMixer::stop(int voice) {
     if (voice < 0 || voice >= kVoices) return;
     // A later start has a new id, so an end reported for this one is ignored.
     const std::uint32_t id = ++latestStart_[voice];
-    commands_.push(Command{Command::Stop, static_cast<std::uint8_t>(voice), id, nullptr});
+    commands_.push(Command{Command::Stop, static_cast<std::uint8_t>(voice), id, nullptr, nullptr});
 }
 
 void WaveMixer::setRate(int voice, int hertz) {
@@ -108,6 +120,7 @@ void WaveMixer::resetWhileStopped() {
         held_[voice].clear();
         peaks_[voice].left.store(0.0f);
         peaks_[voice].right.store(0.0f);
+        positions_[voice].store(0);
         ++latestStart_[voice];
     }
 }
@@ -118,16 +131,16 @@ void WaveMixer::Report(const Event& event) noexcept {
 }
 
 void WaveMixer::Release(int voice, Sound& sound) noexcept {
-    if (sound.buffer) {
+    if (sound.sounds()) {
         Report(
-            Event{Event::Released, static_cast<std::uint8_t>(voice), sound.startId, sound.buffer});
+            Event{Event::Released, static_cast<std::uint8_t>(voice), sound.startId, sound.owner()});
     }
     sound = Sound{};
 }
 
 void WaveMixer::ApplyCommand(const Command& command) noexcept {
     VoiceState& state = voices_[command.voice];
-    if (state.current.buffer) {
+    if (state.current.sounds()) {
         // The sound playing now fades out as a tail; an older tail still fading is cut.
         Release(command.voice, state.tail);
         state.tail = state.current;
@@ -138,6 +151,7 @@ void WaveMixer::ApplyCommand(const Command& command) noexcept {
     if (command.kind == Command::Start) {
         Sound& sound = state.current;
         sound.buffer = command.buffer;
+        sound.stream = command.stream;
         sound.startId = command.startId;
         sound.position = 0;
         sound.fadeIn = fadeInFrames_;
@@ -158,7 +172,8 @@ void WaveMixer::render(float* stereo, int frames) noexcept {
 }
 
 std::uint64_t WaveMixer::Step(const Sound& sound, int rate) const noexcept {
-    const int playRate = rate > 0 ? rate : sound.buffer->sampleRate;
+    const int ownRate = sound.buffer ? sound.buffer->sampleRate : sound.stream->sampleRate();
+    const int playRate = rate > 0 ? rate : ownRate;
     return static_cast<std::uint64_t>(std::llround(std::ldexp(double(playRate) / deviceRate_, 32)));
 }
 
@@ -171,16 +186,24 @@ void WaveMixer::RenderVoice(int voice, float* stereo, int frames) noexcept {
     const bool looping = controls.looping.load(std::memory_order_relaxed);
     float peakL = 0.0f, peakR = 0.0f;
 
-    if (state.tail.buffer) {
-        const bool more = RenderSound(state.tail, Step(state.tail, rate), looping, targetLeft,
-                                      targetRight, true, stereo, frames, peakL, peakR);
+    const auto render = [&](Sound& sound, bool fadingOut) {
+        const std::uint64_t step = Step(sound, rate);
+        return sound.stream ? RenderStream(sound, step, targetLeft, targetRight, fadingOut, stereo,
+                                           frames, peakL, peakR)
+                            : RenderSound(sound, step, looping, targetLeft, targetRight, fadingOut,
+                                          stereo, frames, peakL, peakR);
+    };
+    if (state.tail.sounds()) {
+        const bool more = render(state.tail, true);
         if (!more || state.tail.fadeOut <= 0) Release(voice, state.tail);
     }
-    if (state.current.buffer) {
-        if (!RenderSound(state.current, Step(state.current, rate), looping, targetLeft, targetRight,
-                         false, stereo, frames, peakL, peakR)) {
+    if (state.current.sounds()) {
+        const bool more = render(state.current, false);
+        positions_[voice].store(static_cast<std::int64_t>(state.current.position >> 32),
+                                std::memory_order_relaxed);
+        if (!more) {
             Report(Event{Event::Ended, static_cast<std::uint8_t>(voice), state.current.startId,
-                         state.current.buffer});
+                         state.current.owner()});
             Release(voice, state.current);
         }
     }
@@ -373,6 +396,71 @@ bool WaveMixer::RenderSound(Sound& sound, std::uint64_t step, bool looping, floa
         peakR = std::max(peakR, std::fabs(outR));
         position += step;
         ++i;
+    }
+    sound.position = position;
+    sound.gainLeft = targetLeft;
+    sound.gainRight = targetRight;
+    return sounding;
+}
+
+// A stream is read a stretch at a time into a buffer the mixer made beforehand, as many frames
+// as the period needs, and interpolated from there.
+bool WaveMixer::RenderStream(Sound& sound, std::uint64_t step, float targetLeft, float targetRight,
+                             bool fadingOut, float* stereo, int frames, float& peakL,
+                             float& peakR) noexcept {
+    const FrameStream& stream = *sound.stream;
+    const int channels = stream.channels();
+    const std::uint64_t end = static_cast<std::uint64_t>(stream.frames()) << 32;
+    const float leftStep = (targetLeft - sound.gainLeft) / static_cast<float>(frames);
+    const float rightStep = (targetRight - sound.gainRight) / static_cast<float>(frames);
+    const float fadeInStep = 1.0f / static_cast<float>(fadeInFrames_);
+    const float fadeOutStep = 1.0f / static_cast<float>(fadeOutFrames_);
+    // Output frames whose four interpolation points fit in one read.
+    const std::uint64_t most = std::max<std::uint64_t>(
+        1, (static_cast<std::uint64_t>(FrameStream::kMostReadFrames - 4) << 32) /
+               std::max<std::uint64_t>(step, 1));
+    std::uint64_t position = sound.position;
+    float gainL = sound.gainLeft, gainR = sound.gainRight;
+    bool sounding = true, faded = false;
+    for (int i = 0; i < frames && sounding && !faded;) {
+        const int count = static_cast<int>(std::min<std::uint64_t>(frames - i, most));
+        const auto first = static_cast<std::int64_t>(position >> 32) - 1;
+        const std::uint64_t last = position + step * static_cast<std::uint64_t>(count - 1);
+        const int needed = static_cast<int>(static_cast<std::int64_t>(last >> 32) + 3 - first);
+        stream.read(first, needed, streamFrames_.data());
+        for (int k = 0; k < count; ++k, ++i) {
+            if (position >= end) {
+                sounding = false;
+                break;
+            }
+            const auto index = static_cast<std::int64_t>(position >> 32) - first;
+            const float* p = streamFrames_.data() + (index - 1) * channels;
+            const float t = Fraction(position);
+            const float left = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
+            const float right = channels == 2 ? Hermite(p[1], p[3], p[5], p[7], t) : left;
+            float envelope = 1.0f;
+            if (sound.fadeIn > 0) {
+                --sound.fadeIn;
+                envelope = 1.0f - static_cast<float>(sound.fadeIn) * fadeInStep;
+            }
+            if (fadingOut) {
+                if (sound.fadeOut <= 0) {
+                    faded = true;
+                    break;
+                }
+                envelope *= static_cast<float>(sound.fadeOut) * fadeOutStep;
+                --sound.fadeOut;
+            }
+            gainL += leftStep;
+            gainR += rightStep;
+            const float outL = left * gainL * envelope;
+            const float outR = right * gainR * envelope;
+            stereo[2 * i] += outL;
+            stereo[2 * i + 1] += outR;
+            peakL = std::max(peakL, std::fabs(outL));
+            peakR = std::max(peakR, std::fabs(outR));
+            position += step;
+        }
     }
     sound.position = position;
     sound.gainLeft = targetLeft;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/audio/devices/audio_device.h"
+#include "components/audio/playback/frame_stream.h"
 #include "components/audio/playback/sample_buffer.h"
 #include "components/lockfree/spsc_queue.h"
 
@@ -30,6 +31,8 @@ class WaveMixer : public AudioRenderer {
     int deviceRate() const { return deviceRate_; }
 
     void start(int voice, std::shared_ptr<const SampleBuffer> buffer);
+    // Plays a long sound from where it lies (the editor's player); it never loops.
+    void start(int voice, std::shared_ptr<const FrameStream> stream);
     void stop(int voice);
     // 0 plays at the file's own rate; otherwise the file plays at this rate.
     void setRate(int voice, int hertz);
@@ -45,6 +48,10 @@ class WaveMixer : public AudioRenderer {
     // The voice's output peaks over the last period, 0..1.
     float peakLeft(int voice) const { return peaks_[voice].left.load(std::memory_order_relaxed); }
     float peakRight(int voice) const { return peaks_[voice].right.load(std::memory_order_relaxed); }
+    // The frame of the voice's sound reached by the last period rendered.
+    std::int64_t position(int voice) const {
+        return positions_[voice].load(std::memory_order_relaxed);
+    }
 
     // Only while no device renders: forget every sound and free the buffers.
     void resetWhileStopped();
@@ -61,12 +68,13 @@ class WaveMixer : public AudioRenderer {
         std::uint8_t voice;
         std::uint32_t startId;
         const SampleBuffer* buffer;
+        const FrameStream* stream;
     };
     struct Event {
         enum Kind : std::uint8_t { Ended, Released } kind;
         std::uint8_t voice;
         std::uint32_t startId;
-        const SampleBuffer* buffer;
+        const void* sound;  // the buffer or the stream
     };
     struct Controls {
         std::atomic<float> gainLeft{1.0f};
@@ -81,11 +89,15 @@ class WaveMixer : public AudioRenderer {
     // A sound being played: the voice's current one, or the tail of the previous one fading out.
     struct Sound {
         const SampleBuffer* buffer = nullptr;
+        const FrameStream* stream = nullptr;
         std::uint64_t position = 0;  // frames, 32.32 fixed point
         std::uint32_t startId = 0;
         int fadeIn = 0;   // frames of fade-in still to go
         int fadeOut = 0;  // frames of fade-out still to go (tails only)
         float gainLeft = 0.0f, gainRight = 0.0f;
+
+        bool sounds() const { return buffer || stream; }
+        const void* owner() const { return buffer ? static_cast<const void*>(buffer) : stream; }
     };
     struct VoiceState {
         Sound current;
@@ -99,6 +111,9 @@ class WaveMixer : public AudioRenderer {
     bool RenderSound(Sound& sound, std::uint64_t step, bool looping, float targetLeft,
                      float targetRight, bool fadingOut, float* stereo, int frames, float& peakL,
                      float& peakR) noexcept;
+    bool RenderStream(Sound& sound, std::uint64_t step, float targetLeft, float targetRight,
+                      bool fadingOut, float* stereo, int frames, float& peakL,
+                      float& peakR) noexcept;
     // How far one device frame moves through the sound, 32.32 fixed point.
     std::uint64_t Step(const Sound& sound, int rate) const noexcept;
     void Report(const Event& event) noexcept;
@@ -108,12 +123,15 @@ class WaveMixer : public AudioRenderer {
     int fadeOutFrames_ = 96;
     std::array<Controls, kVoices> controls_;
     std::array<Peaks, kVoices> peaks_;
+    std::array<std::atomic<std::int64_t>, kVoices> positions_{};
+    // Frames a stream was read into for the period being rendered (audio thread only).
+    std::vector<float> streamFrames_;
     std::array<VoiceState, kVoices> voices_;  // audio thread only
     SpscQueue<Command, 1024> commands_;
     SpscQueue<Event, 4096> events_;
 
     // User-interface thread: the buffers the audio thread may still read, and the latest start.
-    std::array<std::vector<std::shared_ptr<const SampleBuffer>>, kVoices> held_;
+    std::array<std::vector<std::shared_ptr<const void>>, kVoices> held_;
     std::array<std::uint32_t, kVoices> latestStart_{};
 };
 
@@ -125,7 +143,7 @@ void WaveMixer::collectEvents(OnEnded&& onEnded) {
         auto& held = held_[event.voice];
         if (event.kind == Event::Released) {
             for (auto it = held.begin(); it != held.end(); ++it) {
-                if (it->get() == event.buffer) {
+                if (it->get() == event.sound) {
                     held.erase(it);
                     break;
                 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace oq {
+
+class ProgramEvents;
+class TakeEditor;
+
+// One command of edit mode, reachable from its button in frameAudioTools ("cmd" + name) and,
+// where it has one, from its item of the menu "Edit Audio" ("mnu" + name).
+struct EditCommand {
+    QString name;  // "Cut", "SilenceSelectedRegion", ...
+    QString caption;
+    bool inMenu;
+    std::function<void()> run;
+
+    QString buttonName() const;
+    QString menuName() const { return QStringLiteral("mnu") + name; }
+};
+
+// Every edit command in the order of the buttons. The volume and silence dialogs open over
+// `dialogParent`; the view's commands go out as the program's events.
+std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
+                                      QWidget* dialogParent);
+
+}  // namespace oq

@@ -1,0 +1,213 @@
+#include "recorder/recorder.h"
+
+#include "base/path_and_time_text.h"
+#include "components/audio/audio_engine.h"
+#include "components/audio/capture/wave_recorder.h"
+#include "components/audio/devices/null_audio_device.h"
+#include "components/editor/wave_player.h"
+#include "components/prompts/prompts.h"
+#include "engine/note_slots.h"
+#include "engine/program_events.h"
+#include "recorder/take_editor.h"
+#include "recorder/take_store.h"
+
+#include <algorithm>
+
+namespace oq {
+
+Recorder::Recorder(Context& context, ProgramEvents& events, Prompts& prompts, TakeStore& takes,
+                   AudioEngine* audio, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      events_(events),
+      prompts_(prompts),
+      takes_(takes),
+      audio_(audio),
+      editor_(std::make_unique<TakeEditor>(events, prompts, audio ? &audio->channels() : nullptr)) {
+    context_.RecordingUnsaved.fill(false);  // InitializeRecordingFlags
+    if (WavePlayer* player = editor_->player())
+        connect(player, &WavePlayer::progress, this, &Recorder::FollowPlayback);
+    timerRecording_.setInterval(kFlashMs);
+    connect(&timerRecording_, &QTimer::timeout, this, [this] {
+        flashLit_ = !flashLit_;
+        emit events_.recordButtonLit(flashLit_);
+    });
+    hiResTimer_.setInterval(kTimeDisplayMs);
+    connect(&hiResTimer_, &PreciseTimer::tick, this, &Recorder::ShowTime);
+}
+
+Recorder::~Recorder() {
+    // The file is closed whole, as by Stop, when the program goes while recording.
+    waveIn_.reset();
+    editor_.reset();
+    if (audio_) audio_->stopCapture();
+}
+
+QString Recorder::CurrentTakeFile() const {
+    return takes_.TakeFile(recordingIndex_);
+}
+
+bool Recorder::IsRecorded(int take) const {
+    return context_.RecordingUnsaved[static_cast<std::size_t>(take)];
+}
+
+bool Recorder::AnyRecordedMaterialUnsaved() const {
+    return std::ranges::any_of(context_.RecordingUnsaved, [](bool unsaved) { return unsaved; });
+}
+
+void Recorder::SelectTake(int take) {
+    if (context_.Recording || context_.Playing) return;
+    if (take < 0 || take >= TakeStore::kTakes) return;
+    recordingIndex_ = take;
+    SetEditMode(IsRecorded(take));
+    if (IsRecorded(take)) editor_->Load(CurrentTakeFile());
+    ShowAudioEditMenu(IsRecorded(take));
+    emit events_.takeSelected(take);  // AlignPointers
+    UpdateRecordingControls();
+}
+
+void Recorder::Record() {
+    if (context_.Recording || IsRecorded(recordingIndex_) || context_.Playing) return;
+    // A save of a trashed take must not land on the new recording.
+    editor_->WaitForPendingSave();
+    // A device of its own for each take: the format may differ from the last one.
+    waveIn_.reset();
+    AudioInputDevice* device = nullptr;
+    if (audio_) {
+        device = &audio_->openCapture(channels_);
+    } else {
+        silence_ = std::make_unique<NullInputDevice>(AudioStreamFormat{48000, 256, channels_});
+        device = silence_.get();
+    }
+    waveIn_ = std::make_unique<WaveRecorder>(*device);
+    connect(waveIn_.get(), &WaveRecorder::stoppedByItself, this, &Recorder::StoppedByItself);
+    if (!waveIn_->start(CurrentTakeFile(), channels_, sampleRate_)) {
+        prompts_.message(Notice(tr("The recording could not start: %1").arg(waveIn_->errorText()),
+                                PromptIcon::Exclamation));
+        waveIn_.reset();
+        if (audio_) audio_->stopCapture();
+        return;
+    }
+    context_.Recording = true;
+    emit events_.recordingChanged(true);
+    SetPlayEnabled(false);
+    emit events_.recordedTimeShown(TimeText(0));
+    timerRecording_.start();
+    hiResTimer_.setEnabled(true);
+}
+
+// What Stop and a recording that ended by itself share: the take is recorded and opens for
+// editing.
+void Recorder::EndRecording() {
+    context_.Recording = false;
+    timerRecording_.stop();
+    flashLit_ = false;
+    emit events_.recordButtonLit(false);
+    hiResTimer_.setEnabled(false);
+    waveIn_->stop();
+    if (audio_) audio_->stopCapture();
+    ShowTime();
+    emit events_.recordingChanged(false);
+    context_.RecordingUnsaved[static_cast<std::size_t>(recordingIndex_)] = true;
+    SetPlayEnabled(true);
+    MarkTake(recordingIndex_, true);
+    UpdateRecordingControls();
+    SetEditMode(true);
+    editor_->Load(CurrentTakeFile());
+    ShowAudioEditMenu(true);
+}
+
+void Recorder::Stop() {
+    if (context_.Recording) EndRecording();
+    if (context_.Playing) {
+        context_.Playing = false;
+        editor_->StopPlaying();
+        emit events_.playingChanged(false);
+        UpdateRecordingControls();
+    }
+}
+
+void Recorder::StoppedByItself(const QString& reason) {
+    if (!context_.Recording) return;
+    EndRecording();
+    prompts_.message(
+        Notice(tr("The recording stopped by itself: %1\nWhat was recorded up to then is kept as "
+                  "Recording %2.")
+                   .arg(reason)
+                   .arg(recordingIndex_ + 1),
+               PromptIcon::Exclamation));
+}
+
+void Recorder::Play() {
+    if (context_.Recording || context_.Playing) return;
+    if (!IsRecorded(recordingIndex_)) {
+        prompts_.message(MessagePrompt{QStringLiteral("No file to play"),
+                                       QStringLiteral("Please record a new wave file..."),
+                                       PromptIcon::Information,
+                                       {PromptButton::Ok},
+                                       PromptButton::Ok});
+        return;
+    }
+    if (!editor_->Play()) return;
+    context_.Playing = true;
+    emit events_.playingChanged(true);
+    recordEnabled_ = false;
+    emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
+}
+
+void Recorder::FollowPlayback(double percent) {
+    emit events_.playProgress(percent);
+    if (percent == 100.0 && context_.Playing) {
+        context_.Playing = false;
+        emit events_.playingChanged(false);
+        UpdateRecordingControls();
+    }
+}
+
+void Recorder::Trash() {
+    if (context_.Recording || context_.Playing) return;
+    if (IsRecorded(recordingIndex_)) {
+        const MessagePrompt question{
+            kProgramTitle,
+            QStringLiteral("Are you sure you want to trash this recording?"),
+            PromptIcon::Question,
+            {PromptButton::Yes, PromptButton::No},
+            PromptButton::No};
+        if (prompts_.message(question) != PromptButton::Yes) return;
+    }
+    // The file stays until the next recording into this take or the clean-up.
+    MarkTake(recordingIndex_, false);
+    context_.RecordingUnsaved[static_cast<std::size_t>(recordingIndex_)] = false;
+    UpdateRecordingControls();
+    SetEditMode(false);
+}
+
+void Recorder::SetEditMode(bool edit) {
+    editMode_ = edit;
+    emit events_.editModeChanged(edit);
+}
+
+void Recorder::ShowAudioEditMenu(bool shown) {
+    menuShown_ = shown;
+    emit events_.audioEditMenuShown(shown);
+}
+
+void Recorder::UpdateRecordingControls() {
+    recordEnabled_ = !IsRecorded(recordingIndex_);
+    emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
+}
+
+void Recorder::SetPlayEnabled(bool enabled) {
+    playEnabled_ = enabled;
+    emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
+}
+
+void Recorder::MarkTake(int take, bool recorded) {
+    emit events_.takeMarked(take, recorded);
+}
+
+void Recorder::ShowTime() {
+    if (waveIn_) emit events_.recordedTimeShown(TimeText(waveIn_->recordedMilliseconds()));
+}
+
+}  // namespace oq

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "components/timing/precise_timer.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+namespace oq {
+
+class AudioEngine;
+class AudioInputDevice;
+class ProgramEvents;
+class Prompts;
+class TakeEditor;
+class TakeStore;
+class WaveRecorder;
+struct Context;
+
+// The recorder's workflow over eight takes: selecting a take, Record, Stop, Play, Trash and the
+// recording format, with the flashing Record button and the time display. It keeps the take
+// flags (`RecordingUnsaved`), `Recording` and `Playing` in the Context, where the File menu's
+// exit checks read them, and tells the panel what changed through the program's events.
+class Recorder : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kFlashMs = 500;
+    static constexpr int kTimeDisplayMs = 50;
+
+    // Records through `audio`'s input device, or from silence at real time without one.
+    Recorder(Context& context, ProgramEvents& events, Prompts& prompts, TakeStore& takes,
+             AudioEngine* audio, QObject* parent = nullptr);
+    ~Recorder() override;
+
+    // The take buttons; ignored while recording or playing.
+    void SelectTake(int take);
+    // Record and the Control menu's "Record": only into an empty take.
+    void Record();
+    void Stop();
+    void Play();
+    void Trash();
+    // The format buttons: the next recording's channels (1 or 2) and rate in Hz.
+    void SetChannels(int channels) { channels_ = channels; }
+    void SetSampleRate(int hertz) { sampleRate_ = hertz; }
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+
+    int RecordingIndex() const { return recordingIndex_; }
+    QString CurrentTakeFile() const;
+    bool IsRecorded(int take) const;
+    bool AnyRecordedMaterialUnsaved() const;
+    bool editMode() const { return editMode_; }
+    // The live input the meters, the oscilloscope and the spectrum read at display rate; null
+    // before the first recording.
+    WaveRecorder* waveIn() const { return waveIn_.get(); }
+    // The recorded take in the waveform editor.
+    TakeEditor& editor() { return *editor_; }
+
+  private:
+    void EndRecording();
+    void StoppedByItself(const QString& reason);
+    void SetEditMode(bool edit);
+    void ShowAudioEditMenu(bool shown);
+    void UpdateRecordingControls();
+    void SetPlayEnabled(bool enabled);
+    void MarkTake(int take, bool recorded);
+    void ShowTime();
+    void FollowPlayback(double percent);
+
+    Context& context_;
+    ProgramEvents& events_;
+    Prompts& prompts_;
+    TakeStore& takes_;
+    AudioEngine* audio_;
+    std::unique_ptr<AudioInputDevice> silence_;
+    std::unique_ptr<WaveRecorder> waveIn_;
+    std::unique_ptr<TakeEditor> editor_;
+    QTimer timerRecording_;
+    PreciseTimer hiResTimer_;
+    int recordingIndex_ = 0;
+    int channels_ = 2;
+    int sampleRate_ = 44100;
+    bool editMode_ = false;
+    bool menuShown_ = false;
+    bool recordEnabled_ = true;
+    bool playEnabled_ = true;
+    bool flashLit_ = false;
+};
+
+}  // namespace oq

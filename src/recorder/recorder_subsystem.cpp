@@ -1,0 +1,92 @@
+#include "recorder/recorder_subsystem.h"
+
+#include "components/prompts/prompts.h"
+#include "engine/program.h"
+#include "engine/program_events.h"
+#include "recorder/edit_commands.h"
+#include "recorder/recorder.h"
+#include "recorder/recorder_panel.h"
+#include "recorder/take_editor.h"
+#include "recorder/take_store.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMenu>
+#include <QTimer>
+
+namespace oq {
+
+RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const RecorderMenu& menu)
+    : window_(window), program_(program) {
+    takes_ = std::make_unique<TakeStore>(TakeStore::DefaultBase());
+    OpenTakeFolder();
+    recorder_ = std::make_unique<Recorder>(program.context, program.events, program.prompts,
+                                           *takes_, program.audio);
+    panel_ = new RecorderPanel(*recorder_, program.events, &window);
+
+    Recorder& recorder = *recorder_;
+    menu.record->setEnabled(true);
+    connect(menu.record, &QAction::triggered, this, [&recorder] { recorder.Record(); });
+    for (const EditCommand& command : EditCommands(recorder.editor(), program.events, &window)) {
+        if (!command.inMenu) continue;
+        if (auto* item = menu.editAudio->findChild<QAction*>(command.menuName())) {
+            item->setEnabled(true);
+            connect(item, &QAction::triggered, this, command.run);
+        }
+    }
+    if (auto* undo = menu.editAudio->findChild<QAction*>(QStringLiteral("mnuUndo")))
+        undo->setShortcut(QKeySequence::Undo);
+    // Redo has no item of its own in the menu, only its keys.
+    auto* redo = new QAction(QStringLiteral("Redo"), panel_);
+    redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    redo->setShortcutContext(Qt::WindowShortcut);
+    connect(redo, &QAction::triggered, this, [&recorder] { recorder.editor().Redo(); });
+    panel_->addAction(redo);
+    QAction* editAudio = menu.editAudio->menuAction();
+    connect(&program.events, &ProgramEvents::audioEditMenuShown, editAudio, &QAction::setVisible);
+    // Start-up ends by selecting the first take, which is empty: capture mode.
+    recorder.SelectTake(0);
+    window_.installEventFilter(this);
+}
+
+RecorderSubsystem::~RecorderSubsystem() {
+    window_.removeEventFilter(this);
+    delete panel_;
+}
+
+// The take folder is this instance's alone; what a crashed run left in it is moved aside, and
+// the rest of the eight files is cleaned up.
+void RecorderSubsystem::OpenTakeFolder() {
+    const QString failure = takes_->Open();
+    if (!failure.isEmpty()) {
+        // Recording still works, into a folder of its own that goes with the program.
+        const QString fallback = QDir::temp().filePath(
+            QStringLiteral("Orvelle Quindara takes %1").arg(QCoreApplication::applicationPid()));
+        takes_ = std::make_unique<TakeStore>(fallback);
+        takes_->Open();
+        startupNotice_ = failure;
+        return;
+    }
+    const QString recovered = takes_->RecoverLeftovers();
+    takes_->CleanUpTempWaves();
+    if (!recovered.isEmpty()) {
+        startupNotice_ = tr("Recordings left from a run that ended unexpectedly were kept in:\n%1")
+                             .arg(QDir::toNativeSeparators(recovered));
+    }
+}
+
+bool RecorderSubsystem::eventFilter(QObject* watched, QEvent* event) {
+    // The close checks let the window go: the take file gets its last edit before anything else.
+    if (watched == &window_ && event->type() == QEvent::Close && event->isAccepted())
+        recorder_->editor().WaitForPendingSave();
+    if (watched == &window_ && event->type() == QEvent::Show && !startupNotice_.isEmpty()) {
+        QTimer::singleShot(0, this, [this, notice = std::exchange(startupNotice_, QString())] {
+            program_.prompts.message(Notice(notice, PromptIcon::Information));
+        });
+    }
+    return false;
+}
+
+}  // namespace oq

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "recorder/recorder_panel.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace oq {
+
+class Recorder;
+class TakeStore;
+struct Program;
+
+// The menu entries the recorder answers: Control > Record, and the menu "Edit Audio" that
+// edit mode shows.
+struct RecorderMenu {
+    QAction* record;
+    QMenu* editAudio;
+};
+
+// The recorder: its take folder (locked for this instance, with the takes a crash left behind
+// recovered), the recording workflow and its panel, made a child of `window` for the shell to
+// place. The take folders lie in the per-user data folder.
+class RecorderSubsystem : public QObject {
+    Q_OBJECT
+  public:
+    RecorderSubsystem(Program& program, QWidget& window, const RecorderMenu& menu);
+    ~RecorderSubsystem() override;
+
+    Recorder& recorder() { return *recorder_; }
+    RecorderPanel& panel() { return *panel_; }
+    TakeStore& takes() { return *takes_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void OpenTakeFolder();
+
+    std::unique_ptr<TakeStore> takes_;
+    std::unique_ptr<Recorder> recorder_;
+    QPointer<RecorderPanel> panel_;
+    QWidget& window_;
+    Program& program_;
+    // Told once the window first shows, so the message is not lost behind the splash.
+    QString startupNotice_;
+};
+
+}  // namespace oq

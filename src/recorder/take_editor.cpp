@@ -1,0 +1,132 @@
+#include "recorder/take_editor.h"
+
+#include "components/editor/wave_player.h"
+#include "components/prompts/prompts.h"
+#include "engine/program_events.h"
+
+namespace oq {
+
+ViewInfo DescribeView(const WaveDocument& document, const QLocale& locale) {
+    auto seconds = [&](qint64 frames, int decimals) {
+        return locale.toString(document.samplesToSeconds(frames), 'f', decimals) +
+               QStringLiteral(" Sec.");
+    };
+    const qint64 start = document.selectionStart();
+    const qint64 end = document.selectionEnd();
+    return {seconds(start, 3), seconds(end, 3), seconds(end - start, 5),
+            seconds(document.cursor(), 3)};
+}
+
+TakeEditor::TakeEditor(ProgramEvents& events, Prompts& prompts, EngineWaveChannels* channels,
+                       QObject* parent)
+    : QObject(parent), events_(events), prompts_(prompts) {
+    if (channels) player_ = std::make_unique<WavePlayer>(document_, *channels);
+    connect(&saver_, &TakeSaver::failed, this, [this](const QString& reason) {
+        prompts_.message(
+            Notice(tr("The take could not be saved: %1").arg(reason), PromptIcon::Exclamation));
+    });
+}
+
+TakeEditor::~TakeEditor() {
+    // The take folder is cleaned up next; no save may land in it afterwards.
+    saver_.waitForPending();
+}
+
+void TakeEditor::WaitForPendingSave() {
+    if (!saver_.pending()) return;
+    emit events_.busy(true);
+    saver_.waitForPending();
+    emit events_.busy(false);
+}
+
+void TakeEditor::Load(const QString& path) {
+    WaitForPendingSave();
+    path_ = path;
+    if (!loading_) emit events_.busy(true);
+    loading_ = true;
+    const int load = ++loadCount_;
+    JobCallbacks<LoadedWave> callbacks;
+    callbacks.done = [this, load](const LoadedWave& loaded) {
+        if (load == loadCount_) Loaded(loaded);
+    };
+    callbacks.failed = [this, load](const QString& error) {
+        if (load == loadCount_) Loaded(LoadedWave{{}, error});
+    };
+    jobs_.run<LoadedWave>(
+        this, [path](JobControl&) { return LoadWave(path); }, std::move(callbacks));
+}
+
+void TakeEditor::Loaded(const LoadedWave& loaded) {
+    loading_ = false;
+    emit events_.busy(false);
+    if (!loaded.error.isEmpty()) {
+        prompts_.message(Notice(tr("The take could not be loaded: %1").arg(loaded.error),
+                                PromptIcon::Exclamation));
+        return;
+    }
+    document_.setWave(loaded.wave);
+    emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ShowAll);
+}
+
+void TakeEditor::SaveIf(bool changed) {
+    if (changed && !path_.isEmpty()) saver_.save(document_, path_);
+}
+
+void TakeEditor::Undo() {
+    SaveIf(document_.undo());
+}
+void TakeEditor::Redo() {
+    SaveIf(document_.redo());
+}
+void TakeEditor::Cut() {
+    SaveIf(document_.cut());
+}
+void TakeEditor::Copy() {
+    document_.copy();  // the wave stays as it is: nothing to save
+}
+void TakeEditor::Paste() {
+    SaveIf(document_.paste());
+}
+void TakeEditor::SelectAll() {
+    document_.selectAll();
+}
+void TakeEditor::Deselect() {
+    document_.deselect();
+}
+void TakeEditor::Delete() {
+    SaveIf(document_.deleteSelection());
+}
+void TakeEditor::SilenceSelectedRegion() {
+    SaveIf(document_.silenceSelection());
+}
+void TakeEditor::FadeIn() {
+    SaveIf(document_.fadeIn());
+}
+void TakeEditor::FadeOut() {
+    SaveIf(document_.fadeOut());
+}
+void TakeEditor::Reverse() {
+    SaveIf(document_.reverse());
+}
+void TakeEditor::Amplify(double factor) {
+    SaveIf(document_.amplify(factor));
+}
+void TakeEditor::InsertSilence(double seconds) {
+    SaveIf(document_.insertSilence(seconds));
+}
+
+void TakeEditor::ShowAll() {
+    if (!path_.isEmpty()) Load(path_);
+}
+
+bool TakeEditor::Play() {
+    if (!player_ || loading_ || document_.isEmpty()) return false;
+    player_->play();
+    return true;
+}
+
+void TakeEditor::StopPlaying() {
+    if (player_) player_->stop();
+}
+
+}  // namespace oq

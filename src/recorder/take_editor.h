@@ -1,0 +1,89 @@
+#pragma once
+
+#include "components/editor/take_saver.h"
+#include "components/editor/wave_document.h"
+#include "components/worker/background_jobs.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace oq {
+
+class EngineWaveChannels;
+class ProgramEvents;
+class Prompts;
+class WavePlayer;
+
+// The four position labels of edit mode (ShowViewInfo): selection start, end and length and the
+// cursor, in seconds in the system's number format, followed by " Sec.".
+struct ViewInfo {
+    QString start;
+    QString end;
+    QString selected;
+    QString cursor;
+};
+ViewInfo DescribeView(const WaveDocument& document, const QLocale& locale = QLocale());
+
+// The recorded take in the waveform editor: loading it, the edit commands of edit mode, each
+// edit that changes the wave re-saved into the take file on the worker, and playing it. What
+// reads the take file first waits for the save still pending, with the busy cursor.
+class TakeEditor : public QObject {
+    Q_OBJECT
+  public:
+    // Plays through `channels`' player voice; without it (no sound engine) nothing plays.
+    TakeEditor(ProgramEvents& events, Prompts& prompts, EngineWaveChannels* channels,
+               QObject* parent = nullptr);
+    ~TakeEditor() override;
+
+    WaveDocument& document() { return document_; }
+    WavePlayer* player() { return player_.get(); }
+
+    // Loads the take file (load mode 4) on the worker, then shows the whole wave. Until it is
+    // in, the busy cursor shows and Play does nothing; the edit commands wait for it too.
+    void Load(const QString& path);
+    bool loading() const { return loading_; }
+    // Blocks until the take file holds the last edit.
+    void WaitForPendingSave();
+    bool savePending() const { return saver_.pending(); }
+
+    // The edit commands; each re-saves the take when it changed the wave.
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void SelectAll();
+    void Deselect();
+    void Delete();
+    void SilenceSelectedRegion();
+    void FadeIn();
+    void FadeOut();
+    void Reverse();
+    void Amplify(double factor);
+    void InsertSilence(double seconds);
+    // Reloads the take file, which shows the whole wave.
+    void ShowAll();
+
+    // False when there is nothing to play.
+    bool Play();
+    void StopPlaying();
+
+  private:
+    void SaveIf(bool changed);
+    void Loaded(const LoadedWave& loaded);
+
+    ProgramEvents& events_;
+    Prompts& prompts_;
+    WaveDocument document_;
+    BackgroundJobs jobs_{1};
+    TakeSaver saver_{jobs_};
+    std::unique_ptr<WavePlayer> player_;
+    QString path_;
+    bool loading_ = false;
+    int loadCount_ = 0;  // a load that a later one overtook is dropped
+};
+
+}  // namespace oq

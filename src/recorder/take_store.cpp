@@ -1,0 +1,79 @@
+#include "recorder/take_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace oq {
+
+namespace {
+
+const QString kTakeFolder = QStringLiteral("Temp Audio Data");
+const QString kRecoveredFolder = QStringLiteral("Recovered Takes");
+// Enough instances for anyone; past that the recorder works in a temporary folder.
+constexpr int kMostFolders = 16;
+// A wave header alone is 44 bytes: anything past it is recorded audio.
+constexpr qint64 kHeaderBytes = 44;
+
+}  // namespace
+
+TakeStore::TakeStore(QString base) : base_(std::move(base)) {}
+
+TakeStore::~TakeStore() {
+    if (lock_) CleanUpTempWaves();
+}
+
+QString TakeStore::DefaultBase() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString TakeStore::Open() {
+    if (!QDir().mkpath(base_)) return QStringLiteral("Cannot create the folder %1").arg(base_);
+    for (int n = 1; n <= kMostFolders; ++n) {
+        const QString folder = QDir(base_).filePath(
+            n == 1 ? kTakeFolder : QStringLiteral("%1 %2").arg(kTakeFolder).arg(n));
+        auto lock = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
+        // Stale only when its process is gone (a crash), never by its age: a take can be long.
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock()) continue;
+        if (!QDir().mkpath(folder))
+            return QStringLiteral("Cannot create the folder %1").arg(folder);
+        folder_ = folder;
+        lock_ = std::move(lock);
+        return QString();
+    }
+    return QStringLiteral("Every take folder in %1 is in use").arg(base_);
+}
+
+QString TakeStore::TakeFile(int take) const {
+    return QDir(folder_).filePath(QStringLiteral("default%1.wav").arg(take));
+}
+
+QString TakeStore::RecoverLeftovers() {
+    QString recovered;
+    for (int take = 0; take < kTakes; ++take) {
+        const QString file = TakeFile(take);
+        const QFileInfo info(file);
+        if (!info.exists()) continue;
+        if (info.size() <= kHeaderBytes) {
+            QFile::remove(file);
+            continue;
+        }
+        if (recovered.isEmpty()) {
+            const QString stamp =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+            recovered = QDir(base_).filePath(kRecoveredFolder + u'/' + stamp);
+            QDir().mkpath(recovered);
+        }
+        QFile::rename(file, QDir(recovered).filePath(info.fileName()));
+    }
+    return recovered;
+}
+
+void TakeStore::CleanUpTempWaves() {
+    for (int take = 0; take < kTakes; ++take) QFile::remove(TakeFile(take));
+}
+
+}  // namespace oq

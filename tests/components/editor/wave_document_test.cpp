@@ -1,0 +1,312 @@
+#include "components/editor/editor_waves.h"
+
+#include "support/wave_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <random>
+
+namespace oq {
+namespace {
+
+struct Loaded {
+    QTemporaryDir dir;
+    WaveDocument document;
+    QString path;
+    Loaded(int rate, int channels, Samples samples) : path(dir.filePath("take.wav")) {
+        EXPECT_EQ(WriteWave(path, rate, channels, std::move(samples)), "");
+        EXPECT_EQ(document.load(path), "");
+    }
+};
+
+TEST(WaveDocument, EditsGiveHandComputedSamples) {
+    const Samples mono{100, 200, 300, 400, 500, 600};
+    struct Case {
+        const char* name;
+        int channels;
+        Samples wave;
+        std::function<bool(WaveDocument&)> edit;
+        bool changed;
+        Samples expected;
+    };
+    const auto sel = [](WaveDocument& d, qint64 a, qint64 b) { d.setSelection(a, b); };
+    const Case cases[] = {
+        {"cut",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 1, 3);
+             return d.cut();
+         },
+         true,
+         {100, 400, 500, 600}},
+        {"delete",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 4, 6);
+             return d.deleteSelection();
+         },
+         true,
+         {100, 200, 300, 400}},
+        {"copy, paste at cursor",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 0, 2);
+             const bool copied = d.copy();
+             d.deselect();
+             d.setCursor(6);
+             return !copied && d.paste();
+         },
+         true,
+         {100, 200, 300, 400, 500, 600, 100, 200}},
+        {"cut, paste over selection",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 0, 1);
+             d.cut();
+             sel(d, 2, 4);
+             return d.paste();
+         },
+         true,
+         {200, 300, 100, 600}},
+        {"silence",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 1, 3);
+             return d.silenceSelection();
+         },
+         true,
+         {100, 0, 0, 400, 500, 600}},
+        {"fade in",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 0, 5);
+             return d.fadeIn();
+         },
+         true,
+         {0, 50, 150, 300, 500, 600}},
+        {"fade out",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 1, 6);
+             return d.fadeOut();
+         },
+         true,
+         {100, 200, 225, 200, 125, 0}},
+        {"reverse the selection only",
+         1,
+         mono,
+         [&](auto& d) {
+             sel(d, 1, 4);
+             return d.reverse();
+         },
+         true,
+         {100, 400, 300, 200, 500, 600}},
+        {"reverse stereo",
+         2,
+         {1, -1, 2, -2, 3, -3, 4, -4},
+         [&](auto& d) {
+             sel(d, 1, 3);
+             return d.reverse();
+         },
+         true,
+         {1, -1, 3, -3, 2, -2, 4, -4}},
+        {"amplify the whole wave",
+         1,
+         mono,
+         [](auto& d) { return d.amplify(2); },
+         true,
+         {200, 400, 600, 800, 1000, 1200}},
+        {"amplify clips, never wraps",
+         1,
+         {20000, -20000, 100, 30000},
+         [&](auto& d) {
+             sel(d, 0, 2);
+             return d.amplify(3) && (d.deselect(), d.amplify(2));
+         },
+         true,
+         {32767, -32768, 200, 32767}},
+        {"insert silence at the cursor",
+         1,
+         mono,
+         [](auto& d) {
+             d.setCursor(2);
+             return d.insertSilence(2.0 / 8000);
+         },
+         true,
+         {100, 200, 0, 0, 300, 400, 500, 600}},
+        {"reverse and fade without a selection", 1, mono,
+         [](auto& d) { return d.reverse() || d.fadeIn() || d.cut() || d.paste(); }, false, mono},
+    };
+    for (const Case& c : cases) {
+        Loaded take(8000, c.channels, c.wave);
+        EXPECT_EQ(c.edit(take.document), c.changed) << c.name;
+        EXPECT_EQ(SamplesOf(take.document), c.expected) << c.name;
+    }
+}
+
+// The same edits made on plain sample vectors, frame by frame.
+struct Reference {
+    Samples samples;
+    int channels;
+    void splice(qint64 a, qint64 b, const Samples& insert) {
+        samples.erase(samples.begin() + a * channels, samples.begin() + b * channels);
+        samples.insert(samples.begin() + a * channels, insert.begin(), insert.end());
+    }
+    Samples slice(qint64 a, qint64 b) const {
+        return Samples(samples.begin() + a * channels, samples.begin() + b * channels);
+    }
+    void gain(qint64 a, qint64 b, const std::function<float(qint64)>& factor) {
+        for (qint64 f = a; f < b; ++f) {
+            for (int c = 0; c < channels; ++c) {
+                auto& s = samples[static_cast<std::size_t>(f * channels + c)];
+                const float v = std::clamp(s * factor(f - a), -32768.0f, 32767.0f);
+                s = static_cast<std::int16_t>(std::nearbyint(v));
+            }
+        }
+    }
+};
+
+TEST(WaveDocument, ManyEditsAcrossBlocksMatchPlainSamplesAndUndoRedoRestoreEverySample) {
+    std::mt19937 random(7);
+    Samples wave(200000 * 2);
+    for (auto& s : wave) s = static_cast<std::int16_t>(random() % 40000 - 20000);
+    Loaded take(44100, 2, wave);
+    WaveDocument& d = take.document;
+    Reference reference{wave, 2};
+    Samples clipboard;
+    std::vector<Samples> versions{wave};
+    for (int step = 0; step < 60; ++step) {
+        const qint64 a = random() % d.length();
+        const qint64 b = a + 1 + random() % std::min<qint64>(d.length() - a, 60000);
+        d.setSelection(a, b);
+        switch (random() % 6) {
+            case 0:
+                clipboard = reference.slice(a, b);
+                d.cut();
+                reference.splice(a, b, {});
+                versions.push_back(reference.samples);  // cut and paste are two steps
+                d.setCursor(random() % d.length());
+                reference.splice(d.cursor(), d.cursor(), clipboard);
+                d.paste();
+                break;
+            case 1: {
+                Samples backwards;
+                for (qint64 f = b - 1; f >= a; --f) {
+                    const Samples frame = reference.slice(f, f + 1);
+                    backwards.insert(backwards.end(), frame.begin(), frame.end());
+                }
+                reference.splice(a, b, backwards);
+                d.reverse();
+                break;
+            }
+            case 2:
+            case 3: {
+                const float factor = step % 2 ? 1.7f : 0.6f;
+                reference.gain(a, b, [&](qint64) { return factor; });
+                d.amplify(factor);
+                break;
+            }
+            case 4:
+                if (b - a < 2) continue;
+                reference.gain(a, b, [&](qint64 k) { return float(1.0 / double(b - a - 1) * k); });
+                d.fadeIn();
+                break;
+            case 5:
+                reference.splice(a, b, Samples(static_cast<std::size_t>((b - a) * 2), 0));
+                d.silenceSelection();
+                break;
+        }
+        ASSERT_EQ(SamplesOf(d), reference.samples) << "step " << step;
+        versions.push_back(reference.samples);
+    }
+    for (std::size_t back = versions.size() - 1; back > 0; --back) {
+        ASSERT_TRUE(d.undo());
+        ASSERT_EQ(SamplesOf(d), versions[back - 1]) << "undo to " << back - 1;
+    }
+    EXPECT_FALSE(d.undo());
+    for (std::size_t forward = 1; forward < versions.size(); ++forward) {
+        ASSERT_TRUE(d.redo());
+        ASSERT_EQ(SamplesOf(d), versions[forward]) << "redo to " << forward;
+    }
+}
+
+TEST(WaveDocument, InsertsSilenceOfWholeSecondsAtEachRate) {
+    for (const int rate : {11025, 22050, 44100}) {
+        for (const int seconds : {1, 2, 3}) {
+            Samples wave(100);
+            for (int i = 0; i < 100; ++i) wave[i] = static_cast<std::int16_t>(i + 1);
+            Loaded take(rate, 1, wave);
+            take.document.setCursor(50);
+            ASSERT_TRUE(take.document.insertSilence(seconds));
+            const Samples now = SamplesOf(take.document);
+            ASSERT_EQ(now.size(), 100u + std::size_t(seconds) * rate) << rate << " Hz " << seconds;
+            EXPECT_EQ(now[49], 50);
+            EXPECT_TRUE(std::all_of(now.begin() + 50, now.end() - 50, [](auto s) { return !s; }));
+            EXPECT_EQ(now[50 + seconds * rate], 51);
+            EXPECT_DOUBLE_EQ(take.document.samplesToSeconds(take.document.length() - 100), seconds);
+        }
+    }
+}
+
+TEST(WaveDocument, SavesTheEditedWaveAndLoadsItBack) {
+    Samples wave(300000 * 2);  // long enough to be read in two halves
+    // Left a fast saw, right a slow ramp, so columns of any width see different extremes.
+    for (std::size_t f = 0; f < wave.size() / 2; ++f) {
+        wave[f * 2] = static_cast<std::int16_t>(f * 7);
+        wave[f * 2 + 1] = static_cast<std::int16_t>(f % 9973 * 2 - 5000);
+    }
+    Loaded take(22050, 2, wave);
+    take.document.setSelection(1000, 90000);
+    take.document.reverse();
+    take.document.amplify(1.5);
+    ASSERT_EQ(take.document.save(take.path), "");
+    EXPECT_EQ(QDir(take.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    WaveDocument again;
+    ASSERT_EQ(again.load(take.path), "");
+    EXPECT_EQ(again.sampleRate(), 22050);
+    EXPECT_EQ(again.channelCount(), 2);
+    EXPECT_EQ(SamplesOf(again), SamplesOf(take.document));
+    // The view's peaks agree with the samples at every zoom, across blocks and reversed pieces.
+    const WaveDocument& d = take.document;
+    const Samples now = SamplesOf(d);
+    for (const double perColumn : {0.5, 3.0, 300.0, 3000.0}) {
+        std::vector<WaveDocument::Peak> peaks(40);
+        d.peaks(1, 1000, perColumn, 40, peaks.data());
+        for (int col = 0; col < 40; ++col) {
+            const qint64 from = 1000 + qint64(std::floor(col * perColumn));
+            const qint64 to = std::max(from + 1, 1000 + qint64(std::floor((col + 1) * perColumn)));
+            std::int16_t lo = 32767, hi = -32768;
+            for (qint64 f = from; f < std::min(to, d.length()); ++f) {
+                lo = std::min(lo, now[f * 2 + 1]);
+                hi = std::max(hi, now[f * 2 + 1]);
+            }
+            EXPECT_EQ(peaks[col].min * 32768, lo) << perColumn << " column " << col;
+            EXPECT_EQ(peaks[col].max * 32768, hi) << perColumn << " column " << col;
+        }
+    }
+    EXPECT_NE(again.load(take.dir.filePath("missing.wav")), "");
+    EXPECT_EQ(again.length(), 300000);
+    // Any other wave is scaled to 16 bits and clipped at full scale.
+    ASSERT_TRUE(WriteTestWave(take.dir.filePath("float.wav"), 8000, 1, 3, [](long f, int) {
+        return std::array{0.5f, -0.25f, 1.5f}[f];
+    }));
+    ASSERT_EQ(again.load(take.dir.filePath("float.wav")), "");
+    EXPECT_EQ(SamplesOf(again), (Samples{16384, -8192, 32767}));
+}
+
+}  // namespace
+}  // namespace oq

@@ -1,0 +1,124 @@
+#include "components/editor/view/wave_view.h"
+#include "components/widgets/lever_switch.h"
+#include "recorder/recorder_fixture.h"
+#include "recorder/recorder_panel.h"
+#include "recorder/take_editor.h"
+
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QProgressBar>
+
+namespace {
+
+struct EditModeTest : RecorderTest {
+    TakeEditor& editor() { return recorder().editor(); }
+    WaveDocument& document() { return editor().document(); }
+    QString label(const char* name) { return program->window().findChild<QLabel*>(name)->text(); }
+    QByteArray FileHash(const QString& path) {
+        editor().WaitForPendingSave();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    }
+    // Clicks `buttonName`, and in the dialog it opens moves the switch to `position` and
+    // presses OK, or Cancel when `position` is -1.
+    void AnswerDialog(const char* buttonName, int position) {
+        QTimer::singleShot(0, [position] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            if (position < 0) return dialog->reject();
+            dialog->findChild<LeverSwitch*>()->setPosition(position);
+            dialog->findChild<QPushButton*>("OKButton")->click();
+        });
+        button(buttonName)->click();
+    }
+};
+
+TEST_F(EditModeTest, LabelsShowTheSelectionInSecondsInTheSystemsNumberFormat) {
+    RecordTake(88200, 0.25f);
+    const struct {
+        QLocale locale;
+        const char* start;
+        const char* end;
+        const char* length;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "0.500 Sec.", "1.000 Sec.",
+         "0.50000 Sec."},
+        {QLocale(QLocale::German, QLocale::Germany), "0,500 Sec.", "1,000 Sec.", "0,50000 Sec."}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        document().setSelection(22050, 44100);
+        EXPECT_EQ(label("lblStartPosition"), c.start);
+        EXPECT_EQ(label("lblEndPosition"), c.end);
+        EXPECT_EQ(label("lblSelectedRegion"), c.length);
+        document().setSelection(0, 0);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
+    const QString file = RecordTake(44100, 0.25f);
+    const ReadWave before = ReadTestWave(file);
+    const QByteArray hash = FileHash(file);
+    for (const char* name : {"cmdZoomIn", "cmdZoomIn", "cmdPanRight", "cmdPanLeft", "cmdZoomOut",
+                             "CmdSelectAll", "cmdDeselect", "cmdCopy"})
+        button(name)->click();
+    WaveView& view = program->recorder().panel().view();
+    const double zoom = view.framesPerPixel();
+    emit program->events().waveViewCommand(ProgramEvents::WaveViewCommand::ZoomIn);  // keypad 8
+    EXPECT_LT(view.framesPerPixel(), zoom);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(40, 20));
+    EXPECT_FALSE(editor().savePending());
+    EXPECT_EQ(FileHash(file), hash);
+
+    document().setSelection(0, 22050);
+    button("cmdCut")->click();
+    editor().WaitForPendingSave();
+    const ReadWave after = ReadTestWave(file);
+    ASSERT_EQ(after.frames(), 22050) << "the file lacks the cut part";
+    EXPECT_TRUE(
+        std::equal(after.samples.begin(), after.samples.end(), before.samples.begin() + 22050 * 2));
+    button("cmdUndo")->click();
+    editor().WaitForPendingSave();
+    EXPECT_EQ(ReadTestWave(file).samples, before.samples) << "undo is saved too";
+    document().setSelection(0, 100);
+    button("cmdShowAll")->click();
+    WaitForTake();
+    EXPECT_EQ(document().length(), 44100) << "the take file reloaded";
+    EXPECT_FALSE(document().hasSelection());
+}
+
+TEST_F(EditModeTest, TheDialogsAmplifyAndInsertSilenceIntoTheTakeFile) {
+    const QString file = RecordTake(44100, 0.25f);
+    AnswerDialog("cmdVolume", -1);
+    AnswerDialog("cmdInsertSilence", -1);
+    editor().WaitForPendingSave();
+    EXPECT_FALSE(document().canUndo()) << "Cancel changes nothing";
+
+    AnswerDialog("cmdVolume", 2);  // as it opens: x 2
+    editor().WaitForPendingSave();
+    const ReadWave louder = ReadTestWave(file);
+    EXPECT_NEAR(*std::max_element(louder.samples.begin(), louder.samples.end()), 0.5, 0.01);
+
+    document().setCursor(0);
+    AnswerDialog("cmdInsertSilence", 0);  // the top: 3 seconds
+    editor().WaitForPendingSave();
+    EXPECT_EQ(ReadTestWave(file).frames(), 44100 * 4);
+}
+
+TEST_F(EditModeTest, PlayRunsUntilTheProgressReaches100) {
+    RecordTake(4410, 0.25f);
+    button("Play")->click();
+    EXPECT_TRUE(program->context().Playing);
+    EXPECT_FALSE(button("Record")->isEnabled());
+    auto* output = static_cast<OfflineAudioDevice*>(program->backends().audio->outputDevice());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            output->pull(4);
+            return !program->context().Playing;
+        },
+        3000));
+    EXPECT_EQ(program->window().findChild<QProgressBar*>("progressBar")->value(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A take recorded through the real JACK server: a pad plays a 1 kHz sine at -6 dBFS through the
+// program's output, and the recorder's input listens to that output.
+#include "app/program_fixture.h"
+#include "components/audio/capture/wave_recorder.h"
+#include "components/servers/jack_probe.h"
+#include "recorder/recorder.h"
+#include "recorder/recorder_subsystem.h"
+#include "support/sound_servers.h"
+
+#include <jack/jack.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct RecorderJackTest : ProgramTest {};
+
+TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
+    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
+    QTemporaryDir dir;
+    const QString sine = dir.filePath("sine.wav");
+    ASSERT_TRUE(WriteTestWave(sine, 48000, 1, 48000, [](long f, int) {
+        return float(0.5 * std::sin(2 * std::numbers::pi * 1000.0 * f / 48000));
+    }));
+    settings->setValue("Audio", "Api", "JACK");
+    settings->setValue("Audio", "InputDevice", "Orvelle Quindara Audio Out");
+    audio = std::make_unique<AudioEngine>(*settings);
+    StoreDevices(0, 0);
+    Build();
+    program->Start();
+    MixerWaveChannel& pad = program->backends().audio->channels().channel(60);
+    ASSERT_TRUE(pad.setFileName(sine));
+    pad.setLooping(true);
+    ASSERT_TRUE(pad.start());
+
+    // The server's own clock: on a busy machine its dummy driver may run behind the wall's.
+    jack_client_t* clock = jack_client_open("oq-take-clock", JackNoStartServer, nullptr);
+    ASSERT_TRUE(clock);
+    Recorder& recorder = program->recorder().recorder();
+    recorder.Record();
+    ASSERT_TRUE(program->context().Recording);
+    const jack_nframes_t started = jack_frame_time(clock);
+    QTest::qWait(1500);
+    recorder.Stop();
+    const double seconds = (jack_frame_time(clock) - started) / double(jack_get_sample_rate(clock));
+    jack_client_close(clock);
+
+    const ReadWave take = ReadTestWave(recorder.CurrentTakeFile());
+    ASSERT_EQ(take.channels, 2);
+    ASSERT_EQ(take.rate, 44100);
+    // Short by no more than the stream's start, while its ports are connected, and nothing lost.
+    EXPECT_LE(take.frames() / 44100.0, seconds);
+    EXPECT_GE(take.frames() / 44100.0, seconds - 0.1);
+    EXPECT_EQ(recorder.waveIn()->lostFrames(), 0);
+    // Past the first half second (the connections are made one port at a time): the sine's
+    // level and its frequency, counted by rising zero crossings.
+    const long from = 22050, to = take.frames() - 441;
+    ASSERT_GT(to - from, 22050);
+    double sum = 0;
+    int crossings = 0;
+    for (long f = from; f < to; ++f) {
+        const float now = take.samples[std::size_t(f * 2)];
+        sum += double(now) * now;
+        crossings += take.samples[std::size_t((f - 1) * 2)] < 0 && now >= 0;
+    }
+    EXPECT_NEAR(10 * std::log10(2 * sum / double(to - from)), -6.02, 1.0);
+    EXPECT_NEAR(crossings * 44100.0 / double(to - from), 1000.0, 10.0);
+}
+
+}  // namespace

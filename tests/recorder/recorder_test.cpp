@@ -1,0 +1,119 @@
+#include "recorder/recorder_fixture.h"
+#include "recorder/take_store.h"
+#include "setup_files/file_commands.h"
+
+#include <unistd.h>
+#include <csignal>
+
+namespace {
+
+TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
+    EXPECT_FALSE(editModeShown());
+    EXPECT_FALSE(editMenuShown());
+    EXPECT_TRUE(button("Record")->isEnabled());
+    button("Play")->click();
+    ASSERT_EQ(prompts->shownMessages.size(), 1);
+    EXPECT_EQ(prompts->shownMessages[0].title, "No file to play");
+    EXPECT_EQ(prompts->shownMessages[0].text, "Please record a new wave file...");
+
+    button("Recording 4")->click();
+    button("Mono Recording")->click();
+    button("Sample Rate 11kHz")->click();
+    QSignalSpy flashes(&program->events(), &ProgramEvents::recordButtonLit);
+    button("Record")->click();
+    ASSERT_TRUE(program->context().Recording);
+    EXPECT_FALSE(button("Play")->isEnabled());
+    button("Recording 1")->click();
+    EXPECT_EQ(recorder().RecordingIndex(), 3) << "no other take while recording";
+    program->fileCommands().Exit();
+    EXPECT_TRUE(program->window().isVisible()) << "no exit while recording";
+
+    Feed(*input, Sine(440, 44100, 44100, {0.5f, 0.5f}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timeShown() != "0:00.000"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !flashes.isEmpty(); }, 2000)) << "Record flashes";
+    button("Stop")->click();
+    EXPECT_TRUE(timeShown().startsWith("0:01.0")) << timeShown().toStdString();
+    EXPECT_FALSE(program->context().Recording);
+
+    const QString file = program->recorder().takes().TakeFile(3);
+    EXPECT_TRUE(file.endsWith("/Temp Audio Data/default3.wav"));
+    const ReadWave take = ReadTestWave(file);
+    EXPECT_EQ(take.rate, 11025) << "the rate follows the tool tip";
+    EXPECT_EQ(take.channels, 1);
+    EXPECT_NEAR(take.frames(), 11025, 64);
+    EXPECT_FALSE(button("Recording 4")->icon().isNull()) << "the recorded-take picture";
+    EXPECT_TRUE(button("Recording 1")->icon().isNull());
+    EXPECT_TRUE(editModeShown());
+    EXPECT_TRUE(editMenuShown());
+    EXPECT_FALSE(button("Record")->isEnabled());
+    EXPECT_TRUE(button("Play")->isEnabled());
+
+    prompts->shownMessages.clear();
+    program->fileCommands().Exit();
+    ASSERT_EQ(prompts->shownMessages.size(), 1);
+    EXPECT_EQ(prompts->shownMessages[0].text, "Please save or trash any recorded material");
+
+    prompts->answerNext(PromptButton::No);
+    button("Trash current recording")->click();
+    EXPECT_TRUE(recorder().IsRecorded(3)) << "trash declined";
+    prompts->answerNext(PromptButton::Yes);
+    button("Trash current recording")->click();
+    EXPECT_EQ(prompts->shownMessages.last().text, "Are you sure you want to trash this recording?");
+    EXPECT_FALSE(program->fileCommands().AnyRecordedMaterialUnsaved());
+    EXPECT_TRUE(QFile::exists(file)) << "kept until the next recording or the clean-up";
+    EXPECT_FALSE(editModeShown());
+    EXPECT_TRUE(editMenuShown()) << "the menu stays until an empty take is selected";
+    EXPECT_TRUE(button("Record")->isEnabled());
+    EXPECT_TRUE(button("Recording 4")->icon().isNull());
+    button("Recording 2")->click();
+    EXPECT_FALSE(editMenuShown());
+}
+
+TEST_F(RecorderTest, ARecordingThatStopsByItselfIsReportedAndKept) {
+    button("Record")->click();
+    Feed(*input, Sine(440, 44100, 22050, {0.5f, 0.5f}));
+    input->stop();  // the device goes away
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program->context().Recording; }, 3000));
+    ASSERT_EQ(prompts->shownMessages.size(), 1);
+    EXPECT_TRUE(prompts->shownMessages[0].text.contains("The recording device stopped"));
+    EXPECT_TRUE(recorder().IsRecorded(0));
+    EXPECT_TRUE(editModeShown());
+    EXPECT_NEAR(ReadTestWave(recorder().CurrentTakeFile()).frames(), 22050, 64);
+}
+
+// The child records in real time and is killed mid-take; the next start finds its take.
+TEST(RecorderCrash, TheNextStartRecoversAKilledTake) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto recordAndDie = [] {
+        struct Child : RecorderTest {
+            void TestBody() override {}
+        } child;
+        child.SetUp();
+        child.button("Record")->click();
+        Feed(*child.input, Sine(440, 44100, 44100 * 2, {0.5f, 0.5f}), true);
+        ::kill(::getpid(), SIGKILL);
+    };
+    EXPECT_EXIT(recordAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+
+    struct Next : RecorderTest {
+        void TestBody() override {}
+    } next;
+    next.SetUp();
+    QString text;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const MessagePrompt& shown : next.prompts->shownMessages)
+                if (shown.text.contains("Recovered Takes")) text = shown.text;
+            return !text.isEmpty();
+        },
+        2000));
+    const QString folder = text.section('\n', 1);
+    EXPECT_TRUE(folder.contains("/Recovered Takes/")) << text.toStdString();
+    const ReadWave wave = ReadTestWave(folder + "/default0.wav");
+    ASSERT_EQ(wave.channels, 2);
+    EXPECT_GE(wave.frames(), 44100 * 3 / 2) << "all but the last half second";
+    EXPECT_LT(Deviation(wave, 0, 0.5, 440, 0, wave.frames()), 1e-3);
+    EXPECT_FALSE(QFile::exists(next.recorder().CurrentTakeFile()));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "recorder/take_store.h"
+#include "support/wave_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void WriteTake(const QString& path, long frames) {
+    ASSERT_TRUE(WriteTestWave(
+        path, 44100, 1, frames, [](long f, int) { return f % 2 ? 0.5f : -0.5f; }, true));
+}
+
+// Two running instances: the second never touches the first one's takes.
+TEST(TakeStore, EachInstanceCleansOnlyItsOwnLockedFolder) {
+    QTemporaryDir base;
+    auto first = std::make_unique<TakeStore>(base.path());
+    ASSERT_EQ(first->Open(), "");
+    WriteTake(first->TakeFile(2), 100);
+    {
+        TakeStore second(base.path());
+        ASSERT_EQ(second.Open(), "");
+        EXPECT_NE(second.folder(), first->folder());
+        EXPECT_EQ(second.RecoverLeftovers(), "");
+        second.CleanUpTempWaves();
+    }
+    EXPECT_TRUE(QFile::exists(first->TakeFile(2))) << "the second instance left it alone";
+    const QString take = first->TakeFile(2);
+    first.reset();
+    EXPECT_FALSE(QFile::exists(take)) << "its own instance cleans it up at the end";
+    TakeStore next(base.path());
+    ASSERT_EQ(next.Open(), "");
+    EXPECT_EQ(next.TakeFile(0), QDir(base.path()).filePath("Temp Audio Data/default0.wav"));
+}
+
+TEST(TakeStore, LeftoversWithAudioAreMovedAsideEmptyOnesDeleted) {
+    QTemporaryDir base;
+    const QString folder = base.filePath("Temp Audio Data");
+    QDir().mkpath(folder);
+    WriteTake(folder + "/default0.wav", 4410);
+    WriteTake(folder + "/default5.wav", 0);  // a header only
+    TakeStore store(base.path());
+    ASSERT_EQ(store.Open(), "");
+    const QString recovered = store.RecoverLeftovers();
+    EXPECT_TRUE(recovered.startsWith(base.filePath("Recovered Takes/")));
+    EXPECT_EQ(ReadTestWave(recovered + "/default0.wav").frames(), 4410);
+    EXPECT_EQ(QDir(recovered).entryList(QDir::Files), QStringList{"default0.wav"});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(store.RecoverLeftovers(), "") << "nothing left the second time";
+}
+
+}  // namespace
