@@ -9,6 +9,7 @@
 #include "components/midi/loopback_midi.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "engine/note_slots.h"
+#include "engine/program_events.h"
 #include "jack_server.h"
 #include "midi/midi_setup.h"
 #include "support/jack_midi_reader.h"
@@ -21,6 +22,8 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+
+using namespace oq;
 
 namespace {
 
@@ -75,7 +78,8 @@ void midi_out_lost(benchmark::State& state) {
     }
     Context context;
     LoopbackMidiInput midiIn;
-    MidiSetup setup(context, midiIn, midi.port, {}, {});
+    ProgramEvents events;
+    MidiSetup setup(context, midiIn, midi.port, events);
     std::vector<ShortMessage> sweeps;
     for (auto _ : state) {
         for (int sweep = 0; sweep < 3; ++sweep) {

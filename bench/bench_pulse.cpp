@@ -32,6 +32,8 @@
 #include <thread>
 #include <vector>
 
+using namespace oq;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
