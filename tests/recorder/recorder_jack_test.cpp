@@ -9,6 +9,7 @@
 
 #include <jack/jack.h>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -34,16 +35,23 @@ TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
     pad.setLooping(true);
     ASSERT_TRUE(pad.start());
 
-    // The server's own clock: on a busy machine its dummy driver may run behind the wall's.
+    // The server's own count of the frames it ran while the take recorded: on a busy machine its
+    // dummy driver may run behind the wall clock, and its frame-time estimate can be thrown off
+    // for a while after another test held the server up.
     jack_client_t* clock = jack_client_open("oq-take-clock", JackNoStartServer, nullptr);
     ASSERT_TRUE(clock);
+    static std::atomic<jack_nframes_t> framesRun{0};
+    framesRun = 0;
+    jack_set_process_callback(
+        clock, [](jack_nframes_t frames, void*) { return framesRun += frames, 0; }, nullptr);
+    ASSERT_EQ(jack_activate(clock), 0);
     Recorder& recorder = program->recorder().recorder();
     recorder.Record();
     ASSERT_TRUE(program->context().Recording);
-    const jack_nframes_t started = jack_frame_time(clock);
+    const jack_nframes_t started = framesRun;
     QTest::qWait(1500);
     recorder.Stop();
-    const double seconds = (jack_frame_time(clock) - started) / double(jack_get_sample_rate(clock));
+    const double seconds = (framesRun - started) / double(jack_get_sample_rate(clock));
     jack_client_close(clock);
 
     const ReadWave take = ReadTestWave(recorder.CurrentTakeFile());
