@@ -12,6 +12,7 @@
 #include "components/midi/system_midi_device_watcher.h"
 #include "components/prompts/qt_prompts.h"
 #include "components/settings/qsettings_store.h"
+#include "conversion/conversion_subsystem.h"
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
 #include "engine/wave_playback.h"
@@ -81,6 +82,8 @@ Application::Application(Backends backends, QObject* parent)
         FileMenu{window.mnuNew, window.mnuOpen, window.mnuSave, window.mnuSaveAs, window.mnuExit});
     audioSetup_ = std::make_unique<AudioSetupSubsystem>(*program_, window, window.mnuAudioSetup);
     about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
+    new ConversionSubsystem(*program_, window,
+                            window.mnuAudioFileConversion);  // the window owns it
 
     connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
     connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "components/worker/background_jobs.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QWidget;
+
+namespace oq {
+
+class frmAudioConversion;
+struct Program;
+
+// Tools > Audio File Conversion: one modeless dialog at a time, converting on a worker of its own.
+// The window owns it.
+class ConversionSubsystem : public QObject {
+    Q_OBJECT
+  public:
+    ConversionSubsystem(Program& program, QWidget& window, QAction* conversionMenu);
+    ~ConversionSubsystem() override;
+
+    // Shows the dialog, made afresh when it is not open.
+    frmAudioConversion* ShowConversionDialog();
+
+  private:
+    Program& program_;
+    QWidget& window_;
+    BackgroundJobs jobs_{1};
+    QPointer<frmAudioConversion> dialog_;
+};
+
+}  // namespace oq

@@ -1,0 +1,349 @@
+#include "conversion/frm_audio_conversion.h"
+
+#include "components/prompts/prompts.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace oq {
+
+namespace {
+
+QLabel* FileCaption(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    label->setMinimumWidth(360);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    return label;
+}
+
+QPushButton* Button(const QString& name, const QString& caption, const QString& toolTip = {}) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    return button;
+}
+
+QString WithoutExtension(const QString& path) {
+    return path.left(std::max(0, int(path.size()) - 4));
+}
+
+}  // namespace
+
+frmAudioConversion::frmAudioConversion(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), jobs_(jobs) {
+    setObjectName(QStringLiteral("frmAudioConversion"));
+    setWindowTitle(QStringLiteral("Audio File Conversion"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    BuildLayout();
+    InitializeConvertParameters();
+    SetDirection(1);
+}
+
+frmAudioConversion::~frmAudioConversion() {
+    job_.cancel();
+}
+
+void frmAudioConversion::InitializeConvertParameters() {
+    WaveChannelMode = QStringLiteral("iSFORCE");
+    Mp3CompressionLevel = QStringLiteral("iLevel5");
+    Mp3OutputMode = QStringLiteral("iOM_S");
+}
+
+QString frmAudioConversion::Keywords() const {
+    if (ConversionDirection != 0) {
+        return QStringLiteral("if48 iBw160 ") + Mp3CompressionLevel + QLatin1Char(' ') +
+               Mp3OutputMode;
+    }
+    return WaveChannelMode + QStringLiteral(" iRDEPTH_BIT iRIFF_WAVEPCM");
+}
+
+QRadioButton* frmAudioConversion::Option(const QString& caption, const QString& hint,
+                                         const QString& keyword, QString* target) {
+    auto* option = new QRadioButton(caption);
+    Hint(option, hint);
+    connect(option, &QRadioButton::clicked, this, [target, keyword] { *target = keyword; });
+    return option;
+}
+
+void frmAudioConversion::Hint(QWidget* control, const QString& text) {
+    hints_.insert(control, text);
+    control->installEventFilter(this);
+}
+
+void frmAudioConversion::BuildLayout() {
+    auto* conversionType = new QGroupBox(QStringLiteral("Select type of conversion"));
+    optWaveToMp3 = new QRadioButton(QStringLiteral("Create Mp3 file from Wave file"));
+    optMp3ToWave = new QRadioButton(QStringLiteral("Create Wave file from Mp3 file"));
+    optWaveToMp3->setObjectName(QStringLiteral("optWaveToMp3"));
+    optMp3ToWave->setObjectName(QStringLiteral("optMp3ToWave"));
+    Hint(optWaveToMp3, QStringLiteral("Creates a new Mp3 file based on selected Wave file"));
+    Hint(optMp3ToWave, QStringLiteral("Creates a new Wave file based on selected Mp3 file"));
+    connect(optWaveToMp3, &QRadioButton::clicked, this, [this] { SetDirection(1); });
+    connect(optMp3ToWave, &QRadioButton::clicked, this, [this] { SetDirection(0); });
+    auto* typeLayout = new QVBoxLayout(conversionType);
+    typeLayout->addWidget(optWaveToMp3);
+    typeLayout->addWidget(optMp3ToWave);
+
+    auto* sourceFrame = new QGroupBox(QStringLiteral("Select Source (Existing) File"));
+    cmdSource = Button(QStringLiteral("cmdSource"), QStringLiteral("..."),
+                       QStringLiteral("Select file to be converted"));
+    Hint(cmdSource, QStringLiteral("Select file to be converted. It will be left intact after "
+                                   "conversion. A new file will be created."));
+    lblSourceFile = FileCaption(QStringLiteral("lblSourceFile"));
+    auto* sourceLayout = new QHBoxLayout(sourceFrame);
+    sourceLayout->addWidget(lblSourceFile, 1);
+    sourceLayout->addWidget(cmdSource);
+    connect(cmdSource, &QPushButton::clicked, this, &frmAudioConversion::cmdSource_Click);
+
+    auto* destinationFrame = new QGroupBox(QStringLiteral("Select Destination (New) File"));
+    cmdDestination = Button(QStringLiteral("cmdDestination"), QStringLiteral("..."),
+                            QStringLiteral("Select file name for created file"));
+    Hint(cmdDestination,
+         QStringLiteral("Select name for a new file. If a new file already exists a warning will "
+                        "come up, otherwise a brand new file will be created."));
+    lblDestinationFile = FileCaption(QStringLiteral("lblDestinationFile"));
+    auto* destinationLayout = new QHBoxLayout(destinationFrame);
+    destinationLayout->addWidget(lblDestinationFile, 1);
+    destinationLayout->addWidget(cmdDestination);
+    connect(cmdDestination, &QPushButton::clicked, this, &frmAudioConversion::cmdDestination_Click);
+
+    frameSelectMp3Parameters_ = new QGroupBox(QStringLiteral("Wave to Mp3  Options"));
+    sliderCompression = new QSlider(Qt::Horizontal);
+    sliderCompression->setObjectName(QStringLiteral("sliderCompression"));
+    sliderCompression->setRange(0, 9);
+    sliderCompression->setValue(5);
+    sliderCompression->setTickPosition(QSlider::TicksBelow);
+    Hint(sliderCompression,
+         QStringLiteral("Applies compression to the new file. Created file is smaller if "
+                        "compression setting is high. Recommended for large audio files."));
+    connect(sliderCompression, &QSlider::valueChanged, this, [this](int position) {
+        if (position >= 0 && position <= 9) {
+            Mp3CompressionLevel = QStringLiteral("iLevel") + QString::number(position);
+        }
+    });
+    auto* mp3Mono = Option(QStringLiteral("Mono Output"), QStringLiteral("Creates mono file"),
+                           QStringLiteral("iOM_M"), &Mp3OutputMode);
+    auto* mp3Stereo = Option(QStringLiteral("Stereo Output"), QStringLiteral("Creates stereo file"),
+                             QStringLiteral("iOM_S"), &Mp3OutputMode);
+    mp3Stereo->setChecked(true);
+    auto* mp3Layout = new QGridLayout(frameSelectMp3Parameters_);
+    mp3Layout->addWidget(new QLabel(QStringLiteral("Mp3 Compression")), 0, 0, 1, 3);
+    mp3Layout->addWidget(sliderCompression, 1, 0, 1, 3);
+    mp3Layout->addWidget(new QLabel(QStringLiteral("Low")), 2, 0, Qt::AlignLeft);
+    mp3Layout->addWidget(new QLabel(QStringLiteral("Medium")), 2, 1, Qt::AlignHCenter);
+    mp3Layout->addWidget(new QLabel(QStringLiteral("High")), 2, 2, Qt::AlignRight);
+    mp3Layout->addWidget(mp3Mono, 3, 0);
+    mp3Layout->addWidget(mp3Stereo, 3, 1);
+
+    frameSelectWaveParameters_ = new QGroupBox(QStringLiteral("Mp3 to Wave Options"));
+    auto* waveStereo =
+        Option(QStringLiteral("Stereo Output"),
+               QStringLiteral("Creates a new Wave file with Left and Right channel in stereo"),
+               QStringLiteral("iSFORCE"), &WaveChannelMode);
+    waveStereo->setChecked(true);
+    auto* waveLayout = new QVBoxLayout(frameSelectWaveParameters_);
+    waveLayout->addWidget(waveStereo);
+    waveLayout->addWidget(Option(QStringLiteral("Mono Output (mix Left and Right Channel)"),
+                                 QStringLiteral("Creates a new Wave file mixing left and right "
+                                                "audio channel together into mono file"),
+                                 QStringLiteral("iMIX"), &WaveChannelMode));
+    waveLayout->addWidget(
+        Option(QStringLiteral("Output Right Channel only"),
+               QStringLiteral("Creates a new Wave file using information from the right channel "
+                              "only"),
+               QStringLiteral("iRIGHT"), &WaveChannelMode));
+    waveLayout->addWidget(
+        Option(QStringLiteral("Output Left Channel only"),
+               QStringLiteral("Creates a new Wave file using information from the left channel "
+                              "only"),
+               QStringLiteral("iLEFT"), &WaveChannelMode));
+
+    direction_ = new QLabel;
+    direction_->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
+    cmdConvert = Button(QStringLiteral("cmdConvert"), QStringLiteral("Convert"),
+                        QStringLiteral("Create a new file"));
+    Hint(cmdConvert, QStringLiteral("Converts selected file to a new file based on selection. If "
+                                    "a new file exists a warning will come up."));
+    connect(cmdConvert, &QPushButton::clicked, this, &frmAudioConversion::cmdConvert_Click);
+    cmdCancel = Button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAudioConversion::cmdCancel_Click);
+    cmdExit = Button(QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+    progressConversion = new QProgressBar;
+    progressConversion->setRange(0, 100);
+    InfoStatusBar = new QStatusBar;
+    InfoStatusBar->setSizeGripEnabled(false);
+
+    // The steps down the left side, the sections beside them; the two option frames share one
+    // place.
+    auto* grid = new QGridLayout(this);
+    QWidget* const sections[] = {conversionType, sourceFrame, destinationFrame};
+    for (int step = 0; step < 3; ++step) {
+        grid->addWidget(new QLabel(QStringLiteral("Step %1").arg(step + 1)), step, 0, Qt::AlignTop);
+        grid->addWidget(sections[step], step, 1, 1, 3);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Step 4")), 3, 0, Qt::AlignTop);
+    grid->addWidget(frameSelectMp3Parameters_, 3, 1, 1, 3);
+    grid->addWidget(frameSelectWaveParameters_, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Step 5")), 4, 0);
+    grid->addWidget(direction_, 4, 1);
+    grid->addWidget(progressConversion, 4, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Step 6")), 5, 0);
+    grid->addWidget(cmdConvert, 5, 1);
+    grid->addWidget(cmdCancel, 5, 2);
+    grid->addWidget(cmdExit, 5, 3);
+    grid->addWidget(InfoStatusBar, 6, 0, 1, 4);
+
+    // Over the background, a frame or a file caption the hint goes.
+    const QList<QWidget*> plainPlaces{this,
+                                      conversionType,
+                                      sourceFrame,
+                                      destinationFrame,
+                                      frameSelectMp3Parameters_,
+                                      frameSelectWaveParameters_,
+                                      lblSourceFile,
+                                      lblDestinationFile};
+    for (QWidget* plain : plainPlaces) {
+        Hint(plain, QString());
+    }
+    lockedWhileWorking_ = {conversionType,
+                           sourceFrame,
+                           destinationFrame,
+                           frameSelectMp3Parameters_,
+                           frameSelectWaveParameters_,
+                           cmdConvert,
+                           cmdExit};
+    SetWorking(false);
+}
+
+bool frmAudioConversion::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter && hints_.contains(watched)) {
+        InfoStatusBar->showMessage(hints_.value(watched));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAudioConversion::SetDirection(int direction) {
+    ConversionDirection = direction;
+    optWaveToMp3->setChecked(direction != 0);
+    optMp3ToWave->setChecked(direction == 0);
+    frameSelectMp3Parameters_->setVisible(direction != 0);
+    frameSelectWaveParameters_->setVisible(direction == 0);
+    direction_->setText(direction != 0 ? QStringLiteral("Wave  ->  Mp3")
+                                       : QStringLiteral("Mp3  ->  Wave"));
+    lblSourceFile->clear();
+    lblDestinationFile->clear();
+}
+
+void frmAudioConversion::cmdSource_Click() {
+    const bool toMp3 = ConversionDirection != 0;
+    const QString path =
+        prompts_.openFileName(FileDialogRequest{QStringLiteral("Select file to be converted"),
+                                                toMp3 ? QStringLiteral("Wave files(*.wav)|*.wav")
+                                                      : QStringLiteral("Mp3 files(*.mp3)|*.mp3"),
+                                                {},
+                                                {}});
+    if (path.isEmpty()) return;  // a cancelled dialog keeps both captions as they were
+    lblSourceFile->setText(path);
+    lblDestinationFile->setText(WithoutExtension(path) +
+                                (toMp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
+}
+
+void frmAudioConversion::cmdDestination_Click() {
+    if (lblSourceFile->text().isEmpty()) {
+        prompts_.message(Notice(QStringLiteral("Please select file to be converted first..."),
+                                PromptIcon::Information));
+        return;
+    }
+    const bool toMp3 = ConversionDirection != 0;
+    const QString path = prompts_.saveFileName(FileDialogRequest{
+        QStringLiteral("Select new filename"),
+        toMp3 ? QStringLiteral("Mp3 files(*.mp3)|*.mp3")
+              : QStringLiteral("Wave files(*.wav)|*.wav"),
+        QFileInfo(lblDestinationFile->text()).absolutePath(), lblDestinationFile->text()});
+    if (!path.isEmpty()) lblDestinationFile->setText(path);
+}
+
+void frmAudioConversion::cmdConvert_Click() {
+    if (lblSourceFile->text().isEmpty()) {
+        prompts_.message(Notice(QStringLiteral("Please select a file be converted first..."),
+                                PromptIcon::Information));
+        return;
+    }
+    Convert(lblSourceFile->text(), lblDestinationFile->text());
+}
+
+void frmAudioConversion::Convert(const QString& source, const QString& destination) {
+    if (QFileInfo::exists(destination)) {
+        MessagePrompt question{kProgramTitle,
+                               QStringLiteral("Destination file already exists. Overwrite "
+                                              "existing file?"),
+                               PromptIcon::Question,
+                               {PromptButton::Yes, PromptButton::No},
+                               PromptButton::No};
+        // Yes keeps the old file until the new one replaces it whole.
+        if (prompts_.message(question) != PromptButton::Yes) return;
+    }
+    const ConversionKind kind =
+        ConversionDirection != 0 ? ConversionKind::WaveToMp3 : ConversionKind::Mp3ToWave;
+    const QString keywords = Keywords();
+    SetWorking(true);
+    InfoStatusBar->showMessage(QStringLiteral("Converting audio file. Please wait..."));
+    job_ = jobs_.run<QString>(
+        this,
+        [kind, source, destination, keywords](JobControl& control) {
+            return ConvertStaged(kind, source, destination, keywords, [&control](int percent) {
+                control.reportProgress(percent);
+                return !control.isCanceled();
+            });
+        },
+        JobCallbacks<QString>{[this](QString result) { Report(result); },
+                              [this](const QString& error) { Report(error); },
+                              [this](int percent) { progressConversion->setValue(percent); }});
+}
+
+void frmAudioConversion::cmdCancel_Click() {
+    job_.cancel();
+    job_ = Job();
+    SetWorking(false);
+    InfoStatusBar->clearMessage();
+    emit conversionFinished();
+}
+
+void frmAudioConversion::Report(const QString& result) {
+    SetWorking(false);
+    if (result == kConversionSuccess) {
+        prompts_.message(
+            Notice(QStringLiteral("File converted succesfully"), PromptIcon::Information));
+        InfoStatusBar->showMessage(QStringLiteral("New file created succesfully."));
+    } else {
+        prompts_.message(Notice(QStringLiteral("Could not convert the file. Error code=") + result,
+                                PromptIcon::Critical));
+        InfoStatusBar->showMessage(QStringLiteral("Problem creating new file."));
+    }
+    emit conversionFinished();
+}
+
+void frmAudioConversion::SetWorking(bool working) {
+    for (QWidget* widget : lockedWhileWorking_) widget->setEnabled(!working);
+    progressConversion->setVisible(working);
+    progressConversion->setValue(0);
+    cmdCancel->setEnabled(working);
+}
+
+}  // namespace oq

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "components/worker/background_jobs.h"
+#include "conversion/conversion_staging.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStatusBar;
+
+namespace oq {
+
+class Prompts;
+
+// Tools > Audio File Conversion: wave to mp3 or back, staged and run on the worker while the
+// rest of the program keeps playing. Modeless; deletes itself when closed.
+class frmAudioConversion : public QDialog {
+    Q_OBJECT
+  public:
+    frmAudioConversion(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent = nullptr);
+    ~frmAudioConversion() override;
+
+    // The keywords the next conversion passes, after the fixed ones.
+    QString Keywords() const;
+
+    QLabel* lblSourceFile = nullptr;
+    QLabel* lblDestinationFile = nullptr;
+    QRadioButton* optWaveToMp3 = nullptr;
+    QRadioButton* optMp3ToWave = nullptr;
+    QPushButton* cmdSource = nullptr;
+    QPushButton* cmdDestination = nullptr;
+    QPushButton* cmdConvert = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QSlider* sliderCompression = nullptr;
+    QProgressBar* progressConversion = nullptr;
+    QStatusBar* InfoStatusBar = nullptr;
+
+  signals:
+    // A conversion came to its end (success, failure or cancel) and the dialog is usable again.
+    void conversionFinished();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void SetDirection(int direction);
+    void InitializeConvertParameters();
+    void cmdSource_Click();
+    void cmdDestination_Click();
+    void cmdConvert_Click();
+    void cmdCancel_Click();
+    void Convert(const QString& source, const QString& destination);
+    void Report(const QString& result);
+    void SetWorking(bool working);
+    QRadioButton* Option(const QString& caption, const QString& hint, const QString& keyword,
+                         QString* target);
+    void Hint(QWidget* control, const QString& text);
+
+    Prompts& prompts_;
+    BackgroundJobs& jobs_;
+    Job job_;
+    QHash<QObject*, QString> hints_;
+    QGroupBox* frameSelectMp3Parameters_ = nullptr;
+    QGroupBox* frameSelectWaveParameters_ = nullptr;
+    QLabel* direction_ = nullptr;
+    QList<QWidget*> lockedWhileWorking_;
+
+    int ConversionDirection = 1;  // 1 wave to mp3, 0 mp3 to wave
+    QString WaveChannelMode;
+    QString Mp3CompressionLevel;
+    QString Mp3OutputMode;
+};
+
+}  // namespace oq

@@ -1,0 +1,99 @@
+#include "conversion/frm_audio_conversion.h"
+#include "components/prompts/scripted_prompts.h"
+#include "support/wave_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
+namespace oq {
+namespace {
+
+class AudioConversionTest : public ::testing::Test {
+  protected:
+    QString WriteWave(const QString& path) {
+        WriteTestWave(path, 44100, 2, 44100, [](long f, int) { return 0.3f * std::sin(f * 0.1f); });
+        return path;
+    }
+    // Our own staging folders in the system's temporary folder.
+    static QStringList StagingFolders() {
+        return QDir(QDir::tempPath())
+            .entryList({QCoreApplication::applicationName() + "-*"}, QDir::AllEntries);
+    }
+    QTemporaryDir dir_;
+    ScriptedPrompts prompts_;
+    BackgroundJobs jobs_{1};
+    std::unique_ptr<frmAudioConversion> dialog_ =
+        std::make_unique<frmAudioConversion>(prompts_, jobs_);
+};
+
+TEST_F(AudioConversionTest, DirectionSwitchClearsCaptionsAndConvertNeedsASource) {
+    prompts_.chooseFileNext(dir_.filePath("a b.wav"));
+    dialog_->cmdSource->click();
+    EXPECT_EQ(dialog_->lblDestinationFile->text(), dir_.filePath("a b.mp3"));
+    EXPECT_EQ(prompts_.shownOpenDialogs.value(0).filter, "Wave files(*.wav)|*.wav");
+    dialog_->sliderCompression->setValue(0);
+    EXPECT_EQ(dialog_->Keywords(), "if48 iBw160 iLevel0 iOM_S");
+
+    dialog_->optMp3ToWave->click();
+    EXPECT_EQ(dialog_->lblSourceFile->text(), "");
+    EXPECT_EQ(dialog_->lblDestinationFile->text(), "");
+    EXPECT_EQ(dialog_->Keywords(), "iSFORCE iRDEPTH_BIT iRIFF_WAVEPCM");
+    dialog_->cmdConvert->click();
+    ASSERT_EQ(prompts_.shownMessages.size(), 1);
+    EXPECT_EQ(prompts_.shownMessages[0].text, "Please select a file be converted first...");
+}
+
+TEST_F(AudioConversionTest, ExistingDestinationAnsweredNoChangesNothing) {
+    prompts_.chooseFileNext(WriteWave(dir_.filePath("song.wav")));
+    dialog_->cmdSource->click();
+    QFile old(dir_.filePath("song.mp3"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    prompts_.answerNext(PromptButton::No);
+    dialog_->cmdConvert->click();
+    ASSERT_EQ(prompts_.shownMessages.size(), 1);
+    EXPECT_EQ(prompts_.shownMessages[0].defaultButton, PromptButton::No);
+    EXPECT_TRUE(dialog_->cmdConvert->isEnabled());
+    EXPECT_EQ(dialog_->InfoStatusBar->currentMessage(), "");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
+
+TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {
+    const QStringList stagingBefore = StagingFolders();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("My Music"));
+    const QString folder = dir_.filePath("My Music");
+    prompts_.chooseFileNext(WriteWave(folder + "/Song One.wav"));
+    dialog_->cmdSource->click();
+    QSignalSpy finished(dialog_.get(), &frmAudioConversion::conversionFinished);
+    dialog_->cmdConvert->click();
+    EXPECT_FALSE(dialog_->cmdConvert->isEnabled());
+    EXPECT_EQ(dialog_->InfoStatusBar->currentMessage(), "Converting audio file. Please wait...");
+    ASSERT_TRUE(finished.wait(20000));
+
+    ASSERT_EQ(prompts_.shownMessages.size(), 1);
+    EXPECT_EQ(prompts_.shownMessages[0].text, "File converted succesfully");
+    EXPECT_EQ(dialog_->InfoStatusBar->currentMessage(), "New file created succesfully.");
+    EXPECT_TRUE(dialog_->cmdConvert->isEnabled());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Song One.mp3", "Song One.wav"}));
+    EXPECT_EQ(ReadTestWave(folder + "/Song One.mp3").channels, 2);
+    EXPECT_EQ(StagingFolders(), stagingBefore);
+}
+
+}  // namespace
+}  // namespace oq

@@ -1,0 +1,122 @@
+#include "components/converter/mp3_converter.h"
+#include "support/wave_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace oq {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr long kFrames = 2 * kRate;
+constexpr long kMp3Frame = 1152;
+
+float Tone(long frame, double amplitude) {
+    return static_cast<float>(amplitude * std::sin(2.0 * M_PI * 1000.0 * frame / kRate));
+}
+
+double LevelDb(const ReadWave& wave, int channel) {
+    double sum = 0;
+    for (long f = 0; f < wave.frames(); ++f) {
+        const double s = wave.samples[static_cast<size_t>(f * wave.channels + channel)];
+        sum += s * s;
+    }
+    return 10.0 * std::log10(sum / std::max(1L, wave.frames()));
+}
+
+class Mp3ConverterTest : public ::testing::Test {
+  protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    // A stereo wave whose left channel is twice as loud as its right.
+    QString StereoWave() {
+        const QString path = Path("source.wav");
+        WriteTestWave(path, kRate, 2, kFrames,
+                      [](long f, int c) { return Tone(f, c == 0 ? 0.5 : 0.25); });
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(Mp3ConverterTest, RoundTripKeepsLengthAndLevel) {
+    const QString source = StereoWave();
+    int last = -1;
+    ASSERT_EQ(EncodeMp3(source, Path("a.mp3"), "iLevel2 iOM_S",
+                        [&](int p) {
+                            last = p;
+                            return true;
+                        }),
+              kConversionSuccess);
+    EXPECT_EQ(last, 100);
+    ASSERT_EQ(DecodeMp3(Path("a.mp3"), Path("b.wav"), "iRDEPTH_BIT iRIFF_WAVEPCM"),
+              kConversionSuccess);
+    const ReadWave original = ReadTestWave(source);
+    const ReadWave back = ReadTestWave(Path("b.wav"));
+    ASSERT_EQ(back.channels, 2);
+    EXPECT_NEAR(back.frames(), original.frames(), kMp3Frame);
+    for (int c = 0; c < 2; ++c) EXPECT_NEAR(LevelDb(back, c), LevelDb(original, c), 1.0);
+}
+
+TEST_F(Mp3ConverterTest, ChannelKeywordsPickMixOrForce) {
+    ASSERT_EQ(EncodeMp3(StereoWave(), Path("s.mp3"), "iOM_S"), kConversionSuccess);
+    const double left = 20 * std::log10(0.5 / std::sqrt(2.0));
+    const double right = 20 * std::log10(0.25 / std::sqrt(2.0));
+    const double mix = 20 * std::log10(0.375 / std::sqrt(2.0));
+    const struct {
+        const char* keywords;
+        int channels;
+        double level;
+    } cases[] = {{"iLEFT", 1, left}, {"iRIGHT", 1, right}, {"iMIX", 1, mix}, {"iSFORCE", 2, left}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keywords);
+        ASSERT_EQ(DecodeMp3(Path("s.mp3"), Path("out.wav"), c.keywords), kConversionSuccess);
+        const ReadWave wave = ReadTestWave(Path("out.wav"));
+        EXPECT_EQ(wave.channels, c.channels);
+        EXPECT_NEAR(LevelDb(wave, 0), c.level, 1.0);
+    }
+    // A mono mp3 mixes both channels; forced to stereo it comes back on both.
+    ASSERT_EQ(EncodeMp3(Path("source.wav"), Path("m.mp3"), "iOM_M"), kConversionSuccess);
+    ASSERT_EQ(DecodeMp3(Path("m.mp3"), Path("m.wav"), ""), kConversionSuccess);
+    const ReadWave mono = ReadTestWave(Path("m.wav"));
+    EXPECT_EQ(mono.channels, 1);
+    EXPECT_NEAR(LevelDb(mono, 0), mix, 1.0);
+}
+
+TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesAnd160IsConstant) {
+    const QString source = Path("noise.wav");
+    WriteTestWave(source, kRate, 2, kFrames, [](long f, int c) {
+        return Tone(f * (c + 1), 0.3) + 0.2f * std::sin(f * 0.37f * (c + 3));
+    });
+    qint64 previous = std::numeric_limits<qint64>::max();
+    for (const char* level : {"iLevel0", "iLevel3", "iLevel6", "iLevel9"}) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(EncodeMp3(source, Path("l.mp3"), level), kConversionSuccess);
+        const qint64 size = QFileInfo(Path("l.mp3")).size();
+        EXPECT_LT(size, previous);
+        previous = size;
+    }
+    ASSERT_EQ(EncodeMp3(source, Path("c.mp3"), "iLevel9 iBw160"), kConversionSuccess);
+    EXPECT_NEAR(QFileInfo(Path("c.mp3")).size(), 160000 / 8 * 2, 160000 / 8 * 2 * 0.05);
+}
+
+TEST_F(Mp3ConverterTest, FailuresNameTheReasonAndLeaveNothing) {
+    QFile broken(Path("broken.mp3"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("ID3\x03") + QByteArray(5000, '\x5a'));
+    broken.close();
+    EXPECT_NE(DecodeMp3(Path("broken.mp3"), Path("x.wav"), ""), kConversionSuccess);
+    EXPECT_EQ(DecodeMp3(Path("missing.mp3"), Path("x.wav"), ""), kConversionSourceError);
+    EXPECT_EQ(EncodeMp3(StereoWave(), Path("no folder/x.mp3"), ""), kConversionDestinationError);
+    EXPECT_EQ(EncodeMp3(Path("source.wav"), Path("x.mp3"), "", [](int p) { return p < 10; }),
+              kConversionCancelled);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"broken.mp3", "source.wav"}));
+}
+
+}  // namespace
+}  // namespace oq
