@@ -42,6 +42,8 @@ class ProgramEvents : public QObject {
     void recordButtonLit(bool lit);
     // How far the take has played, 0..100; exactly 100 once when it ends or is stopped.
     void playProgress(double percent);
+    // A take is being copied into the player's wave file: the recorder's controls rest meanwhile.
+    void takeBeingSaved(bool saving);
 
     // A short notice in the status bar; "" takes it away.
     void statusText(const QString& text);

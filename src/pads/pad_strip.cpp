@@ -155,7 +155,6 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
 
     cmdSelectWaveFile = new QPushButton(QStringLiteral("Select Wave File"), this);
     cmdSelectWaveFile->setObjectName(QStringLiteral("cmdSelectWaveFile%1").arg(note));
-    cmdSelectWaveFile->setEnabled(false);  // wave files are chosen once the recorder can save them
     cmdSelectWaveFile->setFont(SmallFont(*this));
     layout->addWidget(cmdSelectWaveFile);
 

@@ -6,9 +6,12 @@
 #include "engine/pad_controls.h"
 #include "engine/program.h"
 #include "pads/computer_key_input.h"
+#include "pads/pad_strip.h"
 #include "pads/pads_panel.h"
+#include "pads/wave_file_selection.h"
 
 #include <QAction>
+#include <QPushButton>
 
 namespace oq {
 
@@ -22,6 +25,12 @@ PadsSubsystem::PadsSubsystem(Program& program, QWidget& window, const PadsMenu& 
       panel_(new PadsPanel(program.context, *controls_, *globalCommands_, program.channels,
                            program.events, &window)),
       keyInput_(new ComputerKeyInput(window, *keyboard_, *panel_)) {
+    waveFiles_ = std::make_unique<WaveFileSelection>(program.context, program.channels,
+                                                     program.prompts, program.events, *controls_);
+    for (int note = kFirstPad; note <= kLastPad; ++note) {
+        QObject::connect(panel_->pad(note)->cmdSelectWaveFile, &QPushButton::clicked, panel_,
+                         [files = waveFiles_.get(), note] { files->SelectWaveFile(note); });
+    }
     GlobalMidiCommands& commands = *globalCommands_;
     QObject::connect(menu.transposeDown, &QAction::triggered, panel_,
                      [&commands] { commands.TransposeDown(); });

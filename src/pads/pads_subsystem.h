@@ -15,6 +15,7 @@ namespace oq {
 class ComputerKeyboard;
 class GlobalMidiCommands;
 class PadControls;
+class WaveFileSelection;
 struct Program;
 
 // The Settings menu's commands that act on every pad.
@@ -27,7 +28,7 @@ struct PadsMenu {
 
 // The pads: their logic, the panel of sixteen pads over the on-screen keyboard (made a child of
 // `window`, which places it), the computer keyboard and the global transpose and velocity
-// commands.
+// commands, and the choice of each pad's sound file.
 class PadsSubsystem {
   public:
     PadsSubsystem(Program& program, QWidget& window, const PadsMenu& menu);
@@ -37,11 +38,13 @@ class PadsSubsystem {
     PadControls& controls() { return *controls_; }
     GlobalMidiCommands& globalCommands() { return *globalCommands_; }
     ComputerKeyboard& keyboard() { return *keyboard_; }
+    WaveFileSelection& waveFiles() { return *waveFiles_; }
 
   private:
     std::unique_ptr<PadControls> controls_;
     std::unique_ptr<GlobalMidiCommands> globalCommands_;
     std::unique_ptr<ComputerKeyboard> keyboard_;
+    std::unique_ptr<WaveFileSelection> waveFiles_;
     // Children of the window; gone with it should it close first.
     QPointer<PadsPanel> panel_;
     QPointer<ComputerKeyInput> keyInput_;

@@ -9,6 +9,7 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 #include "recorder/take_editor.h"
+#include "recorder/take_export.h"
 #include "recorder/take_store.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ Recorder::Recorder(Context& context, ProgramEvents& events, Prompts& prompts, Ta
       takes_(takes),
       audio_(audio),
       editor_(std::make_unique<TakeEditor>(events, prompts, audio ? &audio->channels() : nullptr)) {
+    takeExport_ = std::make_unique<TakeExport>(context, events, prompts, *this);
     context_.RecordingUnsaved.fill(false);  // InitializeRecordingFlags
     if (WavePlayer* player = editor_->player())
         connect(player, &WavePlayer::progress, this, &Recorder::FollowPlayback);
@@ -180,6 +182,10 @@ void Recorder::Trash() {
     context_.RecordingUnsaved[static_cast<std::size_t>(recordingIndex_)] = false;
     UpdateRecordingControls();
     SetEditMode(false);
+}
+
+void Recorder::SaveWaveFile() {
+    takeExport_->SaveWaveFile();
 }
 
 void Recorder::SetEditMode(bool edit) {

@@ -15,6 +15,7 @@ class AudioInputDevice;
 class ProgramEvents;
 class Prompts;
 class TakeEditor;
+class TakeExport;
 class TakeStore;
 class WaveRecorder;
 struct Context;
@@ -41,6 +42,8 @@ class Recorder : public QObject {
     void Stop();
     void Play();
     void Trash();
+    // "Save current recording": the take becomes the player's wave file and is emptied.
+    void SaveWaveFile();
     // The format buttons: the next recording's channels (1 or 2) and rate in Hz.
     void SetChannels(int channels) { channels_ = channels; }
     void SetSampleRate(int hertz) { sampleRate_ = hertz; }
@@ -57,6 +60,7 @@ class Recorder : public QObject {
     WaveRecorder* waveIn() const { return waveIn_.get(); }
     // The recorded take in the waveform editor.
     TakeEditor& editor() { return *editor_; }
+    TakeExport& takeExport() { return *takeExport_; }
 
   private:
     void EndRecording();
@@ -77,6 +81,7 @@ class Recorder : public QObject {
     std::unique_ptr<AudioInputDevice> silence_;
     std::unique_ptr<WaveRecorder> waveIn_;
     std::unique_ptr<TakeEditor> editor_;
+    std::unique_ptr<TakeExport> takeExport_;
     QTimer timerRecording_;
     PreciseTimer hiResTimer_;
     int recordingIndex_ = 0;

@@ -104,11 +104,11 @@ QWidget* RecorderPanel::BuildTransportRow() {
         Button("cmdTrash", QStringLiteral("Trash"), "Trash current recording", row);
     QPushButton* save =
         Button("cmdSaveWaveFile", QStringLiteral("Save"), "Save current recording", row);
-    save->setEnabled(false);  // saving a take as a wave file of one's own comes with the wave files
     connect(cmdRecord_, &QPushButton::clicked, this, [this] { recorder_.Record(); });
     connect(cmdPlayStop_, &QPushButton::clicked, this, [this] { recorder_.Play(); });
     connect(stop, &QPushButton::clicked, this, [this] { recorder_.Stop(); });
     connect(trash, &QPushButton::clicked, this, [this] { recorder_.Trash(); });
+    connect(save, &QPushButton::clicked, this, [this] { recorder_.SaveWaveFile(); });
     for (QPushButton* button : {cmdRecord_, cmdPlayStop_, stop, trash, save})
         line->addWidget(button);
     line->addSpacing(12);
@@ -306,6 +306,9 @@ void RecorderPanel::Follow(ProgramEvents& events) {
     });
     connect(&events, &ProgramEvents::editModeChanged, this,
             [this](bool edit) { modes_->setCurrentIndex(edit ? 1 : 0); });
+    // While a take is copied to its wave file, nothing here may touch the takes.
+    connect(&events, &ProgramEvents::takeBeingSaved, this,
+            [this](bool saving) { setEnabled(!saving); });
     connect(&events, &ProgramEvents::recordedTimeShown, lblTimeDisplay_, &QLabel::setText);
     connect(&events, &ProgramEvents::recordButtonLit, this, [this](bool lit) {
         cmdRecord_->setProperty("lit", lit);

@@ -27,6 +27,8 @@ TEST(QtPromptsTest, FiltersAndEnterGivesTheDefaultAnswer) {
     EXPECT_EQ(QtPrompts::QtFilter("Setup files (*.set) |*.set"), "Setup files (*.set)");
     EXPECT_EQ(QtPrompts::QtFilter("Wave|*.wav|MP3 files (*.mp3)|*.mp3"),
               "Wave (*.wav);;MP3 files (*.mp3)");
+    EXPECT_EQ(QtPrompts::QtFilter("Audio Files(*.wav;*.mp3)|*.wav;*.mp3"),
+              "Audio Files(*.wav *.mp3)");
 
     // A real box: Enter gives its default button (Escape and the close box: qt_prompts_test).
     QTimer::singleShot(0,

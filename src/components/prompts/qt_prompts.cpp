@@ -84,7 +84,13 @@ QString QtPrompts::QtFilter(const QString& pairs) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
         const QString pattern = parts[i + 1].trimmed();
-        if (!description.contains(pattern)) description += QStringLiteral(" (%1)").arg(pattern);
+        // Qt separates the patterns of one filter with blanks, not semicolons.
+        const QString qtPattern = QString(pattern).replace(u';', u' ');
+        if (description.contains(pattern)) {
+            description.replace(pattern, qtPattern);
+        } else {
+            description += QStringLiteral(" (%1)").arg(qtPattern);
+        }
         filters << description;
     }
     return filters.join(QStringLiteral(";;"));

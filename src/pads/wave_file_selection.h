@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/pads.h"
+#include "components/converter/mp3_converter.h"
+#include "components/worker/background_jobs.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+namespace oq {
+
+class PadControls;
+class ProgramEvents;
+class Prompts;
+class WaveChannels;
+struct Context;
+
+// Decodes an mp3 for a pad into a 16-bit stereo wave; "i_SUCCESS" or the
+// converter's error code.
+QString ConvertMp3ForSlot(const QString& source, const QString& destination,
+                          const ConversionProgress& progress = {});
+
+// "Select Wave File" on each pad: binds a sound file to the pad's slot. Waves,
+// FLAC, Ogg and AIFF play as they are; an mp3 is decoded on the worker into a
+// wave beside it (one that is there already, in any letter case, is taken as it
+// is) and the slot gets that wave. The pad's channel starts decoding its new
+// sound at once, so the first press need not wait.
+class WaveFileSelection : public QObject {
+    Q_OBJECT
+  public:
+    static const QString kAudioFileFilter;
+    static const QString kLoadingStatus;
+
+    WaveFileSelection(Context& context, WaveChannels& channels, Prompts& prompts,
+                      ProgramEvents& events, const PadControls& pads, QObject* parent = nullptr);
+    ~WaveFileSelection() override;
+
+    // The click of a pad's "Select Wave File".
+    void SelectWaveFile(int note);
+    bool decoding(int note) const { return IsPad(note) && decoding_[note - kFirstPad]; }
+
+    // The wave an mp3 decodes into: its path without the last four characters,
+    // then ".wav".
+    static QString WaveTargetOf(const QString& mp3Path);
+    // The file of that name already in the mp3's folder, in any letter case; ""
+    // when none.
+    static QString ExistingWaveOf(const QString& mp3Path);
+    // On the worker: decodes the mp3 beside itself and returns the wave's path;
+    // throws on failure.
+    static QString ConvertToWave(const QString& mp3Path, JobControl& control);
+
+  private:
+    void StartDecode(int note, const QString& mp3Path);
+    void EndDecode(int note);
+    void Bind(int note, const QString& target);
+    void Report(const QString& text);
+    void Done();
+
+    Context& context_;
+    WaveChannels& channels_;
+    Prompts& prompts_;
+    ProgramEvents& events_;
+    const PadControls& pads_;
+    std::array<bool, kPadCount> decoding_{};
+    // A decode whose pad was given another file, or whose table was replaced,
+    // binds nothing.
+    std::array<quint64, kPadCount> selection_{};
+    std::array<Job, kPadCount> decodes_{};
+    // Destroyed first, so no decode outlives what it reports to.
+    BackgroundJobs jobs_{1};
+};
+
+}  // namespace oq

@@ -1,0 +1,54 @@
+// "Save current recording": a take becomes the player's wave file, or stays when it cannot.
+#include "recorder/take_export.h"
+#include "recorder/recorder_fixture.h"
+
+namespace {
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return path;
+}
+
+TEST_F(RecorderTest, SavingOverAFileAnsweredYesReplacesItAndEmptiesTheTake) {
+    button("Save current recording")->click();
+    ASSERT_EQ(prompts->shownMessages.size(), 1);
+    EXPECT_EQ(prompts->shownMessages[0].title, "No file to save");
+
+    const QString take = RecordTake(4410, 0.5f);
+    QTemporaryDir folder;
+    const QString destination = WriteFile(folder.filePath("mine.wav"), "an older file");
+    prompts->chooseFileNext(destination);
+    prompts->answerNext(PromptButton::Yes);
+    button("Save current recording")->click();
+    EXPECT_EQ(prompts->shownMessages.last().title, "Specified file already exists");
+    EXPECT_EQ(prompts->shownMessages.last().defaultButton, PromptButton::No);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().IsRecorded(0); }, 5000));
+    EXPECT_EQ(ReadTestWave(destination).frames(), 4410);
+    EXPECT_FALSE(QFile::exists(take));
+    EXPECT_FALSE(editModeShown());
+    EXPECT_TRUE(button("Record")->isEnabled());
+}
+
+TEST_F(RecorderTest, AFailedCopyNamesTheDestinationAndKeepsTheTake) {
+    const QString take = RecordTake(4410, 0.5f);
+    QTemporaryDir folder;
+    // A file where the folder should be: nothing can be written there, not even by root.
+    const QString destination = WriteFile(folder.filePath("plain"), "x") + "/mine.wav";
+    prompts->chooseFileNext(destination);
+    button("Save current recording")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().takeExport().copying(); }, 5000));
+    ASSERT_EQ(prompts->shownMessages.size(), 1);
+    EXPECT_TRUE(prompts->shownMessages[0].text.contains(destination));
+    EXPECT_TRUE(recorder().IsRecorded(0));
+    EXPECT_TRUE(QFile::exists(take));
+    EXPECT_TRUE(editModeShown());
+
+    // The dialog opened where it liked the first time, in the player's folder from then on.
+    button("Save current recording")->click();
+    ASSERT_EQ(prompts->shownSaveDialogs.size(), 2);
+    EXPECT_EQ(prompts->shownSaveDialogs[0].folder, "");
+    EXPECT_NE(prompts->shownSaveDialogs[1].folder, "");
+}
+
+}  // namespace
