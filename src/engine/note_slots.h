@@ -70,6 +70,9 @@ struct Context {
     QString CurrentFileName;
     int CurrentSlot = kFirstPad;
     bool FileChanged = false;
+    // A picker changed a slot during this run; nothing clears it until the program ends, and the
+    // preferences ask before resetting the table while it is set.
+    bool SlotsEdited = false;
     std::array<bool, 8> RecordingUnsaved{};
 };
 
