@@ -21,6 +21,7 @@
 #include "midi/midi_subsystem.h"
 #include "pads/pads_panel.h"
 #include "pads/pads_subsystem.h"
+#include "pickers/pickers_subsystem.h"
 #include "recorder/recorder_subsystem.h"
 #include "setup_files/file_subsystem.h"
 
@@ -84,6 +85,8 @@ Application::Application(Backends backends, QObject* parent)
     about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
     new ConversionSubsystem(*program_, window,
                             window.mnuAudioFileConversion);  // the window owns it
+    new PickersSubsystem(*program_, window,
+                         window.mnuGlobalInstrumentChange);  // the window owns it
 
     connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
     connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);
