@@ -83,10 +83,10 @@ void PaintTrebleClef(QPainter& painter) {
     painter.drawPath(
         SmoothCurve({{56, 219}, {51, 222}, {46, 216}, {49, 208}, {57, 205}, {64, 211}, {63, 222},
                      {54, 229}, {44, 224}, {41, 212}, {47, 198}, {56, 186}, {60, 172}, {58, 161},
-                     {53, 163}, {51, 177}, {53, 200}, {56, 230}, {57, 247}, {53, 255}, {46, 252}}));
+                     {53, 163}, {51, 177}, {53, 200}, {56, 225}, {56, 238}, {51, 244}, {45, 240}}));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kInk);
-    painter.drawEllipse(QPointF(48, 249), 3.2, 3.2);
+    painter.drawEllipse(QPointF(47, 238.5), 3.2, 3.2);
 }
 
 void PaintBassClef(QPainter& painter) {
