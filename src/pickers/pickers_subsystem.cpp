@@ -14,6 +14,7 @@ PickersSubsystem::PickersSubsystem(Program& program, QWidget& window,
     : QObject(&window), program_(program), window_(window) {
     connect(&program.events, &ProgramEvents::notePickerRequested, this,
             [this] { ShowNotePicker(); });
+    globalInstrumentChange->setEnabled(true);
     connect(globalInstrumentChange, &QAction::triggered, this,
             &PickersSubsystem::ShowInstrumentPicker);
 }

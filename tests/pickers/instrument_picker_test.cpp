@@ -55,9 +55,9 @@ TEST_F(InstrumentPickerTest, SetIndexRefusesNumbersOutsideTheListAndEscapeChange
     EXPECT_EQ(context.NoteSlots, before);
 }
 
-// The whole program: a click on a key of the on-screen keyboard opens the picker for its slot,
-// afresh for every click.
-TEST_F(ProgramTest, KeyClicksOpenTheNotePickerForTheirSlot) {
+// The whole program: a click on a key of the on-screen keyboard opens the note picker for its
+// slot, afresh for every click; the Settings menu opens the instrument picker.
+TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     Build();
     GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
                   QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), *prompts);
@@ -70,6 +70,15 @@ TEST_F(ProgramTest, KeyClicksOpenTheNotePickerForTheirSlot) {
     EXPECT_EQ(pickers[0]->lblCurrentNoteDisplay->text(), "E 64 ");
     pickers[0]->spinMidiNoteValue->setValue(65);
     EXPECT_EQ(program->context().NoteSlots[64].MidiNoteNumber, " 65");
+
+    QTimer::singleShot(0, &program->window(), [this] {
+        auto* picker = program->window().findChild<frmSelectMidiInstrument*>();
+        ASSERT_TRUE(picker && picker->isModal());
+        picker->listMidiInstruments->setCurrentRow(5);
+        picker->cmdSelect->click();
+    });
+    program->window().mnuGlobalInstrumentChange->trigger();
+    EXPECT_EQ(program->context().NoteSlots[57].MidiPatch, " 5");
 }
 
 }  // namespace
