@@ -147,7 +147,7 @@ TEST_F(NotePickerTest, AWaveSlotKeepsItsDescriptionWhileItsMidiFieldsChange) {
     EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
 }
 
-TEST_F(NotePickerTest, BrowsingStopsAtBothEndsAndCloseTakesTheMarkerAway) {
+TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMarkerAway) {
     QSignalSpy marker(&events, &ProgramEvents::noteMarkerMoved);
     for (auto [slot, button] : {std::pair{72, &frmSelectMidiNote::cmdNext},
                                 std::pair{57, &frmSelectMidiNote::cmdPrevious}}) {
@@ -162,6 +162,11 @@ TEST_F(NotePickerTest, BrowsingStopsAtBothEndsAndCloseTakesTheMarkerAway) {
     EXPECT_EQ(context.CurrentSlot, 61);
     EXPECT_EQ(picker->lblCurrentNoteDisplay->text(), "C#/Db 61 ");
     EXPECT_EQ(marker.takeLast().at(0).toInt(), 61);
+    picker->switchScrub->setPosition(0);
+    picker->spinMidiChannel->setValue(4);
+    picker->cmdDefault->click();
+    EXPECT_EQ(context.NoteSlots[61].MidiChannel, "0");
+    EXPECT_EQ(picker->lblMidiChannel->text(), " 1");
     picker->cmdClose->click();
     EXPECT_EQ(marker.takeLast().at(0).toInt(), -1);
 }
