@@ -23,6 +23,7 @@
 #include "pads/pads_subsystem.h"
 #include "recorder/recorder_subsystem.h"
 #include "setup_files/file_subsystem.h"
+#include "soundcard/soundcard_subsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -84,6 +85,8 @@ Application::Application(Backends backends, QObject* parent)
     about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
     new ConversionSubsystem(*program_, window,
                             window.mnuAudioFileConversion);  // the window owns it
+    new SoundcardSubsystem(*program_, window,
+                           SoundcardMenu{window.mnuSoundcardVolumes, window.mnuShowSoundcardMixer});
 
     connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
     connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);
