@@ -88,6 +88,11 @@ AlsaSoundcardMixer::~AlsaSoundcardMixer() {
     if (mixer_ != nullptr) snd_mixer_close(mixer_);
 }
 
+QString AlsaSoundcardMixer::FirstCard() {
+    int card = -1;
+    return snd_card_next(&card) == 0 && card >= 0 ? QStringLiteral("hw:%1").arg(card) : QString();
+}
+
 bool AlsaSoundcardMixer::Open(const QString& device) {
     const QByteArray name = device.toUtf8();
     int error = snd_mixer_open(&mixer_, 0);

@@ -25,6 +25,8 @@ class AlsaSoundcardMixer : public SoundcardMixer {
     // The mixer of an ALSA control device ("hw:0", "pulse"); false, with problem(), when it has
     // none.
     bool Open(const QString& device);
+    // "hw:N" of the first soundcard, or "" on a machine without one.
+    static QString FirstCard();
     QString problem() const override { return problem_; }
 
   protected:

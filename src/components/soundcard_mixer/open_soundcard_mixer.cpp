@@ -26,10 +26,11 @@ std::unique_ptr<SoundcardMixer> OpenSoundcardMixer() {
     if (pulse->Open()) return pulse;
     // The first card itself: "default" may lead to the sound server's plugin, which would try
     // to start a server.
+    const QString card = AlsaSoundcardMixer::FirstCard();
+    if (card.isEmpty()) return std::make_unique<NoSoundcardMixer>(QStringLiteral("no soundcard"));
     auto alsa = std::make_unique<AlsaSoundcardMixer>();
-    if (alsa->Open(QStringLiteral("hw:0"))) return alsa;
-    return std::make_unique<NoSoundcardMixer>(pulse->problem() + QStringLiteral("; ") +
-                                              alsa->problem());
+    if (alsa->Open(card)) return alsa;
+    return std::make_unique<NoSoundcardMixer>(alsa->problem());
 }
 
 }  // namespace oq
