@@ -24,6 +24,7 @@
 #include "pickers/pickers_subsystem.h"
 #include "recorder/recorder_subsystem.h"
 #include "setup_files/file_subsystem.h"
+#include "soundcard/soundcard_subsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -87,6 +88,8 @@ Application::Application(Backends backends, QObject* parent)
                             window.mnuAudioFileConversion);  // the window owns it
     new PickersSubsystem(*program_, window,
                          window.mnuGlobalInstrumentChange);  // the window owns it
+    new SoundcardSubsystem(*program_, window,
+                           SoundcardMenu{window.mnuSoundcardVolumes, window.mnuShowSoundcardMixer});
 
     connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
     connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);

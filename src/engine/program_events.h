@@ -61,6 +61,9 @@ class ProgramEvents : public QObject {
     void notePickerRequested(int note);
     void waveViewCommand(ProgramEvents::WaveViewCommand command);
     void allSoundsOffRequested();
+    // P in a window that passes the playing keys on: the recorder stops what records or plays,
+    // or else plays the selected take.
+    void playOrStopRequested();
 
     // Work the player waits for (a file being read or written): the busy cursor.
     void busy(bool busy);
