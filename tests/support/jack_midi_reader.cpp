@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-JackMidiReader::JackMidiReader(std::size_t room) : messages_(room) {
+JackMidiReader::JackMidiReader(std::size_t room) : messages_(room), times_(room) {
     static std::atomic<int> readers{0};
     const std::string name =
         "oq-test-reader-" + std::to_string(getpid()) + "-" + std::to_string(readers++);
@@ -31,10 +31,15 @@ std::vector<oq::ShortMessage> JackMidiReader::received() const {
     return {messages_.begin(), messages_.begin() + std::min(count(), messages_.size())};
 }
 
+std::vector<jack_time_t> JackMidiReader::arrivalTimes() const {
+    return {times_.begin(), times_.begin() + std::min(count(), times_.size())};
+}
+
 int JackMidiReader::Process(jack_nframes_t frames, void* self) {
     auto& reader = *static_cast<JackMidiReader*>(self);
     void* buffer = jack_port_get_buffer(reader.port_, frames);
     std::size_t count = reader.count_.load(std::memory_order_relaxed);
+    const jack_nframes_t cycleStart = jack_last_frame_time(reader.client_);
     jack_midi_event_t event;
     for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i, ++count) {
         if (count >= reader.messages_.size() || event.size == 0) continue;
@@ -42,6 +47,7 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
             return std::uint8_t(n < event.size ? event.buffer[n] : 0);
         };
         reader.messages_[count] = {byte(0), byte(1), byte(2)};
+        reader.times_[count] = jack_frames_to_time(reader.client_, cycleStart + event.time);
     }
     reader.count_.store(count, std::memory_order_release);
     return 0;
