@@ -7,11 +7,11 @@
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
 #include "components/widgets/dark_theme.h"
-#include "engine/gm_names.h"
 #include "preferences/frm_startup_options.h"
 #include "preferences/preferences_subsystem.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
     backends.channels = std::make_unique<RecordingWaveChannels>();
     backends.midiIn = std::make_unique<LoopbackMidiInput>(QStringList{"Keys"});
     backends.midiOut = std::make_unique<LoopbackMidiOutput>(QStringList{"Synth"});
-    backends.instrumentList = GmNames::InstalledListFile("genmidi.txt");
-    backends.drumList = GmNames::InstalledListFile("genmididrums.txt");
+    // The name lists are copied into the build folder, one up from the tools.
+    const QDir build(QCoreApplication::applicationDirPath() + "/..");
+    backends.instrumentList = build.filePath("genmidi.txt");
+    backends.drumList = build.filePath("genmididrums.txt");
     backends.splashMilliseconds = 1;
     Application program(std::move(backends));
     program.Start();

@@ -6,8 +6,8 @@
 #include "metronome/metronome.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 
 namespace oq {
 
@@ -28,25 +28,29 @@ MetronomePanel::MetronomePanel(Metronome& metronome, ProgramEvents& events, QWid
     MetronomeIndicator->setObjectName(QStringLiteral("MetronomeIndicator"));
     MetronomeIndicator->setToolTip(QStringLiteral("Metronome Visual Indicator"));
 
-    cmdMetronomeSound = new QToolButton(this);
+    cmdMetronomeSound = new QPushButton(this);
     cmdMetronomeSound->setObjectName(QStringLiteral("cmdMetronomeSound"));
     cmdMetronomeSound->setText(QStringLiteral("Sound"));
     cmdMetronomeSound->setToolTip(QStringLiteral("Metronome Sound On/Off"));
     cmdMetronomeSound->setCheckable(true);
     cmdMetronomeSound->setChecked(metronome.soundOn());
+    // Lit while the beat sounds, as the recorder's format buttons are.
+    cmdMetronomeSound->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background-color: #2a6fdb; }"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(switchMetronome, 0, 0, 2, 1);
-    grid->addWidget(spinMetronomeValue, 0, 1);
-    grid->addWidget(cmdMetronomeSound, 1, 1);
-    grid->addWidget(MetronomeIndicator, 0, 2, 2, 1);
+    grid->addWidget(switchMetronome, 0, 0, 2, 1, Qt::AlignHCenter);
+    grid->addWidget(spinMetronomeValue, 0, 1, Qt::AlignBottom);
+    grid->addWidget(cmdMetronomeSound, 1, 1, Qt::AlignTop);
+    grid->addWidget(MetronomeIndicator, 0, 2, 2, 1, Qt::AlignHCenter);
+    grid->setColumnStretch(3, 1);
 
     connect(spinMetronomeValue, &QSpinBox::valueChanged, this, [this, &metronome](int tempo) {
         spinMetronomeValue->setToolTip(Metronome::TempoText(tempo));
         metronome.SetTempo(tempo);
     });
     connect(switchMetronome, &LeverSwitch::positionChanged, &metronome, &Metronome::SwitchChanged);
-    connect(cmdMetronomeSound, &QToolButton::clicked, &metronome, &Metronome::SetSound);
+    connect(cmdMetronomeSound, &QPushButton::clicked, &metronome, &Metronome::SetSound);
     connect(&events, &ProgramEvents::metronomeRunning, switchMetronome,
             [this](bool running) { switchMetronome->setPosition(running ? 1 : 0); });
     connect(&events, &ProgramEvents::metronomeFlash, MetronomeIndicator,

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 
 class QSpinBox;
-class QToolButton;
+class QPushButton;
 
 namespace oq {
 
@@ -22,7 +22,7 @@ class MetronomePanel : public QGroupBox {
     LeverSwitch* switchMetronome;
     QSpinBox* spinMetronomeValue;
     LevelMeter* MetronomeIndicator;
-    QToolButton* cmdMetronomeSound;
+    QPushButton* cmdMetronomeSound;
 };
 
 }  // namespace oq

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -87,6 +88,10 @@ void frmStartupOptions::BuildControls(const GmNames& names) {
     listMidiInstruments = new QListWidget(this);
     listMidiInstruments->setObjectName(QStringLiteral("listMidiInstruments"));
     listMidiInstruments->addItems(names.LoadInstrumentList(true).items);
+    // Wide enough for the longest name, so no name needs the list scrolled sideways.
+    listMidiInstruments->setMinimumWidth(
+        listMidiInstruments->sizeHintForColumn(0) + 2 * listMidiInstruments->frameWidth() +
+        listMidiInstruments->verticalScrollBar()->sizeHint().width());
     lblMidiInstrument = new QLabel(this);
     lblMidiInstrument->setObjectName(QStringLiteral("lblMidiInstrument"));
     listMetronomeSound = MakeDropDownList(QStringLiteral("listMetronomeSound"),

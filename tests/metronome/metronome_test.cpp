@@ -8,7 +8,7 @@
 
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace {
 

@@ -39,7 +39,8 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
     auto& reader = *static_cast<JackMidiReader*>(self);
     void* buffer = jack_port_get_buffer(reader.port_, frames);
     std::size_t count = reader.count_.load(std::memory_order_relaxed);
-    const jack_nframes_t cycleStart = jack_last_frame_time(reader.client_);
+    const jack_time_t now = jack_get_time();
+    const jack_nframes_t rate = jack_get_sample_rate(reader.client_);
     jack_midi_event_t event;
     for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i, ++count) {
         if (count >= reader.messages_.size() || event.size == 0) continue;
@@ -47,7 +48,7 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
             return std::uint8_t(n < event.size ? event.buffer[n] : 0);
         };
         reader.messages_[count] = {byte(0), byte(1), byte(2)};
-        reader.times_[count] = jack_frames_to_time(reader.client_, cycleStart + event.time);
+        reader.times_[count] = now + jack_time_t(event.time) * 1000000 / rate;
     }
     reader.count_.store(count, std::memory_order_release);
     return 0;
