@@ -6,9 +6,9 @@
 #include "metronome/metronome.h"
 #include "metronome/metronome_panel.h"
 
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QPushButton>
 
 namespace {
 
