@@ -45,6 +45,37 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(values.size() - 1, std::size_t(fraction * values.size()))];
 }
 
+double Microseconds(Clock::time_point time) {
+    return double(
+        std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count());
+}
+
+// The 99th percentile of how far each time strays from start + (n + 1) x interval, once the
+// median (a constant latency) is taken off. Times in microseconds.
+double JitterP99Ms(const std::vector<double>& times, double startUs, double intervalMs) {
+    std::vector<double> deviations;
+    for (std::size_t n = 0; n < times.size(); ++n)
+        deviations.push_back((times[n] - startUs) / 1000.0 - intervalMs * double(n + 1));
+    const double latency = Percentile(deviations, 0.5);
+    for (double& deviation : deviations) deviation = std::abs(deviation - latency);
+    return Percentile(deviations, 0.99);
+}
+
+// The real port, noting when each send was made, so the beat thread's own timing can be told
+// apart from the server's.
+class TimedPort : public RtMidiOutputPort {
+  public:
+    explicit TimedPort(std::size_t room) : sendTimes(room) {}
+    void send(const ShortMessage& message) override {
+        const std::size_t n = sends.load();
+        if (n < sendTimes.size()) sendTimes[n] = Microseconds(Clock::now());
+        sends.store(n + 1);
+        RtMidiOutputPort::send(message);
+    }
+    std::vector<double> sendTimes;
+    std::atomic<std::size_t> sends{0};
+};
+
 void metronome_jitter_p99_ms(benchmark::State& state) {
     constexpr std::size_t kBeats = 1000;
     JackServer server(QStringLiteral("metronome"), 64);
@@ -58,7 +89,7 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
     backends.prompts = std::make_unique<ScriptedPrompts>();
     backends.channels = std::make_unique<RecordingWaveChannels>();
     backends.midiIn = std::make_unique<LoopbackMidiInput>();
-    auto* port = new RtMidiOutputPort;
+    auto* port = new TimedPort(kBeats + 16);
     backends.midiOut.reset(port);
     if (!port->open(port->deviceNames().indexOf(soundModule.portName()))) {
         state.SkipWithError(qPrintable(port->errorText()));
@@ -69,12 +100,13 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
     window.resize(1180, 720);
     window.show();
     auto* metronome = window.findChild<Metronome*>();
-    std::vector<double> deviationsMs;
     for (auto _ : state) {
         metronome->SetTempo(250);
         const auto start = Clock::now();
         metronome->SetRunning(true);
-        while (soundModule.count() < kBeats) {
+        const auto deadline =
+            start + kBeats * std::chrono::milliseconds(240) + std::chrono::seconds(10);
+        while (soundModule.count() < kBeats && Clock::now() < deadline) {
             for (int i = 0; i < 5; ++i) window.repaint();
             QCoreApplication::processEvents();
             const auto stall = Clock::now() + std::chrono::milliseconds(50);
@@ -82,19 +114,16 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
             }
         }
         metronome->SetRunning(false);
-        const std::vector<jack_time_t> times = soundModule.arrivalTimes();
-        const double startUs =
-            double(std::chrono::duration_cast<std::chrono::microseconds>(start.time_since_epoch())
-                       .count());
-        for (std::size_t n = 0; n < kBeats; ++n)
-            deviationsMs.push_back((double(times[n]) - startUs) / 1000.0 - 240.0 * double(n + 1));
+        if (soundModule.count() < kBeats) {
+            state.SkipWithError("beats went missing");
+            return;
+        }
+        const std::vector<jack_time_t> arrivals = soundModule.arrivalTimes();
+        const std::vector<double> arrived(arrivals.begin(), arrivals.begin() + kBeats);
+        const std::vector<double> sent(port->sendTimes.begin(), port->sendTimes.begin() + kBeats);
+        state.counters["metronome_jitter_p99_ms"] = JitterP99Ms(arrived, Microseconds(start), 240);
+        state.counters["send_jitter_p99"] = JitterP99Ms(sent, Microseconds(start), 240);
     }
-    const double latency = Percentile(deviationsMs, 0.5);
-    std::vector<double> jitter;
-    for (double deviation : deviationsMs) jitter.push_back(std::abs(deviation - latency));
-    state.counters["metronome_jitter_p99_ms"] = Percentile(jitter, 0.99);
-    state.counters["jitter_max"] = Percentile(jitter, 1.0);
-    state.counters["latency_median"] = latency;
 }
 BENCHMARK(metronome_jitter_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -28,12 +28,14 @@ bool StartupOptions::Accept(const StartupValues& values) {
     Context& context = program_.context;
     // Edits on the pads, transpose and velocity leave SlotsEdited alone but are work all the same.
     if (context.SlotsEdited || context.FileChanged) {
-        const PromptButton answer =
-            program_.prompts.message({QStringLiteral("You're about to overwrite your work"),
-                                      QStringLiteral("Do yo want to save your work first?"),
-                                      PromptIcon::Question,
-                                      {PromptButton::Yes, PromptButton::No},
-                                      PromptButton::Yes});
+        MessagePrompt question{QStringLiteral("You're about to overwrite your work"),
+                               QStringLiteral("Do yo want to save your work first?"),
+                               PromptIcon::Question,
+                               {PromptButton::Yes, PromptButton::No},
+                               PromptButton::Yes};
+        // Escape keeps the work, as Yes does: the dialog stays and nothing is reset.
+        question.escapeButton = PromptButton::Yes;
+        const PromptButton answer = program_.prompts.message(question);
         if (answer == PromptButton::Yes) return false;
     }
     context.DefaultMidiChannel = values.channel;

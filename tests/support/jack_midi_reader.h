@@ -19,8 +19,8 @@ class JackMidiReader {
     QString portName() const;  // "" when the client did not start
     std::size_t count() const { return count_.load(std::memory_order_acquire); }
     std::vector<oq::ShortMessage> received() const;  // in the order they arrived
-    // When each arrived, in microseconds of the monotonic clock (steady_clock's): when the cycle
-    // that brought it ran, plus the event's place in the cycle.
+    // When each arrived, in microseconds of steady_clock: when the cycle that brought it ran, plus
+    // the event's place in the cycle.
     std::vector<jack_time_t> arrivalTimes() const;
 
   private:
