@@ -74,6 +74,7 @@ TEST_F(PreferencesTest, UnsavedWorkIsAskedAboutFirst) {
         ASSERT_EQ(prompts->shownMessages.size(), 1);
         EXPECT_EQ(prompts->shownMessages[0].text, "Do yo want to save your work first?");
         EXPECT_EQ(prompts->shownMessages[0].title, "You're about to overwrite your work");
+        EXPECT_EQ(prompts->shownMessages[0].escapeButton, PromptButton::Yes);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(settings->value("Defaults", "MidiChannel", "0"), before);
         EXPECT_TRUE(EverySlotOnChannel(before));
