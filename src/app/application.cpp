@@ -88,8 +88,9 @@ Application::Application(Backends backends, QObject* parent)
     audioSetup_ = std::make_unique<AudioSetupSubsystem>(*program_, window, window.mnuAudioSetup);
     about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
     new ConversionSubsystem(*program_, window,
-                            window.mnuAudioFileConversion);              // the window owns it
-    new PreferencesSubsystem(*program_, window, window.mnuPreferences);  // the window owns it
+                            window.mnuAudioFileConversion);  // the window owns it
+    // The window owns it.
+    new PreferencesSubsystem(*program_, window, window.mnuPreferences);
 
     connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
     connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);
