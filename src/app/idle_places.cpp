@@ -3,6 +3,7 @@
 #include "components/widgets/lever_switch.h"
 #include "components/widgets/rotary_knob.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 
@@ -13,7 +14,8 @@ QWidget* BuildRecorderAndMetronomePlaces(QWidget* parent, QWidget* recorder) {
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
     recorder->setParent(area);
-    auto* metronome = new QGroupBox(QStringLiteral("Metronome"), area);
+    auto* metronome =
+        new QGroupBox(QCoreApplication::translate("oq::IdlePlaces", "Metronome"), area);
     metronome->setObjectName(QStringLiteral("frameMetronome"));
     auto* metronomeRow = new QHBoxLayout(metronome);
     auto* onOff = new LeverSwitch(2, metronome);
