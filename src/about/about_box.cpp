@@ -20,11 +20,17 @@ namespace {
 constexpr int kLongestWaitForFirstPaint = 1000;
 
 const char* const kDescription[] = {
-    "Virtual recording studio, sound mixer and simple editor.",
-    "Designed for simplicity and ease of use.",
-    "Up to 16 sounds (*.wav or *.mp3) can be loaded and played with various loop options.",
-    "Basic MIDI functionality (In/Out) supports sounds and percussion of most soundcards",
-    "Live recoding supports most common sample resolutions, stereo and mono mode.",
+    QT_TRANSLATE_NOOP("oq::AboutBox", "Virtual recording studio, sound mixer and simple editor."),
+    QT_TRANSLATE_NOOP("oq::AboutBox", "Designed for simplicity and ease of use."),
+    QT_TRANSLATE_NOOP(
+        "oq::AboutBox",
+        "Up to 16 sounds (*.wav or *.mp3) can be loaded and played with various loop options."),
+    QT_TRANSLATE_NOOP(
+        "oq::AboutBox",
+        "Basic MIDI functionality (In/Out) supports sounds and percussion of most soundcards"),
+    QT_TRANSLATE_NOOP(
+        "oq::AboutBox",
+        "Live recoding supports most common sample resolutions, stereo and mono mode."),
 };
 
 QFrame* Separator(QWidget* parent) {
@@ -46,7 +52,7 @@ QLabel* Label(const QString& text, const QString& name, QWidget* parent) {
 
 AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Orvelle Quindara..."));
+    setWindowTitle(tr("About Orvelle Quindara..."));
     setWindowIcon(ProgramIcon());
     setModal(true);
 
@@ -55,7 +61,7 @@ AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     picture->setPixmap(ProgramIcon().pixmap(QSize(side, side), devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* title = Label(QStringLiteral("Orvelle Quindara"), QStringLiteral("lblTitle"), this);
+    auto* title = Label(tr("Orvelle Quindara"), QStringLiteral("lblTitle"), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
@@ -63,19 +69,17 @@ AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
 
     auto* text = new QVBoxLayout;
     text->addWidget(title);
-    text->addWidget(
-        Label(QStringLiteral("Version 2.01. Rev.3."), QStringLiteral("lblVersion"), this));
+    text->addWidget(Label(tr("Version 2.01. Rev.3."), QStringLiteral("lblVersion"), this));
     text->addWidget(Separator(this));
     int index = 0;
     for (const char* line : kDescription) {
-        text->addWidget(Label(QString::fromLatin1(line),
-                              QStringLiteral("lblDescription%1").arg(index++), this));
+        text->addWidget(Label(tr(line), QStringLiteral("lblDescription%1").arg(index++), this));
     }
     text->addWidget(Separator(this));
     const QString credits[] = {
-        QStringLiteral("Made by the Orvelle Quindara developers."),
-        QStringLiteral("Built with Qt %1.").arg(QString::fromLatin1(qVersion())),
-        QStringLiteral("Questions and reports: the project's issue tracker."),
+        tr("Made by the Orvelle Quindara developers."),
+        tr("Built with Qt %1.").arg(QString::fromLatin1(qVersion())),
+        tr("Questions and reports: the project's issue tracker."),
     };
     index = 0;
     for (const QString& line : credits) {
@@ -83,7 +87,7 @@ AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     }
     text->addWidget(Separator(this));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -114,7 +114,7 @@ Application::Application(Backends backends, QObject* parent)
 // are, and the notice goes once they are all ready.
 void Application::FollowLoadProgress() {
     connect(&backends_.padChannels(), &WaveChannels::loadProgress, &events_, [this](int percent) {
-        emit events_.statusText(percent < 100 ? QStringLiteral("Loading sounds... %1%").arg(percent)
+        emit events_.statusText(percent < 100 ? tr("Loading sounds... %1%").arg(percent)
                                               : QString());
     });
 }

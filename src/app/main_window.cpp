@@ -30,20 +30,20 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 QString MainWindow::UntitledCaption() {
-    return QStringLiteral("Tarvik Radio - Orvelle Quindara - Untitled");
+    return tr("Tarvik Radio - Orvelle Quindara - Untitled");
 }
 
 void MainWindow::BuildMenus() {
     auto action = [this](QMenu* menu, const QString& name, const char* caption,
                          QKeySequence shortcut = {}, bool enabled = true) {
-        QAction* item = menu->addAction(QString::fromUtf8(caption));
+        QAction* item = menu->addAction(tr(caption));
         item->setObjectName(name);
         item->setShortcut(shortcut);
         item->setEnabled(enabled);
         return item;
     };
     // Entries whose windows come later are present but disabled.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     mnuNew = action(file, "mnuNew", "New", QKeySequence::New);
     file->addSeparator();
     mnuOpen = action(file, "mnuOpen", "Open", QKeySequence::Open);
@@ -53,7 +53,7 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     mnuExit = action(file, "mnuExit", "Exit", QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit Audio"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit Audio"));
     edit->setObjectName(QStringLiteral("mnuEditAudio"));
     mnuEditAudio = edit;
     const char* const editItems[] = {
@@ -71,17 +71,17 @@ void MainWindow::BuildMenus() {
         action(edit, name, item, {}, false);
     }
 
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     mnuMidiSetup = action(settings, "mnuMidiSetup", "MIDI Setup", {}, false);
     mnuAudioSetup = action(settings, "mnuAudioSetup", "Audio Setup", {}, false);
     settings->addSeparator();
     mnuGlobalInstrumentChange =
         action(settings, "mnuGlobalInstrumentChange", "Global Instrument Change", {}, false);
-    QMenu* transpose = settings->addMenu(QStringLiteral("Global MIDI Transpose"));
+    QMenu* transpose = settings->addMenu(tr("Global MIDI Transpose"));
     transpose->setObjectName(QStringLiteral("mnuGlobalMidiTranspose"));
     mnuTransposeDown = action(transpose, "mnuTransposeDown", "Tranpose Semitone Down", Qt::Key_F5);
     mnuTransposeUp = action(transpose, "mnuTransposeUp", "Transpose Semitone Up", Qt::Key_F6);
-    QMenu* velocity = settings->addMenu(QStringLiteral("Global MIDI Velocity Change"));
+    QMenu* velocity = settings->addMenu(tr("Global MIDI Velocity Change"));
     velocity->setObjectName(QStringLiteral("mnuGlobalMidiVelocityChange"));
     mnuMidiVelocityDown = action(velocity, "mnuMidiVelocityDown", "Down", Qt::Key_F7);
     mnuMidiVelocityUp = action(velocity, "mnuMidiVelocityUp", "Up", Qt::Key_F8);
@@ -93,17 +93,17 @@ void MainWindow::BuildMenus() {
     settings->addSeparator();
     mnuPreferences = action(settings, "mnuPreferences", "Preferences", {}, false);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     mnuAudioFileConversion =
         action(tools, "mnuAudioFileConversion", "Audio File Conversion", {}, false);
 
-    QMenu* control = menuBar()->addMenu(QStringLiteral("&Control"));
+    QMenu* control = menuBar()->addMenu(tr("&Control"));
     mnuRecord = action(control, "mnuRecord", "Record", {}, false);
     mnuAllSoundsOff = action(control, "mnuAllSoundsOff", "All Sounds Off");
     mnuMetronome = action(control, "mnuMetronome", "Metronome", Qt::Key_F12, false);
     mnuMetronome->setCheckable(true);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     mnuAbout = action(help, "mnuAbout", "About");
 }
 

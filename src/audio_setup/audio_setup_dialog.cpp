@@ -7,6 +7,7 @@
 #include "components/widgets/dialog_controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ constexpr int kUnknownRate = 48000;
 // (its server is down, or it is unplugged) stays on offer, so OK does not forget it.
 void FillDeviceList(QComboBox* list, QStringList names, const QString& keep, bool named) {
     list->clear();
-    list->addItem(QStringLiteral("Default"), QString());
+    list->addItem(QCoreApplication::translate("oq::AudioSetupDialog", "Default"), QString());
     list->setEnabled(named);
     if (!named) return;
     if (!keep.isEmpty() && !names.contains(keep)) names.prepend(keep);
@@ -38,49 +39,47 @@ void FillDeviceList(QComboBox* list, QStringList names, const QString& keep, boo
 AudioSetupDialog::AudioSetupDialog(AudioEngine& engine, SettingsStore& settings, QWidget* parent)
     : QDialog(parent), engine_(engine), settings_(settings) {
     setObjectName(QStringLiteral("frmAudioSetup"));
-    setWindowTitle(QStringLiteral("Audio Setup"));
+    setWindowTitle(tr("Audio Setup"));
     setModal(true);
 
     comboApi_ = MakeDropDownList(QStringLiteral("ComboAudioAPI"),
-                                 QStringLiteral("The sound system the pads play through"), this);
+                                 tr("The sound system the pads play through"), this);
     for (AudioApi api : kAudioApiChoices) {
         comboApi_->addItem(AudioApiChoiceName(api), static_cast<int>(api));
     }
     lblApiNote_ = new QLabel(this);
     lblApiNote_->setObjectName(QStringLiteral("lblAudioAPINote"));
     comboOutput_ = MakeDropDownList(QStringLiteral("ComboAudioOUT"),
-                                    QStringLiteral("The device that plays the pads"), this);
+                                    tr("The device that plays the pads"), this);
     comboInput_ = MakeDropDownList(QStringLiteral("ComboAudioIN"),
-                                   QStringLiteral("The device the recorder records from"), this);
-    comboPeriod_ =
-        MakeDropDownList(QStringLiteral("ComboPeriod"),
-                         QStringLiteral("Frames per period: fewer play sooner, more are safer "
-                                        "on a busy computer"),
-                         this);
+                                   tr("The device the recorder records from"), this);
+    comboPeriod_ = MakeDropDownList(QStringLiteral("ComboPeriod"),
+                                    tr("Frames per period: fewer play sooner, more are safer "
+                                       "on a busy computer"),
+                                    this);
     for (int frames : kPeriodFrameChoices) comboPeriod_->addItem(QString::number(frames), frames);
     lblLatency_ = new QLabel(this);
     lblLatency_->setObjectName(QStringLiteral("lblLatency"));
-    lblLatency_->setToolTip(QStringLiteral("How long one period lasts"));
+    lblLatency_->setToolTip(tr("How long one period lasts"));
 
-    auto* cmdTest =
-        MakeDialogButton(QStringLiteral("Test"), QStringLiteral("cmdTestAudio"),
-                         QStringLiteral("Play a short tone through the sound device in use"), this);
-    auto* cmdOK = MakeDialogButton(QStringLiteral("Ok"), QStringLiteral("cmdOK"),
-                                   QStringLiteral("Store the choice and restart the sound"), this);
+    auto* cmdTest = MakeDialogButton(tr("Test"), QStringLiteral("cmdTestAudio"),
+                                     tr("Play a short tone through the sound device in use"), this);
+    auto* cmdOK = MakeDialogButton(tr("Ok"), QStringLiteral("cmdOK"),
+                                   tr("Store the choice and restart the sound"), this);
     cmdOK->setDefault(true);
-    auto* cmdCancel = MakeDialogButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"),
-                                       QStringLiteral("Leave the sound as it is"), this);
+    auto* cmdCancel = MakeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
+                                       tr("Leave the sound as it is"), this);
 
     auto* period = new QHBoxLayout;
     period->addWidget(comboPeriod_);
     period->addWidget(lblLatency_);
     period->addStretch();
     form_ = new QFormLayout;
-    form_->addRow(QStringLiteral("Audio API"), comboApi_);
+    form_->addRow(tr("Audio API"), comboApi_);
     form_->addRow(QString(), lblApiNote_);
-    form_->addRow(QStringLiteral("Output Device"), comboOutput_);
-    form_->addRow(QStringLiteral("Input Device"), comboInput_);
-    form_->addRow(QStringLiteral("Period"), period);
+    form_->addRow(tr("Output Device"), comboOutput_);
+    form_->addRow(tr("Input Device"), comboInput_);
+    form_->addRow(tr("Period"), period);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdTest);
@@ -151,8 +150,7 @@ void AudioSetupDialog::ShowLatency() {
     // A server that queues more than the period says how long it really is.
     const AudioOutputDevice* device = engine_.outputDevice();
     if (device != nullptr && device->reportedLatencyMs() >= 0) {
-        text += QStringLiteral(" (the server reports %1 ms)")
-                    .arg(device->reportedLatencyMs(), 0, 'f', 1);
+        text += tr(" (the server reports %1 ms)").arg(device->reportedLatencyMs(), 0, 'f', 1);
     }
     lblLatency_->setText(text);
 }

@@ -46,7 +46,7 @@ QString WithoutExtension(const QString& path) {
 frmAudioConversion::frmAudioConversion(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent)
     : QDialog(parent), prompts_(prompts), jobs_(jobs) {
     setObjectName(QStringLiteral("frmAudioConversion"));
-    setWindowTitle(QStringLiteral("Audio File Conversion"));
+    setWindowTitle(tr("Audio File Conversion"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     BuildLayout();
@@ -86,103 +86,99 @@ void frmAudioConversion::Hint(QWidget* control, const QString& text) {
 }
 
 void frmAudioConversion::BuildLayout() {
-    auto* conversionType = new QGroupBox(QStringLiteral("Select type of conversion"));
-    optWaveToMp3 = new QRadioButton(QStringLiteral("Create Mp3 file from Wave file"));
-    optMp3ToWave = new QRadioButton(QStringLiteral("Create Wave file from Mp3 file"));
+    auto* conversionType = new QGroupBox(tr("Select type of conversion"));
+    optWaveToMp3 = new QRadioButton(tr("Create Mp3 file from Wave file"));
+    optMp3ToWave = new QRadioButton(tr("Create Wave file from Mp3 file"));
     optWaveToMp3->setObjectName(QStringLiteral("optWaveToMp3"));
     optMp3ToWave->setObjectName(QStringLiteral("optMp3ToWave"));
-    Hint(optWaveToMp3, QStringLiteral("Creates a new Mp3 file based on selected Wave file"));
-    Hint(optMp3ToWave, QStringLiteral("Creates a new Wave file based on selected Mp3 file"));
+    Hint(optWaveToMp3, tr("Creates a new Mp3 file based on selected Wave file"));
+    Hint(optMp3ToWave, tr("Creates a new Wave file based on selected Mp3 file"));
     connect(optWaveToMp3, &QRadioButton::clicked, this, [this] { SetDirection(1); });
     connect(optMp3ToWave, &QRadioButton::clicked, this, [this] { SetDirection(0); });
     auto* typeLayout = new QVBoxLayout(conversionType);
     typeLayout->addWidget(optWaveToMp3);
     typeLayout->addWidget(optMp3ToWave);
 
-    auto* sourceFrame = new QGroupBox(QStringLiteral("Select Source (Existing) File"));
-    cmdSource = Button(QStringLiteral("cmdSource"), QStringLiteral("..."),
-                       QStringLiteral("Select file to be converted"));
-    Hint(cmdSource, QStringLiteral("Select file to be converted. It will be left intact after "
-                                   "conversion. A new file will be created."));
+    auto* sourceFrame = new QGroupBox(tr("Select Source (Existing) File"));
+    cmdSource = Button(QStringLiteral("cmdSource"), tr("..."), tr("Select file to be converted"));
+    Hint(cmdSource, tr("Select file to be converted. It will be left intact after "
+                       "conversion. A new file will be created."));
     lblSourceFile = FileCaption(QStringLiteral("lblSourceFile"));
     auto* sourceLayout = new QHBoxLayout(sourceFrame);
     sourceLayout->addWidget(lblSourceFile, 1);
     sourceLayout->addWidget(cmdSource);
     connect(cmdSource, &QPushButton::clicked, this, &frmAudioConversion::cmdSource_Click);
 
-    auto* destinationFrame = new QGroupBox(QStringLiteral("Select Destination (New) File"));
-    cmdDestination = Button(QStringLiteral("cmdDestination"), QStringLiteral("..."),
-                            QStringLiteral("Select file name for created file"));
+    auto* destinationFrame = new QGroupBox(tr("Select Destination (New) File"));
+    cmdDestination = Button(QStringLiteral("cmdDestination"), tr("..."),
+                            tr("Select file name for created file"));
     Hint(cmdDestination,
-         QStringLiteral("Select name for a new file. If a new file already exists a warning will "
-                        "come up, otherwise a brand new file will be created."));
+         tr("Select name for a new file. If a new file already exists a warning will "
+            "come up, otherwise a brand new file will be created."));
     lblDestinationFile = FileCaption(QStringLiteral("lblDestinationFile"));
     auto* destinationLayout = new QHBoxLayout(destinationFrame);
     destinationLayout->addWidget(lblDestinationFile, 1);
     destinationLayout->addWidget(cmdDestination);
     connect(cmdDestination, &QPushButton::clicked, this, &frmAudioConversion::cmdDestination_Click);
 
-    frameSelectMp3Parameters_ = new QGroupBox(QStringLiteral("Wave to Mp3  Options"));
+    frameSelectMp3Parameters_ = new QGroupBox(tr("Wave to Mp3  Options"));
     sliderCompression = new QSlider(Qt::Horizontal);
     sliderCompression->setObjectName(QStringLiteral("sliderCompression"));
     sliderCompression->setRange(0, 9);
     sliderCompression->setValue(5);
     sliderCompression->setTickPosition(QSlider::TicksBelow);
-    Hint(sliderCompression,
-         QStringLiteral("Applies compression to the new file. Created file is smaller if "
-                        "compression setting is high. Recommended for large audio files."));
+    Hint(sliderCompression, tr("Applies compression to the new file. Created file is smaller if "
+                               "compression setting is high. Recommended for large audio files."));
     connect(sliderCompression, &QSlider::valueChanged, this, [this](int position) {
         if (position >= 0 && position <= 9) {
             Mp3CompressionLevel = QStringLiteral("iLevel") + QString::number(position);
         }
     });
-    auto* mp3Mono = Option(QStringLiteral("Mono Output"), QStringLiteral("Creates mono file"),
-                           QStringLiteral("iOM_M"), &Mp3OutputMode);
-    auto* mp3Stereo = Option(QStringLiteral("Stereo Output"), QStringLiteral("Creates stereo file"),
+    auto* mp3Mono =
+        Option(tr("Mono Output"), tr("Creates mono file"), QStringLiteral("iOM_M"), &Mp3OutputMode);
+    auto* mp3Stereo = Option(tr("Stereo Output"), tr("Creates stereo file"),
                              QStringLiteral("iOM_S"), &Mp3OutputMode);
     mp3Stereo->setChecked(true);
     auto* mp3Layout = new QGridLayout(frameSelectMp3Parameters_);
-    mp3Layout->addWidget(new QLabel(QStringLiteral("Mp3 Compression")), 0, 0, 1, 3);
+    mp3Layout->addWidget(new QLabel(tr("Mp3 Compression")), 0, 0, 1, 3);
     mp3Layout->addWidget(sliderCompression, 1, 0, 1, 3);
-    mp3Layout->addWidget(new QLabel(QStringLiteral("Low")), 2, 0, Qt::AlignLeft);
-    mp3Layout->addWidget(new QLabel(QStringLiteral("Medium")), 2, 1, Qt::AlignHCenter);
-    mp3Layout->addWidget(new QLabel(QStringLiteral("High")), 2, 2, Qt::AlignRight);
+    mp3Layout->addWidget(new QLabel(tr("Low")), 2, 0, Qt::AlignLeft);
+    mp3Layout->addWidget(new QLabel(tr("Medium")), 2, 1, Qt::AlignHCenter);
+    mp3Layout->addWidget(new QLabel(tr("High")), 2, 2, Qt::AlignRight);
     mp3Layout->addWidget(mp3Mono, 3, 0);
     mp3Layout->addWidget(mp3Stereo, 3, 1);
 
-    frameSelectWaveParameters_ = new QGroupBox(QStringLiteral("Mp3 to Wave Options"));
-    auto* waveStereo =
-        Option(QStringLiteral("Stereo Output"),
-               QStringLiteral("Creates a new Wave file with Left and Right channel in stereo"),
-               QStringLiteral("iSFORCE"), &WaveChannelMode);
+    frameSelectWaveParameters_ = new QGroupBox(tr("Mp3 to Wave Options"));
+    auto* waveStereo = Option(tr("Stereo Output"),
+                              tr("Creates a new Wave file with Left and Right channel in stereo"),
+                              QStringLiteral("iSFORCE"), &WaveChannelMode);
     waveStereo->setChecked(true);
     auto* waveLayout = new QVBoxLayout(frameSelectWaveParameters_);
     waveLayout->addWidget(waveStereo);
-    waveLayout->addWidget(Option(QStringLiteral("Mono Output (mix Left and Right Channel)"),
-                                 QStringLiteral("Creates a new Wave file mixing left and right "
-                                                "audio channel together into mono file"),
+    waveLayout->addWidget(Option(tr("Mono Output (mix Left and Right Channel)"),
+                                 tr("Creates a new Wave file mixing left and right "
+                                    "audio channel together into mono file"),
                                  QStringLiteral("iMIX"), &WaveChannelMode));
     waveLayout->addWidget(
-        Option(QStringLiteral("Output Right Channel only"),
-               QStringLiteral("Creates a new Wave file using information from the right channel "
-                              "only"),
+        Option(tr("Output Right Channel only"),
+               tr("Creates a new Wave file using information from the right channel "
+                  "only"),
                QStringLiteral("iRIGHT"), &WaveChannelMode));
     waveLayout->addWidget(
-        Option(QStringLiteral("Output Left Channel only"),
-               QStringLiteral("Creates a new Wave file using information from the left channel "
-                              "only"),
+        Option(tr("Output Left Channel only"),
+               tr("Creates a new Wave file using information from the left channel "
+                  "only"),
                QStringLiteral("iLEFT"), &WaveChannelMode));
 
     direction_ = new QLabel;
     direction_->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
-    cmdConvert = Button(QStringLiteral("cmdConvert"), QStringLiteral("Convert"),
-                        QStringLiteral("Create a new file"));
-    Hint(cmdConvert, QStringLiteral("Converts selected file to a new file based on selection. If "
-                                    "a new file exists a warning will come up."));
+    cmdConvert = Button(QStringLiteral("cmdConvert"), tr("Convert"), tr("Create a new file"));
+    Hint(cmdConvert, tr("Converts selected file to a new file based on selection. If "
+                        "a new file exists a warning will come up."));
     connect(cmdConvert, &QPushButton::clicked, this, &frmAudioConversion::cmdConvert_Click);
-    cmdCancel = Button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = Button(QStringLiteral("cmdCancel"), tr("Cancel"));
     connect(cmdCancel, &QPushButton::clicked, this, &frmAudioConversion::cmdCancel_Click);
-    cmdExit = Button(QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    cmdExit = Button(QStringLiteral("cmdExit"), tr("Exit"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     progressConversion = new QProgressBar;
     progressConversion->setRange(0, 100);
@@ -194,16 +190,16 @@ void frmAudioConversion::BuildLayout() {
     auto* grid = new QGridLayout(this);
     QWidget* const sections[] = {conversionType, sourceFrame, destinationFrame};
     for (int step = 0; step < 3; ++step) {
-        grid->addWidget(new QLabel(QStringLiteral("Step %1").arg(step + 1)), step, 0, Qt::AlignTop);
+        grid->addWidget(new QLabel(tr("Step %1").arg(step + 1)), step, 0, Qt::AlignTop);
         grid->addWidget(sections[step], step, 1, 1, 3);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Step 4")), 3, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(tr("Step 4")), 3, 0, Qt::AlignTop);
     grid->addWidget(frameSelectMp3Parameters_, 3, 1, 1, 3);
     grid->addWidget(frameSelectWaveParameters_, 3, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Step 5")), 4, 0);
+    grid->addWidget(new QLabel(tr("Step 5")), 4, 0);
     grid->addWidget(direction_, 4, 1);
     grid->addWidget(progressConversion, 4, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Step 6")), 5, 0);
+    grid->addWidget(new QLabel(tr("Step 6")), 5, 0);
     grid->addWidget(cmdConvert, 5, 1);
     grid->addWidget(cmdCancel, 5, 2);
     grid->addWidget(cmdExit, 5, 3);
@@ -244,20 +240,18 @@ void frmAudioConversion::SetDirection(int direction) {
     optMp3ToWave->setChecked(direction == 0);
     frameSelectMp3Parameters_->setVisible(direction != 0);
     frameSelectWaveParameters_->setVisible(direction == 0);
-    direction_->setText(direction != 0 ? QStringLiteral("Wave  ->  Mp3")
-                                       : QStringLiteral("Mp3  ->  Wave"));
+    direction_->setText(direction != 0 ? tr("Wave  ->  Mp3") : tr("Mp3  ->  Wave"));
     lblSourceFile->clear();
     lblDestinationFile->clear();
 }
 
 void frmAudioConversion::cmdSource_Click() {
     const bool toMp3 = ConversionDirection != 0;
-    const QString path =
-        prompts_.openFileName(FileDialogRequest{QStringLiteral("Select file to be converted"),
-                                                toMp3 ? QStringLiteral("Wave files(*.wav)|*.wav")
-                                                      : QStringLiteral("Mp3 files(*.mp3)|*.mp3"),
-                                                {},
-                                                {}});
+    const QString path = prompts_.openFileName(
+        FileDialogRequest{tr("Select file to be converted"),
+                          toMp3 ? tr("Wave files(*.wav)|*.wav") : tr("Mp3 files(*.mp3)|*.mp3"),
+                          {},
+                          {}});
     if (path.isEmpty()) return;  // a cancelled dialog keeps both captions as they were
     lblSourceFile->setText(path);
     lblDestinationFile->setText(WithoutExtension(path) +
@@ -266,23 +260,22 @@ void frmAudioConversion::cmdSource_Click() {
 
 void frmAudioConversion::cmdDestination_Click() {
     if (lblSourceFile->text().isEmpty()) {
-        prompts_.message(Notice(QStringLiteral("Please select file to be converted first..."),
-                                PromptIcon::Information));
+        prompts_.message(
+            Notice(tr("Please select file to be converted first..."), PromptIcon::Information));
         return;
     }
     const bool toMp3 = ConversionDirection != 0;
     const QString path = prompts_.saveFileName(FileDialogRequest{
-        QStringLiteral("Select new filename"),
-        toMp3 ? QStringLiteral("Mp3 files(*.mp3)|*.mp3")
-              : QStringLiteral("Wave files(*.wav)|*.wav"),
+        tr("Select new filename"),
+        toMp3 ? tr("Mp3 files(*.mp3)|*.mp3") : tr("Wave files(*.wav)|*.wav"),
         QFileInfo(lblDestinationFile->text()).absolutePath(), lblDestinationFile->text()});
     if (!path.isEmpty()) lblDestinationFile->setText(path);
 }
 
 void frmAudioConversion::cmdConvert_Click() {
     if (lblSourceFile->text().isEmpty()) {
-        prompts_.message(Notice(QStringLiteral("Please select a file be converted first..."),
-                                PromptIcon::Information));
+        prompts_.message(
+            Notice(tr("Please select a file be converted first..."), PromptIcon::Information));
         return;
     }
     Convert(lblSourceFile->text(), lblDestinationFile->text());
@@ -291,8 +284,8 @@ void frmAudioConversion::cmdConvert_Click() {
 void frmAudioConversion::Convert(const QString& source, const QString& destination) {
     if (QFileInfo::exists(destination)) {
         MessagePrompt question{kProgramTitle,
-                               QStringLiteral("Destination file already exists. Overwrite "
-                                              "existing file?"),
+                               tr("Destination file already exists. Overwrite "
+                                  "existing file?"),
                                PromptIcon::Question,
                                {PromptButton::Yes, PromptButton::No},
                                PromptButton::No};
@@ -303,7 +296,7 @@ void frmAudioConversion::Convert(const QString& source, const QString& destinati
         ConversionDirection != 0 ? ConversionKind::WaveToMp3 : ConversionKind::Mp3ToWave;
     const QString keywords = Keywords();
     SetWorking(true);
-    InfoStatusBar->showMessage(QStringLiteral("Converting audio file. Please wait..."));
+    InfoStatusBar->showMessage(tr("Converting audio file. Please wait..."));
     job_ = jobs_.run<QString>(
         this,
         [kind, source, destination, keywords](JobControl& control) {
@@ -328,13 +321,12 @@ void frmAudioConversion::cmdCancel_Click() {
 void frmAudioConversion::Report(const QString& result) {
     SetWorking(false);
     if (result == kConversionSuccess) {
-        prompts_.message(
-            Notice(QStringLiteral("File converted succesfully"), PromptIcon::Information));
-        InfoStatusBar->showMessage(QStringLiteral("New file created succesfully."));
+        prompts_.message(Notice(tr("File converted succesfully"), PromptIcon::Information));
+        InfoStatusBar->showMessage(tr("New file created succesfully."));
     } else {
-        prompts_.message(Notice(QStringLiteral("Could not convert the file. Error code=") + result,
-                                PromptIcon::Critical));
-        InfoStatusBar->showMessage(QStringLiteral("Problem creating new file."));
+        prompts_.message(
+            Notice(tr("Could not convert the file. Error code=") + result, PromptIcon::Critical));
+        InfoStatusBar->showMessage(tr("Problem creating new file."));
     }
     emit conversionFinished();
 }

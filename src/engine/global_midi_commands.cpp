@@ -5,6 +5,8 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace oq {
@@ -32,7 +34,8 @@ GlobalMidiCommands::Shown GlobalMidiCommands::VelocityUp() {
 }
 
 QString GlobalMidiCommands::TransposeInfoText() const {
-    return QStringLiteral("MIDI Transpose = ") + NumberText(context_.GlobalTranspose);
+    return QCoreApplication::translate("oq::GlobalMidiCommands", "MIDI Transpose = ") +
+           NumberText(context_.GlobalTranspose);
 }
 
 // A note stepping past either end comes in at the other, so a step up and a step down cancel.

@@ -60,7 +60,8 @@ GmNames GmNames::Installed(Prompts& prompts) {
 
 QString GmNames::GetNoteName(int note) const {
     if (note < 0) {
-        prompts_->message(Notice(QStringLiteral("Invalid MIDI Note"), PromptIcon::None));
+        prompts_->message(Notice(QCoreApplication::translate("oq::GmNames", "Invalid MIDI Note"),
+                                 PromptIcon::None));
         return QString();
     }
     return QStringLiteral("%1 %2 ").arg(QLatin1String(kPitchClasses[note % 12])).arg(note);
@@ -76,6 +77,7 @@ QString GmNames::GetDrumName(int key) const {
     return LineOf(drumFile_, key, nullptr);
 }
 
+// Not translated, like the note and instrument names: descriptions go into setup files.
 QString GmNames::GetMidiInfoText(int note, const NoteSlot& slot) const {
     if (LenientNumber(slot.MidiChannel) == 9) {
         return QStringLiteral("MIDI Drum Note  ") + GetDrumName(note);
@@ -85,18 +87,23 @@ QString GmNames::GetMidiInfoText(int note, const NoteSlot& slot) const {
 }
 
 QString GmNames::GetInputLabel(int note) {
-    if (note >= 49 && note <= 56) return QStringLiteral("Adaptive Input %1").arg(note - 48);
-    if (IsPad(note)) return QStringLiteral("Note %1").arg(note - kFirstPad + 1);
+    if (note >= 49 && note <= 56)
+        return QCoreApplication::translate("oq::GmNames", "Adaptive Input %1").arg(note - 48);
+    if (IsPad(note))
+        return QCoreApplication::translate("oq::GmNames", "Note %1").arg(note - kFirstPad + 1);
     return QString();
 }
 
 GmNames::ListItems GmNames::LoadInstrumentList(bool reportMissing) const {
-    return LoadList(instrumentFile_, QStringLiteral("MIDI Instrument info not found..."),
+    return LoadList(instrumentFile_,
+                    QCoreApplication::translate("oq::GmNames", "MIDI Instrument info not found..."),
                     reportMissing);
 }
 
 GmNames::ListItems GmNames::LoadDrumList(bool reportMissing) const {
-    return LoadList(drumFile_, QStringLiteral("MIDI Drum info not found..."), reportMissing);
+    return LoadList(drumFile_,
+                    QCoreApplication::translate("oq::GmNames", "MIDI Drum info not found..."),
+                    reportMissing);
 }
 
 GmNames::ListItems GmNames::LoadList(const QString& file, const QString& missingText,
@@ -105,8 +112,9 @@ GmNames::ListItems GmNames::LoadList(const QString& file, const QString& missing
     const QStringList lines = ReadListFileLines(file, &result.fileFound);
     if (!result.fileFound) {
         if (reportMissing) {
-            prompts_->message(MessagePrompt{QStringLiteral("Please reinstall Orvelle Quindara"),
-                                            missingText, PromptIcon::Information});
+            prompts_->message(MessagePrompt{
+                QCoreApplication::translate("oq::GmNames", "Please reinstall Orvelle Quindara"),
+                missingText, PromptIcon::Information});
         }
         for (int k = 0; k < kSlotCount; ++k) result.items << QStringLiteral(" %1").arg(k);
         return result;

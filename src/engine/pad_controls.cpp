@@ -8,6 +8,8 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace oq {
@@ -22,10 +24,14 @@ struct LoopOption {
 };
 
 constexpr LoopOption kLoopOptions[] = {
-    {false, false, false, "Play Wave Sound Once - Can retrigger"},
-    {false, false, false, "Play Wave Sound Once - No retrigger"},
-    {true, true, false, "Play Wave Sound Looped - Hold to play"},
-    {true, false, true, "Play Wave Sound Looped - Toggle On/Off"},
+    {false, false, false,
+     QT_TRANSLATE_NOOP("oq::PadControls", "Play Wave Sound Once - Can retrigger")},
+    {false, false, false,
+     QT_TRANSLATE_NOOP("oq::PadControls", "Play Wave Sound Once - No retrigger")},
+    {true, true, false,
+     QT_TRANSLATE_NOOP("oq::PadControls", "Play Wave Sound Looped - Hold to play")},
+    {true, false, true,
+     QT_TRANSLATE_NOOP("oq::PadControls", "Play Wave Sound Looped - Toggle On/Off")},
 };
 
 const LoopOption* LoopOptionAt(int position) {
@@ -45,9 +51,10 @@ PadControls::PadControls(Context& context, WaveChannels& channels, InputDispatch
 
 QString PadControls::LoopOptionToolTip(int position) {
     const LoopOption* option = LoopOptionAt(position);
-    return option ? QString::fromLatin1(option->toolTip) : QString();
+    return option ? QCoreApplication::translate("oq::PadControls", option->toolTip) : QString();
 }
 
+// Descriptions are not translated: they are written into setup files.
 QString PadControls::CompileWaveInfo(int note) const {
     if (!IsSlot(note)) return QString();
     const QString& file = context_.NoteSlots[note].WaveFileName;

@@ -41,7 +41,7 @@ void WavePlayback::ReportFailure(int note) {
     if (reported) return;
     reported = true;
     const NoteSlot& slot = context_.NoteSlots[note];
-    QString text = QStringLiteral("Problem playing specified audio file\n\nPad note %1: %2")
+    QString text = tr("Problem playing specified audio file\n\nPad note %1: %2")
                        .arg(note)
                        .arg(slot.WaveFileName);
     const QString reason = channels_.channel(note).lastError();

@@ -7,6 +7,7 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace oq {
@@ -39,8 +40,9 @@ Metronome::~Metronome() {
 }
 
 QString Metronome::TempoText(int beatsPerMinute) {
-    return QStringLiteral("Metronome Speed = ") + QString::number(beatsPerMinute) +
-           QStringLiteral(" beats per minute");
+    return QCoreApplication::translate("oq::Metronome", "Metronome Speed = ") +
+           QString::number(beatsPerMinute) +
+           QCoreApplication::translate("oq::Metronome", " beats per minute");
 }
 
 void Metronome::SetTempo(int beatsPerMinute) {

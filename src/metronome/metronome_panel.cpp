@@ -12,11 +12,11 @@
 namespace oq {
 
 MetronomePanel::MetronomePanel(Metronome& metronome, ProgramEvents& events, QWidget* parent)
-    : QGroupBox(QStringLiteral("Metronome"), parent) {
+    : QGroupBox(tr("Metronome"), parent) {
     setObjectName(QStringLiteral("frameMetronome"));
     switchMetronome = new LeverSwitch(2, this);
     switchMetronome->setObjectName(QStringLiteral("switchMetronome"));
-    switchMetronome->setToolTip(QStringLiteral("Metronome On/Off"));
+    switchMetronome->setToolTip(tr("Metronome On/Off"));
 
     spinMetronomeValue = new QSpinBox(this);
     spinMetronomeValue->setObjectName(QStringLiteral("spinMetronomeValue"));
@@ -26,12 +26,12 @@ MetronomePanel::MetronomePanel(Metronome& metronome, ProgramEvents& events, QWid
 
     MetronomeIndicator = new LevelMeter(this);
     MetronomeIndicator->setObjectName(QStringLiteral("MetronomeIndicator"));
-    MetronomeIndicator->setToolTip(QStringLiteral("Metronome Visual Indicator"));
+    MetronomeIndicator->setToolTip(tr("Metronome Visual Indicator"));
 
     cmdMetronomeSound = new QPushButton(this);
     cmdMetronomeSound->setObjectName(QStringLiteral("cmdMetronomeSound"));
-    cmdMetronomeSound->setText(QStringLiteral("Sound"));
-    cmdMetronomeSound->setToolTip(QStringLiteral("Metronome Sound On/Off"));
+    cmdMetronomeSound->setText(tr("Sound"));
+    cmdMetronomeSound->setToolTip(tr("Metronome Sound On/Off"));
     cmdMetronomeSound->setCheckable(true);
     cmdMetronomeSound->setChecked(metronome.soundOn());
     // Lit while the beat sounds, as the recorder's format buttons are.

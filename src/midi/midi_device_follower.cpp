@@ -96,12 +96,12 @@ void MidiDeviceFollower::ShowNotice() {
     QStringList parts;
     const auto describe = [&parts](const QString& port, const Followed& followed) {
         if (!followed.missing.isEmpty())
-            parts.append(QStringLiteral("%1 device \"%2\" is gone").arg(port, followed.missing));
+            parts.append(tr("%1 device \"%2\" is gone").arg(port, followed.missing));
         if (!followed.back.isEmpty())
-            parts.append(QStringLiteral("%1 device \"%2\" is back").arg(port, followed.back));
+            parts.append(tr("%1 device \"%2\" is back").arg(port, followed.back));
     };
-    describe(QStringLiteral("MIDI In"), in_);
-    describe(QStringLiteral("MIDI Out"), out_);
+    describe(tr("MIDI In"), in_);
+    describe(tr("MIDI Out"), out_);
     const QString notice = parts.join(QStringLiteral("; "));
     if (notice == shownNotice_) return;
     if (notice.isEmpty()) {

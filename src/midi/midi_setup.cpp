@@ -5,15 +5,24 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace oq {
 
 namespace {
 
-const QString kNoMidiInText = QStringLiteral("No avaliable Midi In Devices detected");
-const QString kNoMidiOutText = QStringLiteral("No avaliable Midi Out Devices detected");
-const QString kMidiOutBehindText = QStringLiteral("MIDI Out is behind");
+// Asked for each time, so a translator installed after start-up is followed.
+QString NoMidiInText() {
+    return QCoreApplication::translate("oq::MidiSetup", "No avaliable Midi In Devices detected");
+}
+QString NoMidiOutText() {
+    return QCoreApplication::translate("oq::MidiSetup", "No avaliable Midi Out Devices detected");
+}
+QString MidiOutBehindText() {
+    return QCoreApplication::translate("oq::MidiSetup", "MIDI Out is behind");
+}
 
 int NameLengths(const QStringList& names) {
     int sum = 0;
@@ -48,30 +57,30 @@ void MidiSetup::VerifyMidiDevices() {
 void MidiSetup::OpenMidiInPort() {
     const QStringList names = midiIn_.deviceNames();
     if (names.isEmpty()) {
-        ShowStatus(kNoMidiInText);
+        ShowStatus(NoMidiInText());
         return;
     }
     chosenInDevice_ = names.value(context_.MidiInDevice);
     if (midiIn_.isOpen()) midiIn_.close();
     if (midiIn_.open(context_.MidiInDevice)) {
-        TakeBackStatus(kNoMidiInText);
+        TakeBackStatus(NoMidiInText());
     } else {
-        ShowStatus(kNoMidiInText);
+        ShowStatus(NoMidiInText());
     }
 }
 
 void MidiSetup::OpenMidiOutPort() {
     const QStringList names = midiOut_.deviceNames();
     if (names.isEmpty()) {
-        ShowStatus(kNoMidiOutText);
+        ShowStatus(NoMidiOutText());
         return;
     }
     chosenOutDevice_ = names.value(context_.MidiOutDevice);
     if (midiOut_.isOpen() || midiOut_.deviceIndex() == -1) midiOut_.close();
     if (midiOut_.open(context_.MidiOutDevice)) {
-        TakeBackStatus(kNoMidiOutText);
+        TakeBackStatus(NoMidiOutText());
     } else {
-        ShowStatus(kNoMidiOutText);
+        ShowStatus(NoMidiOutText());
     }
 }
 
@@ -101,9 +110,9 @@ void MidiSetup::SetMidiMainVolume() {
 
 void MidiSetup::CheckMidiOutBehind() {
     if (!midiOut_.isBehind()) {
-        TakeBackStatus(kMidiOutBehindText);
-    } else if (shownStatus_ != kMidiOutBehindText) {
-        ShowStatus(kMidiOutBehindText);
+        TakeBackStatus(MidiOutBehindText());
+    } else if (shownStatus_ != MidiOutBehindText()) {
+        ShowStatus(MidiOutBehindText());
     }
 }
 

@@ -17,18 +17,30 @@ namespace oq {
 namespace {
 
 const char* const kInfoTexts[] = {
-    "The purpose of this setup is to enable Orvelle - Quindara software to communicate with the "
-    "soundcard and any external MIDI controller like an electronic keyboard, digital piano or "
-    "other similar device you might have connected to the computer.",
-    "As the names and types of MIDI drivers vary from one computer to another you have to select "
-    "the ones that works on your computer.",
-    "To select MIDI Out driver choose one from the MIDI Out Driver selection box and click on the "
-    "\"Test MIDI Out\" button. If you can hear the sound of a piano note you have found the right "
-    "driver. Click \"Ok\" button to accept and save the MIDI settings.",
-    "If you have got a MIDI device connected to the computer, please refer to the manual for your "
-    "MIDI In driver details.",
-    "If you haven't got any MIDI devices connected to the computer you don't have to select any "
-    "MIDI In drivers.",
+    QT_TRANSLATE_NOOP(
+        "oq::MidiSetupDialog",
+        "The purpose of this setup is to enable Orvelle - Quindara software to communicate with "
+        "the "
+        "soundcard and any external MIDI controller like an electronic keyboard, digital piano or "
+        "other similar device you might have connected to the computer."),
+    QT_TRANSLATE_NOOP("oq::MidiSetupDialog",
+                      "As the names and types of MIDI drivers vary from one computer to another "
+                      "you have to select "
+                      "the ones that works on your computer."),
+    QT_TRANSLATE_NOOP("oq::MidiSetupDialog",
+                      "To select MIDI Out driver choose one from the MIDI Out Driver selection box "
+                      "and click on the "
+                      "\"Test MIDI Out\" button. If you can hear the sound of a piano note you "
+                      "have found the right "
+                      "driver. Click \"Ok\" button to accept and save the MIDI settings."),
+    QT_TRANSLATE_NOOP("oq::MidiSetupDialog",
+                      "If you have got a MIDI device connected to the computer, please refer to "
+                      "the manual for your "
+                      "MIDI In driver details."),
+    QT_TRANSLATE_NOOP("oq::MidiSetupDialog",
+                      "If you haven't got any MIDI devices connected to the computer you don't "
+                      "have to select any "
+                      "MIDI In drivers."),
 };
 
 // The explanations wrap at this many average characters, which keeps the dialog compact.
@@ -53,49 +65,44 @@ MidiSetupDialog::MidiSetupDialog(Context& context, MidiSetup& midiSetup, Setting
                                  QWidget* parent)
     : QDialog(parent), session_(context, midiSetup, settings) {
     setObjectName(QStringLiteral("frmMIDISETUP"));
-    setWindowTitle(QStringLiteral("MIDI Setup"));
+    setWindowTitle(tr("MIDI Setup"));
     setModal(true);
 
-    comboSystem_ =
-        MakeDropDownList(QStringLiteral("ComboMIDISystem"),
-                         QStringLiteral("The MIDI system the devices are found on"), this);
+    comboSystem_ = MakeDropDownList(QStringLiteral("ComboMIDISystem"),
+                                    tr("The MIDI system the devices are found on"), this);
     for (MidiSystem system : kMidiSystemChoices) {
         comboSystem_->addItem(MidiSystemChoiceName(system), static_cast<int>(system));
     }
     lblSystemNote_ = new QLabel(this);
     lblSystemNote_->setObjectName(QStringLiteral("lblMIDISystemNote"));
     comboMidiOut_ = MakeDropDownList(QStringLiteral("ComboMIDIOUT"),
-                                     QStringLiteral("The device that plays the MIDI slots"), this);
-    comboMidiIn_ =
-        MakeDropDownList(QStringLiteral("ComboMIDIIN"),
-                         QStringLiteral("The keyboard or controller that plays the pads"), this);
-    auto* cmdTestMidi =
-        MakeDialogButton(QStringLiteral("Test MIDI Out"), QStringLiteral("cmdTestMidi"),
-                         QStringLiteral("Hold to sound middle C on the MIDI Out device"), this);
-    auto* cmdMoreInfo = MakeDialogButton(QStringLiteral("More Info"), QStringLiteral("cmdMoreInfo"),
-                                         QStringLiteral("Explains the choices"), this);
-    auto* cmdOK = MakeDialogButton(QStringLiteral("Ok"), QStringLiteral("cmdOK"),
-                                   QStringLiteral("Store the devices and open them"), this);
+                                     tr("The device that plays the MIDI slots"), this);
+    comboMidiIn_ = MakeDropDownList(QStringLiteral("ComboMIDIIN"),
+                                    tr("The keyboard or controller that plays the pads"), this);
+    auto* cmdTestMidi = MakeDialogButton(tr("Test MIDI Out"), QStringLiteral("cmdTestMidi"),
+                                         tr("Hold to sound middle C on the MIDI Out device"), this);
+    auto* cmdMoreInfo = MakeDialogButton(tr("More Info"), QStringLiteral("cmdMoreInfo"),
+                                         tr("Explains the choices"), this);
+    auto* cmdOK = MakeDialogButton(tr("Ok"), QStringLiteral("cmdOK"),
+                                   tr("Store the devices and open them"), this);
     cmdOK->setDefault(true);
-    auto* cmdCancel = MakeDialogButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"),
-                                       QStringLiteral("Leave the devices as they were"), this);
+    auto* cmdCancel = MakeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
+                                       tr("Leave the devices as they were"), this);
 
     auto* system = new QHBoxLayout;
     system->addWidget(comboSystem_);
     system->addWidget(lblSystemNote_);
     system->addStretch();
     auto* choices = new QGridLayout;
-    choices->addWidget(
-        Caption(QStringLiteral("MIDI System"), QStringLiteral("lblMIDISystem"), comboSystem_), 0,
-        0);
+    choices->addWidget(Caption(tr("MIDI System"), QStringLiteral("lblMIDISystem"), comboSystem_), 0,
+                       0);
     choices->addLayout(system, 1, 0, 1, 2);
-    choices->addWidget(
-        Caption(QStringLiteral("MIDI Out Driver"), QStringLiteral("lblMIDIOUT"), comboMidiOut_), 2,
-        0);
+    choices->addWidget(Caption(tr("MIDI Out Driver"), QStringLiteral("lblMIDIOUT"), comboMidiOut_),
+                       2, 0);
     choices->addWidget(comboMidiOut_, 3, 0);
     choices->addWidget(cmdTestMidi, 3, 1);
-    choices->addWidget(
-        Caption(QStringLiteral("MIDI In Driver"), QStringLiteral("lblMIDIIN"), comboMidiIn_), 4, 0);
+    choices->addWidget(Caption(tr("MIDI In Driver"), QStringLiteral("lblMIDIIN"), comboMidiIn_), 4,
+                       0);
     choices->addWidget(comboMidiIn_, 5, 0);
     choices->addWidget(cmdMoreInfo, 5, 1);
     choices->setColumnStretch(0, 1);
@@ -137,7 +144,7 @@ QWidget* MidiSetupDialog::MakeInfo() {
     const int width = kInfoWidthInCharacters * fontMetrics().averageCharWidth();
     int index = 0;
     for (const char* text : kInfoTexts) {
-        auto* label = new QLabel(QString::fromLatin1(text), info);
+        auto* label = new QLabel(tr(text), info);
         label->setObjectName(QStringLiteral("lblinfo%1").arg(index++));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

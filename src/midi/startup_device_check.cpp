@@ -6,6 +6,7 @@
 #include "engine/note_slots.h"
 #include "midi/midi_setup.h"
 
+#include <QCoreApplication>
 namespace oq {
 
 namespace {
@@ -37,12 +38,14 @@ StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, Context& context
                                           const SettingsStore& settings, Prompts& prompts,
                                           const std::function<void()>& showMidiSetupDialog) {
     if (!context.MidiInAvailable) {
-        prompts.message(
-            Notice(QStringLiteral("No MIDI In ports detected"), PromptIcon::Exclamation));
+        prompts.message(Notice(
+            QCoreApplication::translate("oq::StartupDeviceCheck", "No MIDI In ports detected"),
+            PromptIcon::Exclamation));
     }
     if (!context.MidiOutAvailable) {
-        prompts.message(
-            Notice(QStringLiteral("No MIDI Out ports detected"), PromptIcon::Exclamation));
+        prompts.message(Notice(
+            QCoreApplication::translate("oq::StartupDeviceCheck", "No MIDI Out ports detected"),
+            PromptIcon::Exclamation));
     }
 
     // A missing value reads as 0, so a machine without any device never asks.
@@ -56,11 +59,13 @@ StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, Context& context
         return StartupMidiOutcome::PortsOpened;
     }
 
-    prompts.message(MessagePrompt{QStringLiteral("MIDI Settings change detected"),
-                                  QStringLiteral("Please select your MIDI devices now..."),
-                                  PromptIcon::Information,
-                                  {PromptButton::Ok},
-                                  PromptButton::Ok});
+    prompts.message(MessagePrompt{
+        QCoreApplication::translate("oq::StartupDeviceCheck", "MIDI Settings change detected"),
+        QCoreApplication::translate("oq::StartupDeviceCheck",
+                                    "Please select your MIDI devices now..."),
+        PromptIcon::Information,
+        {PromptButton::Ok},
+        PromptButton::Ok});
     if (showMidiSetupDialog) showMidiSetupDialog();
     return StartupMidiOutcome::SetupDialogShown;
 }

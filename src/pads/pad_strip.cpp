@@ -7,6 +7,7 @@
 #include "components/widgets/rotary_knob.h"
 #include "engine/pad_controls.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,19 +20,22 @@ namespace oq {
 namespace {
 
 QString PanText(int pan) {
-    if (pan == 0) return QStringLiteral("Pan: centre");
-    return QStringLiteral("Pan: %1 %2 dB")
-        .arg(pan < 0 ? "L" : "R")
+    if (pan == 0) return QCoreApplication::translate("oq::PadStrip", "Pan: centre");
+    return QCoreApplication::translate("oq::PadStrip", "Pan: %1 %2 dB")
+        .arg(pan < 0 ? QCoreApplication::translate("oq::PadStrip", "L")
+                     : QCoreApplication::translate("oq::PadStrip", "R"))
         .arg(std::abs(pan) / 100.0, 0, 'f', 1);
 }
 
 QString VolumeText(int volume) {
-    return QStringLiteral("Volume: %1 dB").arg(volume / 100.0, 0, 'f', 1);
+    return QCoreApplication::translate("oq::PadStrip", "Volume: %1 dB")
+        .arg(volume / 100.0, 0, 'f', 1);
 }
 
 QString FrequencyText(int hertz) {
-    return hertz == 0 ? QStringLiteral("Frequency: the file's own rate")
-                      : QStringLiteral("Frequency: %1 Hz").arg(hertz);
+    return hertz == 0
+               ? QCoreApplication::translate("oq::PadStrip", "Frequency: the file's own rate")
+               : QCoreApplication::translate("oq::PadStrip", "Frequency: %1 Hz").arg(hertz);
 }
 
 QFont SmallFont(const QWidget& widget) {
@@ -87,7 +91,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
 
     ModeSelector = new LeverSwitch(2, this);
     ModeSelector->setObjectName(QStringLiteral("ModeSelector%1").arg(note));
-    ModeSelector->setPositionToolTips({QStringLiteral("MIDI note"), QStringLiteral("Wave sound")});
+    ModeSelector->setPositionToolTips({tr("MIDI note"), tr("Wave sound")});
     lblDisplayMidiParameter = new QLabel(QStringLiteral("123"), this);
     lblDisplayMidiParameter->setObjectName(QStringLiteral("lblDisplayMidiParameter%1").arg(note));
     lblDisplayMidiParameter->setAlignment(Qt::AlignCenter);
@@ -99,7 +103,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     functionArea_ = new QStackedWidget(this);
     functionArea_->addWidget(ModeSelector);
     functionArea_->addWidget(lblDisplayMidiParameter);
-    layout->addWidget(Caption(QStringLiteral("MIDI / Wave"), this));
+    layout->addWidget(Caption(tr("MIDI / Wave"), this));
     layout->addWidget(functionArea_);
 
     switchLoopOption = new LeverSwitch(4, this);
@@ -108,7 +112,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     for (int position = 0; position < 4; ++position)
         tips << PadControls::LoopOptionToolTip(position);
     switchLoopOption->setPositionToolTips(tips);
-    layout->addWidget(Caption(QStringLiteral("Loop"), this));
+    layout->addWidget(Caption(tr("Loop"), this));
     layout->addWidget(switchLoopOption, 0, Qt::AlignHCenter);
 
     knobPan = new RotaryKnob(this);
@@ -116,7 +120,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     knobPan->setRange(-10000, 10000);
     knobPan->setDefaultValue(0);
     knobPan->setValueText(PanText);
-    layout->addWidget(Caption(QStringLiteral("Pan"), this));
+    layout->addWidget(Caption(tr("Pan"), this));
     layout->addWidget(knobPan, 0, Qt::AlignHCenter);
 
     auto* levels = new QGridLayout;
@@ -142,8 +146,8 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     levels->addWidget(Level_Left, 0, 1);
     levels->addWidget(Level_Right, 0, 2);
     levels->addWidget(sliderFrequency, 0, 3);
-    levels->addWidget(Caption(QStringLiteral("Vol"), this), 1, 0);
-    levels->addWidget(Caption(QStringLiteral("Rate"), this), 1, 3);
+    levels->addWidget(Caption(tr("Vol"), this), 1, 0);
+    levels->addWidget(Caption(tr("Rate"), this), 1, 3);
     levels->setRowStretch(0, 1);
     layout->addLayout(levels, 1);
 
@@ -153,7 +157,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     waveFile_->setMinimumHeight(waveFile_->fontMetrics().height());  // a MIDI pad keeps the line
     layout->addWidget(waveFile_);
 
-    cmdSelectWaveFile = new QPushButton(QStringLiteral("Select Wave File"), this);
+    cmdSelectWaveFile = new QPushButton(tr("Select Wave File"), this);
     cmdSelectWaveFile->setObjectName(QStringLiteral("cmdSelectWaveFile%1").arg(note));
     cmdSelectWaveFile->setFont(SmallFont(*this));
     layout->addWidget(cmdSelectWaveFile);

@@ -7,6 +7,7 @@
 #include "engine/pad_controls.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -22,10 +23,13 @@ const QStringList kPlayableExtensions{QStringLiteral(".wav"), QStringLiteral(".f
                                       QStringLiteral(".aiff")};
 
 QString ConversionFailure(const QString& code) {
-    if (code == QLatin1String("i_ERR_SOURCE")) return QStringLiteral("the mp3 cannot be read");
+    if (code == QLatin1String("i_ERR_SOURCE"))
+        return QCoreApplication::translate("oq::WaveFileSelection", "the mp3 cannot be read");
     if (code == QLatin1String("i_ERR_DESTINATION"))
-        return QStringLiteral("the wave cannot be written there");
-    if (code == QLatin1String("i_ERR_FORMAT")) return QStringLiteral("it is not an mp3 file");
+        return QCoreApplication::translate("oq::WaveFileSelection",
+                                           "the wave cannot be written there");
+    if (code == QLatin1String("i_ERR_FORMAT"))
+        return QCoreApplication::translate("oq::WaveFileSelection", "it is not an mp3 file");
     return code;
 }
 
@@ -35,13 +39,6 @@ QString StartFolder() {
 }
 
 }  // namespace
-
-const QString WaveFileSelection::kAudioFileFilter = QStringLiteral(
-    "Audio "
-    "Files(*.wav;*.mp3;*.flac;*.ogg;*.aif;*.aiff)|*.wav;*.mp3;*."
-    "flac;*.ogg;*.aif;*.aiff");
-const QString WaveFileSelection::kLoadingStatus =
-    QStringLiteral("Loading sound file.Please wait...");
 
 QString ConvertMp3ForSlot(const QString& source, const QString& destination,
                           const ConversionProgress& progress) {
@@ -92,7 +89,7 @@ QString WaveFileSelection::ConvertToWave(const QString& mp3Path, JobControl& con
         return !control.isCanceled();
     });
     if (answer != kConversionSuccess) {
-        throw std::runtime_error(QStringLiteral("%1 could not be decoded into %2: %3")
+        throw std::runtime_error(tr("%1 could not be decoded into %2: %3")
                                      .arg(mp3Path, target, ConversionFailure(answer))
                                      .toStdString());
     }
@@ -102,9 +99,8 @@ QString WaveFileSelection::ConvertToWave(const QString& mp3Path, JobControl& con
 void WaveFileSelection::SelectWaveFile(int note) {
     if (!IsPad(note)) return;
     const QString current = channels_.channel(note).fileName();
-    const QString chosen = prompts_.openFileName(
-        FileDialogRequest{QStringLiteral("Open"), kAudioFileFilter,
-                          current.isEmpty() ? StartFolder() : QString(), current});
+    const QString chosen = prompts_.openFileName(FileDialogRequest{
+        tr("Open"), tr(kAudioFileFilter), current.isEmpty() ? StartFolder() : QString(), current});
     if (chosen.isEmpty()) return Done();
     const QString extension = ExtensionPart(chosen).toLower();
     if (extension == QLatin1String(".mp3")) {
@@ -116,7 +112,7 @@ void WaveFileSelection::SelectWaveFile(int note) {
         EndDecode(note);
         Bind(note, chosen);
     } else {
-        Report(QStringLiteral("%1\n\nA pad plays wave, mp3, FLAC, Ogg and AIFF files only.")
+        Report(tr("%1\n\nA pad plays wave, mp3, FLAC, Ogg and AIFF files only.")
                    .arg(QDir::toNativeSeparators(chosen)));
     }
     Done();
@@ -128,7 +124,7 @@ void WaveFileSelection::StartDecode(int note, const QString& mp3Path) {
     const quint64 selection = ++selection_[pad];
     decoding_[pad] = true;
     emit events_.busy(true);
-    emit events_.statusText(kLoadingStatus);
+    emit events_.statusText(tr(kLoadingStatus));
     JobCallbacks<QString> callbacks;
     callbacks.done = [this, note, selection](const QString& target) {
         if (selection != selection_[note - kFirstPad]) return;
@@ -166,7 +162,7 @@ void WaveFileSelection::Bind(int note, const QString& target) {
     if (!channel.load(target)) {
         const QString reason = channel.lastError();
         if (!slot.WaveFileName.isEmpty()) channel.load(slot.WaveFileName);
-        return Report(QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(target), reason));
+        return Report(tr("%1\n%2").arg(QDir::toNativeSeparators(target), reason));
     }
     slot.WaveAssigned = QStringLiteral("True");
     slot.WaveFileName = target;
@@ -178,12 +174,12 @@ void WaveFileSelection::Bind(int note, const QString& target) {
 }
 
 void WaveFileSelection::Report(const QString& text) {
-    prompts_.message(Notice(QStringLiteral("The sound file cannot be used for this pad:\n") + text,
+    prompts_.message(Notice(tr("The sound file cannot be used for this pad:\n") + text,
                             PromptIcon::Exclamation));
 }
 
 void WaveFileSelection::Done() {
-    emit events_.statusText(QStringLiteral("Done"));
+    emit events_.statusText(tr("Done"));
 }
 
 }  // namespace oq

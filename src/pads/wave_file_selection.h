@@ -30,8 +30,12 @@ QString ConvertMp3ForSlot(const QString& source, const QString& destination,
 class WaveFileSelection : public QObject {
     Q_OBJECT
   public:
-    static const QString kAudioFileFilter;
-    static const QString kLoadingStatus;
+    // Source texts; they are shown through tr().
+    static constexpr const char* kAudioFileFilter = QT_TR_NOOP(
+        "Audio "
+        "Files(*.wav;*.mp3;*.flac;*.ogg;*.aif;*.aiff)|*.wav;*.mp3;*."
+        "flac;*.ogg;*.aif;*.aiff");
+    static constexpr const char* kLoadingStatus = QT_TR_NOOP("Loading sound file.Please wait...");
 
     WaveFileSelection(Context& context, WaveChannels& channels, Prompts& prompts,
                       ProgramEvents& events, const PadControls& pads, QObject* parent = nullptr);

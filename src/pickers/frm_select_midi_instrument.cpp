@@ -21,14 +21,14 @@ frmSelectMidiInstrument::frmSelectMidiInstrument(Context& context, const GmNames
                                                  ProgramEvents& events, QWidget* parent)
     : QDialog(parent), context_(context), names_(names), events_(events) {
     setObjectName(QStringLiteral("frmSelectMidiInstrument"));
-    setWindowTitle(QStringLiteral("Select MIDI Instrument"));
+    setWindowTitle(tr("Select MIDI Instrument"));
     setModal(true);
 
     listMidiInstruments = new QListWidget(this);
     listMidiInstruments->setObjectName(QStringLiteral("listMidiInstruments"));
     listMidiInstruments->setMinimumSize(220, 330);
-    cmdSelect = MakeDialogButton(QStringLiteral("Select"), QStringLiteral("cmdSelect"),
-                                 QStringLiteral("Give every pad this instrument"), this);
+    cmdSelect = MakeDialogButton(tr("Select"), QStringLiteral("cmdSelect"),
+                                 tr("Give every pad this instrument"), this);
     cmdSelect->setDefault(true);
     const char* const texts[] = {"This will select a new", "MIDI Instrument", "for every note."};
     auto* layout = new QVBoxLayout(this);
@@ -60,12 +60,12 @@ QWidget* frmSelectMidiInstrument::BuildListIndexControls() {
     strip->setFixedSize(0, 0);
     txtListIndexNumber = new QLineEdit(strip);
     txtListIndexNumber->setObjectName(QStringLiteral("txtListIndexNumber"));
-    cmdSetListIndex = MakeDialogButton(QStringLiteral("Set Index"),
-                                       QStringLiteral("cmdSetListIndex"), QString(), strip);
+    cmdSetListIndex =
+        MakeDialogButton(tr("Set Index"), QStringLiteral("cmdSetListIndex"), QString(), strip);
     lblListIndex = new QLabel(strip);
     lblListIndex->setObjectName(QStringLiteral("lblListIndex"));
     auto* row = new QHBoxLayout(strip);
-    row->addWidget(new QLabel(QStringLiteral("List Index"), strip));
+    row->addWidget(new QLabel(tr("List Index"), strip));
     row->addWidget(txtListIndexNumber);
     row->addWidget(cmdSetListIndex);
     row->addWidget(lblListIndex);

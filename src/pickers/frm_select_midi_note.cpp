@@ -43,7 +43,7 @@ QListWidget* MakeList(const QString& name, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setMinimumSize(200, 300);
-    list->setToolTip(QStringLiteral("Right click to test"));
+    list->setToolTip(tr("Right click to test"));
     return list;
 }
 
@@ -66,7 +66,7 @@ frmSelectMidiNote::frmSelectMidiNote(Context& context, const GmNames& names,
                                      QWidget* parent)
     : QDialog(parent), events_(events), names_(names), editor_(context, names, dispatcher, events) {
     setObjectName(QStringLiteral("frmSelectMidiNote"));
-    setWindowTitle(QStringLiteral("Select MIDI Note, Instrument/Percussion"));
+    setWindowTitle(tr("Select MIDI Note, Instrument/Percussion"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
@@ -77,9 +77,8 @@ frmSelectMidiNote::frmSelectMidiNote(Context& context, const GmNames& names,
 
 void frmSelectMidiNote::BuildControls() {
     picCanvas = new StaffCanvas(this);
-    spinMidiNoteValue =
-        new ArrowSpinner(QStringLiteral("spinMidiNoteValue"),
-                         QStringLiteral("Move note up and down by semitones"), 127, this);
+    spinMidiNoteValue = new ArrowSpinner(QStringLiteral("spinMidiNoteValue"),
+                                         tr("Move note up and down by semitones"), 127, this);
     listMidiInstruments = MakeList(QStringLiteral("listMidiInstruments"), this);
     listMidiDrums = MakeList(QStringLiteral("listMidiDrums"), this);
     lblMidiInstrument = MakeLabel(QStringLiteral("lblMidiInstrument"), this);
@@ -87,14 +86,13 @@ void frmSelectMidiNote::BuildControls() {
     switchSelectInstrument_Percussion = new LeverSwitch(2, this);
     switchSelectInstrument_Percussion->setObjectName(
         QStringLiteral("switchSelectInstrument_Percussion"));
-    switchSelectInstrument_Percussion->setPositionToolTips(
-        {QStringLiteral("Instrument"), QStringLiteral("Percussion")});
-    spinMidiChannel = new ArrowSpinner(QStringLiteral("spinMidiChannel"),
-                                       QStringLiteral("Select MIDI Channel"), 15, this);
-    spinMidiBank = new ArrowSpinner(QStringLiteral("spinMidiBank"),
-                                    QStringLiteral("Select MIDI Bank"), 127, this);
-    spinMidiVelocity = new ArrowSpinner(QStringLiteral("spinMidiVelocity"),
-                                        QStringLiteral("Adjust MIDI Velocity"), 127, this);
+    switchSelectInstrument_Percussion->setPositionToolTips({tr("Instrument"), tr("Percussion")});
+    spinMidiChannel =
+        new ArrowSpinner(QStringLiteral("spinMidiChannel"), tr("Select MIDI Channel"), 15, this);
+    spinMidiBank =
+        new ArrowSpinner(QStringLiteral("spinMidiBank"), tr("Select MIDI Bank"), 127, this);
+    spinMidiVelocity =
+        new ArrowSpinner(QStringLiteral("spinMidiVelocity"), tr("Adjust MIDI Velocity"), 127, this);
     spinMidiVelocity->setValue(64);
     knobMidiPan = new RotaryKnob(this);
     knobMidiPan->setObjectName(QStringLiteral("knobMidiPan"));
@@ -108,19 +106,17 @@ void frmSelectMidiNote::BuildControls() {
     switchScrub->setPositionToolTips({QStringLiteral("Off"), QStringLiteral("On")});
     lblScrub = MakeLabel(QStringLiteral("lblScrub"), this, QStringLiteral("Off"));
     cmdPrevious = MakeDialogButton(QStringLiteral("<<"), QStringLiteral("cmdPrevious"),
-                                   QStringLiteral("Previous note"), this);
-    cmdNext = MakeDialogButton(QStringLiteral(">>"), QStringLiteral("cmdNext"),
-                               QStringLiteral("Next note"), this);
-    cmdDefault = MakeDialogButton(QStringLiteral("Default"), QStringLiteral("cmdDefault"),
-                                  QStringLiteral("Reset to Default Note"), this);
-    cmdClose = MakeDialogButton(QStringLiteral("Close"), QStringLiteral("cmdClose"),
-                                QStringLiteral("Close"), this);
+                                   tr("Previous note"), this);
+    cmdNext =
+        MakeDialogButton(QStringLiteral(">>"), QStringLiteral("cmdNext"), tr("Next note"), this);
+    cmdDefault = MakeDialogButton(tr("Default"), QStringLiteral("cmdDefault"),
+                                  tr("Reset to Default Note"), this);
+    cmdClose = MakeDialogButton(tr("Close"), QStringLiteral("cmdClose"), tr("Close"), this);
     lblMidiNoteNameDisplay = MakeLabel(QStringLiteral("lblMidiNoteNameDisplay"), this);
     lblCurrentNoteDisplay = MakeLabel(QStringLiteral("lblCurrentNoteDisplay"), this);
     lblCurrentLorrinNote = MakeLabel(QStringLiteral("lblCurrentLorrinNote"), this);
     lblMidiChannel = MakeLabel(QStringLiteral("lblMidiChannel"), this);
-    lblMidiChannel->setToolTip(
-        QStringLiteral("MIDI Channel -double click to change to drum channel"));
+    lblMidiChannel->setToolTip(tr("MIDI Channel -double click to change to drum channel"));
     lblMidiBank = MakeLabel(QStringLiteral("lblMidiBank"), this);
     lblMidiVelocity = MakeLabel(QStringLiteral("lblMidiVelocity"), this);
     lblMidiPan = MakeLabel(QStringLiteral("lblMidiPan"), this);
@@ -150,31 +146,29 @@ void frmSelectMidiNote::BuildLayout() {
     lists_->setColumnStretch(1, 1);
     lists_->setRowStretch(1, 1);
 
-    auto* selectFrame = new QGroupBox(QStringLiteral("Select"), this);
+    auto* selectFrame = new QGroupBox(tr("Select"), this);
     auto* select = new QGridLayout(selectFrame);
     select->addWidget(switchSelectInstrument_Percussion, 0, 0, 2, 1);
-    select->addWidget(new QLabel(QStringLiteral("Instrument"), selectFrame), 0, 1, Qt::AlignTop);
-    select->addWidget(new QLabel(QStringLiteral("Percussion"), selectFrame), 1, 1, Qt::AlignBottom);
+    select->addWidget(new QLabel(tr("Instrument"), selectFrame), 0, 1, Qt::AlignTop);
+    select->addWidget(new QLabel(tr("Percussion"), selectFrame), 1, 1, Qt::AlignBottom);
     auto* panFrame = new QGroupBox(QStringLiteral("Panning"), this);
     auto* pan = new QHBoxLayout(panFrame);
     pan->addWidget(knobMidiPan);
     pan->addWidget(lblMidiPan);
-    auto* scrubFrame = new QGroupBox(QStringLiteral("Scrub"), this);
+    auto* scrubFrame = new QGroupBox(tr("Scrub"), this);
     auto* scrub = new QHBoxLayout(scrubFrame);
     scrub->addWidget(switchScrub);
     scrub->addWidget(lblScrub);
     auto* settings = new QHBoxLayout;
     settings->addWidget(selectFrame);
-    settings->addWidget(
-        ValueColumn(QStringLiteral("Channel"), spinMidiChannel, lblMidiChannel, this));
-    settings->addWidget(ValueColumn(QStringLiteral("Bank"), spinMidiBank, lblMidiBank, this));
-    settings->addWidget(
-        ValueColumn(QStringLiteral("Velocity"), spinMidiVelocity, lblMidiVelocity, this));
+    settings->addWidget(ValueColumn(tr("Channel"), spinMidiChannel, lblMidiChannel, this));
+    settings->addWidget(ValueColumn(tr("Bank"), spinMidiBank, lblMidiBank, this));
+    settings->addWidget(ValueColumn(tr("Velocity"), spinMidiVelocity, lblMidiVelocity, this));
     settings->addWidget(panFrame);
     settings->addWidget(scrubFrame);
     settings->addStretch();
 
-    auto* browseFrame = new QGroupBox(QStringLiteral("Select Previous/Next Note"), this);
+    auto* browseFrame = new QGroupBox(tr("Select Previous/Next Note"), this);
     auto* browse = new QHBoxLayout(browseFrame);
     browse->addWidget(cmdPrevious);
     browse->addWidget(cmdNext);

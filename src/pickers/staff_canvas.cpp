@@ -14,7 +14,7 @@ StaffCanvas::StaffCanvas(QWidget* parent)
       sharpSign_(staff::kSharpSize, staff::kSharpX) {
     setObjectName(QStringLiteral("picCanvas"));
     setFixedSize(staff::kCanvasWidth, staff::kCanvasHeight);
-    setToolTip(QStringLiteral("Drag note up and down with the mouse, right click to test"));
+    setToolTip(tr("Drag note up and down with the mouse, right click to test"));
     setCursor(Qt::PointingHandCursor);
     connect(&noteHead_, &StaffSprite::moved, this, qOverload<>(&QWidget::update));
     connect(&sharpSign_, &StaffSprite::moved, this, qOverload<>(&QWidget::update));

@@ -57,7 +57,7 @@ QGroupBox* Frame(const QString& caption, QSpinBox* spinner, QLabel* label, QWidg
 frmStartupOptions::frmStartupOptions(StartupOptions& options, const GmNames& names, QWidget* parent)
     : QDialog(parent), options_(options) {
     setObjectName(QStringLiteral("frmStartupOptions"));
-    setWindowTitle(QStringLiteral("Startup Defaults"));
+    setWindowTitle(tr("Startup Defaults"));
     setModal(true);
     BuildControls(names);
     Follow();
@@ -65,18 +65,17 @@ frmStartupOptions::frmStartupOptions(StartupOptions& options, const GmNames& nam
 }
 
 void frmStartupOptions::BuildControls(const GmNames& names) {
-    spinMidiChannel = MakeSpinner(QStringLiteral("spinMidiChannel"),
-                                  QStringLiteral("Select MIDI Channel"), 15, this);
-    spinMidiBank =
-        MakeSpinner(QStringLiteral("spinMidiBank"), QStringLiteral("Select MIDI Bank"), 127, this);
-    spinMidiVelocity = MakeSpinner(QStringLiteral("spinMidiVelocity"),
-                                   QStringLiteral("Select MIDI Velocity"), 127, this);
+    spinMidiChannel =
+        MakeSpinner(QStringLiteral("spinMidiChannel"), tr("Select MIDI Channel"), 15, this);
+    spinMidiBank = MakeSpinner(QStringLiteral("spinMidiBank"), tr("Select MIDI Bank"), 127, this);
+    spinMidiVelocity =
+        MakeSpinner(QStringLiteral("spinMidiVelocity"), tr("Select MIDI Velocity"), 127, this);
     spinMidiPatch = MakeSpinner(QStringLiteral("spinMidiPatch"), QString(), 127, this);
     spinMidiMainVolume = MakeSpinner(QStringLiteral("spinMidiMainVolume"), QString(), 127, this);
-    spinMidiMetronome = MakeSpinner(QStringLiteral("spinMidiMetronome"),
-                                    QStringLiteral("Select Metronome Sound"), 127, this);
+    spinMidiMetronome =
+        MakeSpinner(QStringLiteral("spinMidiMetronome"), tr("Select Metronome Sound"), 127, this);
     spinMetronomeVelocity = MakeSpinner(QStringLiteral("spinMetronomeVelocity"),
-                                        QStringLiteral("Select Metronome Velocity"), 127, this);
+                                        tr("Select Metronome Velocity"), 127, this);
     lblMidiChannel = MakeLabel(QStringLiteral("lblMidiChannel"), this);
     lblMidiBank = MakeLabel(QStringLiteral("lblMidiBank"), this);
     lblMidiVelocity = MakeLabel(QStringLiteral("lblMidiVelocity"), this);
@@ -94,36 +93,33 @@ void frmStartupOptions::BuildControls(const GmNames& names) {
         listMidiInstruments->verticalScrollBar()->sizeHint().width());
     lblMidiInstrument = new QLabel(this);
     lblMidiInstrument->setObjectName(QStringLiteral("lblMidiInstrument"));
-    listMetronomeSound = MakeDropDownList(QStringLiteral("listMetronomeSound"),
-                                          QStringLiteral("Select Metronome Sound"), this);
+    listMetronomeSound =
+        MakeDropDownList(QStringLiteral("listMetronomeSound"), tr("Select Metronome Sound"), this);
     listMetronomeSound->addItems(names.LoadDrumList(true).items);
     lblMidiMetronomeInstrument = new QLabel(this);
     lblMidiMetronomeInstrument->setObjectName(QStringLiteral("lblMidiMetronomeInstrument"));
 
     cmdOk = MakeDialogButton(QStringLiteral("Ok"), QStringLiteral("cmdOk"),
-                             QStringLiteral("Accept new values and save"), this);
+                             tr("Accept new values and save"), this);
     cmdOk->setDefault(true);
-    cmdCancel = MakeDialogButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"),
-                                 QStringLiteral("Exit without saving"), this);
-    cmdReset = MakeDialogButton(QStringLiteral("Reset"), QStringLiteral("cmdReset"),
-                                QStringLiteral("Restore initial settings"), this);
+    cmdCancel = MakeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
+                                 tr("Exit without saving"), this);
+    cmdReset = MakeDialogButton(tr("Reset"), QStringLiteral("cmdReset"),
+                                tr("Restore initial settings"), this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Frame(QStringLiteral("MIDI Channel"), spinMidiChannel, lblMidiChannel, this), 0,
+    grid->addWidget(Frame(tr("MIDI Channel"), spinMidiChannel, lblMidiChannel, this), 0, 0);
+    grid->addWidget(Frame(tr("MIDI Bank"), spinMidiBank, lblMidiBank, this), 1, 0);
+    grid->addWidget(Frame(tr("MIDI Velocity"), spinMidiVelocity, lblMidiVelocity, this), 2, 0);
+    grid->addWidget(Frame(tr("MIDI Main Volume"), spinMidiMainVolume, lblMidiMainVolume, this), 3,
                     0);
-    grid->addWidget(Frame(QStringLiteral("MIDI Bank"), spinMidiBank, lblMidiBank, this), 1, 0);
-    grid->addWidget(Frame(QStringLiteral("MIDI Velocity"), spinMidiVelocity, lblMidiVelocity, this),
-                    2, 0);
-    grid->addWidget(
-        Frame(QStringLiteral("MIDI Main Volume"), spinMidiMainVolume, lblMidiMainVolume, this), 3,
-        0);
-    QGroupBox* patch = Frame(QStringLiteral("MIDI Patch"), spinMidiPatch, lblMidiPatch, this);
+    QGroupBox* patch = Frame(tr("MIDI Patch"), spinMidiPatch, lblMidiPatch, this);
     auto* patchColumn = static_cast<QVBoxLayout*>(patch->layout());
     patchColumn->addWidget(lblMidiInstrument);
     patchColumn->addWidget(listMidiInstruments, 1);
     grid->addWidget(patch, 0, 1, 4, 1);
     QGroupBox* metronome =
-        Frame(QStringLiteral("Metronome Settings"), spinMidiMetronome, lblMidiMetronome, this);
+        Frame(tr("Metronome Settings"), spinMidiMetronome, lblMidiMetronome, this);
     auto* metronomeColumn = static_cast<QVBoxLayout*>(metronome->layout());
     metronomeColumn->addWidget(listMetronomeSound);
     metronomeColumn->addWidget(lblMidiMetronomeInstrument);

@@ -28,8 +28,10 @@ bool StartupOptions::Accept(const StartupValues& values) {
     Context& context = program_.context;
     // Edits on the pads, transpose and velocity leave SlotsEdited alone but are work all the same.
     if (context.SlotsEdited || context.FileChanged) {
-        MessagePrompt question{QStringLiteral("You're about to overwrite your work"),
-                               QStringLiteral("Do yo want to save your work first?"),
+        MessagePrompt question{QCoreApplication::translate("oq::StartupOptions",
+                                                           "You're about to overwrite your work"),
+                               QCoreApplication::translate("oq::StartupOptions",
+                                                           "Do yo want to save your work first?"),
                                PromptIcon::Question,
                                {PromptButton::Yes, PromptButton::No},
                                PromptButton::Yes};

@@ -23,7 +23,7 @@ ChoiceDialog::ChoiceDialog(const char* name, const QString& title, const char* s
     grid->addWidget(switch_, 0, 0, 3, 1);
     for (int position = 0; position < 3; ++position) {
         // lblInfo(2) stands at the top, lblInfo(0) at the bottom.
-        auto* label = new QLabel(QString::fromUtf8(choices[std::size_t(position)].label), this);
+        auto* label = new QLabel(tr(choices[std::size_t(position)].label), this);
         label->setObjectName(QStringLiteral("lblInfo%1").arg(2 - position));
         grid->addWidget(label, position, 1);
         tips << label->text();
@@ -57,16 +57,22 @@ std::optional<double> Ask(ChoiceDialog& dialog, bool centreOnScreen) {
 }  // namespace
 
 std::optional<double> AskAmplifyFactor(QWidget* parent) {
-    ChoiceDialog dialog("frmIncreaseVolume", QStringLiteral("Increase Volume (Amplify)"),
-                        "switchIncreaseVolume", {{{"X 4", 4.0}, {"X 3", 3.0}, {"X 2", 2.0}}},
+    ChoiceDialog dialog("frmIncreaseVolume", ChoiceDialog::tr("Increase Volume (Amplify)"),
+                        "switchIncreaseVolume",
+                        {{{QT_TRANSLATE_NOOP("oq::ChoiceDialog", "X 4"), 4.0},
+                          {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "X 3"), 3.0},
+                          {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "X 2"), 2.0}}},
                         parent);
     return Ask(dialog, true);
 }
 
 std::optional<double> AskSilenceSeconds(QWidget* parent) {
-    ChoiceDialog dialog("frmInsertSilence", QStringLiteral("Insert Silence at Cursor"),
+    ChoiceDialog dialog("frmInsertSilence", ChoiceDialog::tr("Insert Silence at Cursor"),
                         "switchSilence",
-                        {{{"3 Seconds", 3.0}, {"2 Seconds", 2.0}, {"1 Second", 1.0}}}, parent);
+                        {{{QT_TRANSLATE_NOOP("oq::ChoiceDialog", "3 Seconds"), 3.0},
+                          {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "2 Seconds"), 2.0},
+                          {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "1 Second"), 1.0}}},
+                        parent);
     return Ask(dialog, false);
 }
 

@@ -4,6 +4,7 @@
 #include "recorder/choice_dialogs.h"
 #include "recorder/take_editor.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace oq {
@@ -24,34 +25,46 @@ std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
     };
     using View = ProgramEvents::WaveViewCommand;
     std::vector<EditCommand> commands{
-        {"Undo", "Undo", true, edit(&TakeEditor::Undo)},
-        {"Cut", "Cut", true, edit(&TakeEditor::Cut)},
-        {"Copy", "Copy", true, edit(&TakeEditor::Copy)},
-        {"Paste", "Paste", true, edit(&TakeEditor::Paste)},
-        {"SelectAll", "Select All", true, edit(&TakeEditor::SelectAll)},
-        {"Deselect", "Deselect", true, edit(&TakeEditor::Deselect)},
-        {"Delete", "Delete", true, edit(&TakeEditor::Delete)},
-        {"SilenceSelectedRegion", "Silence", true, edit(&TakeEditor::SilenceSelectedRegion)},
-        {"InsertSilence", "Insert Silence", true,
+        {"Undo", QT_TRANSLATE_NOOP("oq::EditCommands", "Undo"), true, edit(&TakeEditor::Undo)},
+        {"Cut", QT_TRANSLATE_NOOP("oq::EditCommands", "Cut"), true, edit(&TakeEditor::Cut)},
+        {"Copy", QT_TRANSLATE_NOOP("oq::EditCommands", "Copy"), true, edit(&TakeEditor::Copy)},
+        {"Paste", QT_TRANSLATE_NOOP("oq::EditCommands", "Paste"), true, edit(&TakeEditor::Paste)},
+        {"SelectAll", QT_TRANSLATE_NOOP("oq::EditCommands", "Select All"), true,
+         edit(&TakeEditor::SelectAll)},
+        {"Deselect", QT_TRANSLATE_NOOP("oq::EditCommands", "Deselect"), true,
+         edit(&TakeEditor::Deselect)},
+        {"Delete", QT_TRANSLATE_NOOP("oq::EditCommands", "Delete"), true,
+         edit(&TakeEditor::Delete)},
+        {"SilenceSelectedRegion", QT_TRANSLATE_NOOP("oq::EditCommands", "Silence"), true,
+         edit(&TakeEditor::SilenceSelectedRegion)},
+        {"InsertSilence", QT_TRANSLATE_NOOP("oq::EditCommands", "Insert Silence"), true,
          [&editor, dialogParent] {
              if (const auto seconds = AskSilenceSeconds(dialogParent))
                  editor.InsertSilence(*seconds);
          }},
-        {"Volume", "Volume", true,
+        {"Volume", QT_TRANSLATE_NOOP("oq::EditCommands", "Volume"), true,
          [&editor, dialogParent] {
              if (const auto factor = AskAmplifyFactor(dialogParent)) editor.Amplify(*factor);
          }},
-        {"FadeIn", "Fade In", true, edit(&TakeEditor::FadeIn)},
-        {"FadeOut", "Fade Out", true, edit(&TakeEditor::FadeOut)},
-        {"Reverse", "Reverse", true, edit(&TakeEditor::Reverse)},
-        {"ZoomIn", "Zoom In", true, view(View::ZoomIn)},
-        {"ZoomOut", "Zoom Out", true, view(View::ZoomOut)},
-        {"PanLeft", "Pan Left", true, view(View::ScrollLeft)},
-        {"PanRight", "Pan Right", true, view(View::ScrollRight)},
-        {"ShowAll", "Show All", false, edit(&TakeEditor::ShowAll)},
+        {"FadeIn", QT_TRANSLATE_NOOP("oq::EditCommands", "Fade In"), true,
+         edit(&TakeEditor::FadeIn)},
+        {"FadeOut", QT_TRANSLATE_NOOP("oq::EditCommands", "Fade Out"), true,
+         edit(&TakeEditor::FadeOut)},
+        {"Reverse", QT_TRANSLATE_NOOP("oq::EditCommands", "Reverse"), true,
+         edit(&TakeEditor::Reverse)},
+        {"ZoomIn", QT_TRANSLATE_NOOP("oq::EditCommands", "Zoom In"), true, view(View::ZoomIn)},
+        {"ZoomOut", QT_TRANSLATE_NOOP("oq::EditCommands", "Zoom Out"), true, view(View::ZoomOut)},
+        {"PanLeft", QT_TRANSLATE_NOOP("oq::EditCommands", "Pan Left"), true,
+         view(View::ScrollLeft)},
+        {"PanRight", QT_TRANSLATE_NOOP("oq::EditCommands", "Pan Right"), true,
+         view(View::ScrollRight)},
+        {"ShowAll", QT_TRANSLATE_NOOP("oq::EditCommands", "Show All"), false,
+         edit(&TakeEditor::ShowAll)},
     };
     // While a take loads the editor still holds the one before: nothing may edit that.
     for (EditCommand& command : commands) {
+        command.caption =
+            QCoreApplication::translate("oq::EditCommands", command.caption.toUtf8().constData());
         command.run = [&editor, run = std::move(command.run)] {
             if (!editor.loading()) run();
         };

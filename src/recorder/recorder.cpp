@@ -143,8 +143,8 @@ void Recorder::StoppedByItself(const QString& reason) {
 void Recorder::Play() {
     if (context_.Recording || context_.Playing) return;
     if (!IsRecorded(recordingIndex_)) {
-        prompts_.message(MessagePrompt{QStringLiteral("No file to play"),
-                                       QStringLiteral("Please record a new wave file..."),
+        prompts_.message(MessagePrompt{tr("No file to play"),
+                                       tr("Please record a new wave file..."),
                                        PromptIcon::Information,
                                        {PromptButton::Ok},
                                        PromptButton::Ok});
@@ -169,12 +169,11 @@ void Recorder::FollowPlayback(double percent) {
 void Recorder::Trash() {
     if (context_.Recording || context_.Playing) return;
     if (IsRecorded(recordingIndex_)) {
-        const MessagePrompt question{
-            kProgramTitle,
-            QStringLiteral("Are you sure you want to trash this recording?"),
-            PromptIcon::Question,
-            {PromptButton::Yes, PromptButton::No},
-            PromptButton::No};
+        const MessagePrompt question{kProgramTitle,
+                                     tr("Are you sure you want to trash this recording?"),
+                                     PromptIcon::Question,
+                                     {PromptButton::Yes, PromptButton::No},
+                                     PromptButton::No};
         if (prompts_.message(question) != PromptButton::Yes) return;
     }
     // The file stays until the next recording into this take or the clean-up.

@@ -39,10 +39,10 @@ QIcon RecordedPicture() {
     return QIcon(picture);
 }
 
-QPushButton* Button(const char* name, const QString& caption, const char* tip, QWidget* parent) {
+QPushButton* Button(const char* name, const QString& caption, const QString& tip, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromLatin1(tip));
+    button->setToolTip(tip);
     button->setFocusPolicy(Qt::NoFocus);  // the note keys keep reaching the pads
     return button;
 }
@@ -50,7 +50,7 @@ QPushButton* Button(const char* name, const QString& caption, const char* tip, Q
 }  // namespace
 
 RecorderPanel::RecorderPanel(Recorder& recorder, ProgramEvents& events, QWidget* parent)
-    : QGroupBox(QStringLiteral("Recorder"), parent), recorder_(recorder) {
+    : QGroupBox(tr("Recorder"), parent), recorder_(recorder) {
     setObjectName(QStringLiteral("frameRecorder"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(BuildTakeRow());
@@ -77,7 +77,7 @@ QWidget* RecorderPanel::BuildTakeRow() {
     for (int take = 0; take < 8; ++take) {
         auto* button = new QPushButton(QString::number(take + 1), row);
         button->setObjectName(QStringLiteral("btnWaveRecorded%1").arg(take));
-        button->setToolTip(QStringLiteral("Recording %1").arg(take + 1));
+        button->setToolTip(tr("Recording %1").arg(take + 1));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumWidth(40);
         connect(button, &QPushButton::clicked, this, [this, take] { recorder_.SelectTake(take); });
@@ -97,13 +97,11 @@ QWidget* RecorderPanel::BuildTransportRow() {
     auto* row = new QWidget(this);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    cmdRecord_ = Button("cmdRecord", QStringLiteral("Record"), "Record", row);
-    cmdPlayStop_ = Button("cmdPlayStop", QStringLiteral("Play"), "Play", row);
-    QPushButton* stop = Button("cmdStop", QStringLiteral("Stop"), "Stop", row);
-    QPushButton* trash =
-        Button("cmdTrash", QStringLiteral("Trash"), "Trash current recording", row);
-    QPushButton* save =
-        Button("cmdSaveWaveFile", QStringLiteral("Save"), "Save current recording", row);
+    cmdRecord_ = Button("cmdRecord", tr("Record"), tr("Record"), row);
+    cmdPlayStop_ = Button("cmdPlayStop", tr("Play"), tr("Play"), row);
+    QPushButton* stop = Button("cmdStop", tr("Stop"), tr("Stop"), row);
+    QPushButton* trash = Button("cmdTrash", tr("Trash"), tr("Trash current recording"), row);
+    QPushButton* save = Button("cmdSaveWaveFile", tr("Save"), tr("Save current recording"), row);
     connect(cmdRecord_, &QPushButton::clicked, this, [this] { recorder_.Record(); });
     connect(cmdPlayStop_, &QPushButton::clicked, this, [this] { recorder_.Play(); });
     connect(stop, &QPushButton::clicked, this, [this] { recorder_.Stop(); });
@@ -120,11 +118,12 @@ QWidget* RecorderPanel::BuildTransportRow() {
         const char* caption;
         int channels;
         int rate;
-    } formats[] = {{"cmdRecordMono", "Mono Recording", "Mono", 1, 0},
-                   {"cmdRecordStereo", "Stereo Recording", "Stereo", 2, 0},
-                   {"cmdSample11kHz", "Sample Rate 22kHz", "22k", 0, 22050},
-                   {"cmdSample22kHz", "Sample Rate 11kHz", "11k", 0, 11025},
-                   {"cmdSample44kHz", "Sample Rate 44kHz", "44k", 0, 44100}};
+    } formats[] = {
+        {"cmdRecordMono", QT_TR_NOOP("Mono Recording"), QT_TR_NOOP("Mono"), 1, 0},
+        {"cmdRecordStereo", QT_TR_NOOP("Stereo Recording"), QT_TR_NOOP("Stereo"), 2, 0},
+        {"cmdSample11kHz", QT_TR_NOOP("Sample Rate 22kHz"), QT_TR_NOOP("22k"), 0, 22050},
+        {"cmdSample22kHz", QT_TR_NOOP("Sample Rate 11kHz"), QT_TR_NOOP("11k"), 0, 11025},
+        {"cmdSample44kHz", QT_TR_NOOP("Sample Rate 44kHz"), QT_TR_NOOP("44k"), 0, 44100}};
     auto* frame = new QWidget(row);
     frame->setObjectName(QStringLiteral("frameRecordingOptions"));
     // The format chosen stays lit, so the next take's format shows at a glance.
@@ -134,8 +133,7 @@ QWidget* RecorderPanel::BuildTransportRow() {
     auto* channelGroup = new QButtonGroup(frame);
     auto* rateGroup = new QButtonGroup(frame);
     for (const auto& format : formats) {
-        QPushButton* button =
-            Button(format.name, QString::fromLatin1(format.caption), format.tip, frame);
+        QPushButton* button = Button(format.name, tr(format.caption), tr(format.tip), frame);
         button->setCheckable(true);
         if (format.channels) {
             channelGroup->addButton(button);
@@ -171,7 +169,7 @@ QWidget* RecorderPanel::BuildCapturePage() {
     for (int side = 0; side < 2; ++side) {
         auto* meter = new LevelMeter(meters);
         meter->setObjectName(QStringLiteral("MainVolumeMeter%1").arg(side));
-        meter->setToolTip(side == 0 ? QStringLiteral("Left") : QStringLiteral("Right"));
+        meter->setToolTip(side == 0 ? tr("Left") : tr("Right"));
         meterLine->addWidget(meter);
         MainVolumeMeter_[std::size_t(side)] = meter;
     }
@@ -179,7 +177,7 @@ QWidget* RecorderPanel::BuildCapturePage() {
     sliderMainMetersAdjust_->setObjectName(QStringLiteral("sliderMainMetersAdjust"));
     sliderMainMetersAdjust_->setRange(0, 35);
     sliderMainMetersAdjust_->setValue(35);
-    sliderMainMetersAdjust_->setToolTip(QStringLiteral("Meter sensitivity"));
+    sliderMainMetersAdjust_->setToolTip(tr("Meter sensitivity"));
     sliderMainMetersAdjust_->setFocusPolicy(Qt::NoFocus);
     meterLine->addWidget(sliderMainMetersAdjust_);
     line->addWidget(meters);
@@ -235,9 +233,10 @@ QWidget* RecorderPanel::BuildEditPage(ProgramEvents& events) {
     line->setContentsMargins(0, 0, 0, 0);
     const char* const names[] = {"lblStartPosition", "lblEndPosition", "lblSelectedRegion",
                                  "lblCursorPosition"};
-    const char* const captions[] = {"Start", "End", "Length", "Cursor"};
+    const char* const captions[] = {QT_TR_NOOP("Start"), QT_TR_NOOP("End"), QT_TR_NOOP("Length"),
+                                    QT_TR_NOOP("Cursor")};
     for (std::size_t i = 0; i < 4; ++i) {
-        line->addWidget(new QLabel(QString::fromLatin1(captions[i]), timing));
+        line->addWidget(new QLabel(tr(captions[i]), timing));
         auto* label = new QLabel(timing);
         label->setObjectName(QString::fromLatin1(names[i]));
         label->setFrameShape(QFrame::NoFrame);  // RemoveInfoLabelBorders

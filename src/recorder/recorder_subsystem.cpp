@@ -40,7 +40,7 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const Re
     if (auto* undo = menu.editAudio->findChild<QAction*>(QStringLiteral("mnuUndo")))
         undo->setShortcut(QKeySequence::Undo);
     // Redo has no item of its own in the menu, only its keys.
-    auto* redo = new QAction(QStringLiteral("Redo"), panel_);
+    auto* redo = new QAction(tr("Redo"), panel_);
     redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     redo->setShortcutContext(Qt::WindowShortcut);
     connect(redo, &QAction::triggered, this, [&recorder] { recorder.editor().Redo(); });

@@ -4,12 +4,14 @@
 #include "components/prompts/prompts.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
+
 namespace oq {
 
 ViewInfo DescribeView(const WaveDocument& document, const QLocale& locale) {
     auto seconds = [&](qint64 frames, int decimals) {
         return locale.toString(document.samplesToSeconds(frames), 'f', decimals) +
-               QStringLiteral(" Sec.");
+               QCoreApplication::translate("oq::TakeEditor", " Sec.");
     };
     const qint64 start = document.selectionStart();
     const qint64 end = document.selectionEnd();

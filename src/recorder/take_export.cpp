@@ -20,12 +20,8 @@ namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
 
-MessagePrompt Box(const char* title, const char* text, PromptIcon icon) {
-    return MessagePrompt{QString::fromLatin1(title),
-                         QString::fromLatin1(text),
-                         icon,
-                         {PromptButton::Ok},
-                         PromptButton::Ok};
+MessagePrompt Box(const QString& title, const QString& text, PromptIcon icon) {
+    return MessagePrompt{title, text, icon, {PromptButton::Ok}, PromptButton::Ok};
 }
 
 // Where the program's own folder would be on Windows: the player's music folder, else home.
@@ -35,8 +31,6 @@ QString SoundFolder() {
 }
 
 }  // namespace
-
-const QString TakeExport::kWaveFilter = QStringLiteral("Wave-Files(*.wav)|*.wav");
 
 QString CopyReplacing(const QString& source, const QString& destination, JobControl& control) {
     QFile in(source);
@@ -66,13 +60,13 @@ TakeExport::~TakeExport() = default;
 void TakeExport::SaveWaveFile() {
     if (copying_) return;
     if (!recorder_.IsRecorded(recorder_.RecordingIndex())) {
-        prompts_.message(
-            Box("No file to save", "Please record a wave file first...", PromptIcon::Information));
+        prompts_.message(Box(tr("No file to save"), tr("Please record a wave file first..."),
+                             PromptIcon::Information));
         return;
     }
     if (context_.Playing) {
-        prompts_.message(Box("Cannot save while playing the file",
-                             "Please stop the playback first...", PromptIcon::Exclamation));
+        prompts_.message(Box(tr("Cannot save while playing the file"),
+                             tr("Please stop the playback first..."), PromptIcon::Exclamation));
         return;
     }
     const QString destination = AskDestination();
@@ -100,21 +94,21 @@ void TakeExport::SaveWaveFile() {
 // The save dialog, then the question whether to replace a file already there; "" for neither.
 QString TakeExport::AskDestination() {
     QString destination = prompts_.saveFileName(
-        FileDialogRequest{QStringLiteral("Save Wave File"), kWaveFilter, initialFolder_, {}});
+        FileDialogRequest{tr("Save Wave File"), tr(kWaveFilter), initialFolder_, {}});
     initialFolder_ = SoundFolder();
     if (destination.isEmpty()) return QString();
     // A name typed without an extension would not show under the pads' filter.
     if (QFileInfo(destination).suffix().isEmpty()) destination += QStringLiteral(".wav");
     const QFileInfo target(destination);
     if (target.exists() && target == QFileInfo(recorder_.CurrentTakeFile())) {
-        prompts_.message(Notice(QStringLiteral("%1 is the recording's own temporary file.")
+        prompts_.message(Notice(tr("%1 is the recording's own temporary file.")
                                     .arg(QDir::toNativeSeparators(destination)),
                                 PromptIcon::Exclamation));
         return QString();
     }
     if (target.exists()) {
-        const MessagePrompt question{QStringLiteral("Specified file already exists"),
-                                     QStringLiteral("Overwrite existing file?"),
+        const MessagePrompt question{tr("Specified file already exists"),
+                                     tr("Overwrite existing file?"),
                                      PromptIcon::Question,
                                      {PromptButton::Yes, PromptButton::No},
                                      PromptButton::No};
@@ -128,8 +122,8 @@ void TakeExport::Copied(const QString& destination, const QString& error) {
     emit events_.busy(false);
     emit events_.takeBeingSaved(false);
     if (!error.isEmpty()) {
-        prompts_.message(Notice(QStringLiteral("Recording %1 could not be saved as %2:\n%3\n\nThe "
-                                               "recording is kept.")
+        prompts_.message(Notice(tr("Recording %1 could not be saved as %2:\n%3\n\nThe "
+                                   "recording is kept.")
                                     .arg(take_ + 1)
                                     .arg(QDir::toNativeSeparators(destination), error),
                                 PromptIcon::Exclamation));

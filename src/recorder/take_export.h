@@ -23,7 +23,7 @@ QString CopyReplacing(const QString& source, const QString& destination, JobCont
 class TakeExport : public QObject {
     Q_OBJECT
   public:
-    static const QString kWaveFilter;
+    static constexpr const char* kWaveFilter = QT_TR_NOOP("Wave-Files(*.wav)|*.wav");
 
     TakeExport(Context& context, ProgramEvents& events, Prompts& prompts, Recorder& recorder,
                QObject* parent = nullptr);

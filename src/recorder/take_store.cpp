@@ -1,5 +1,6 @@
 #include "recorder/take_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,9 @@ QString TakeStore::DefaultBase() {
 }
 
 QString TakeStore::Open() {
-    if (!QDir().mkpath(base_)) return QStringLiteral("Cannot create the folder %1").arg(base_);
+    if (!QDir().mkpath(base_))
+        return QCoreApplication::translate("oq::TakeStore", "Cannot create the folder %1")
+            .arg(base_);
     for (int n = 1; n <= kMostFolders; ++n) {
         const QString folder = QDir(base_).filePath(
             n == 1 ? kTakeFolder : QStringLiteral("%1 %2").arg(kTakeFolder).arg(n));
@@ -39,12 +42,14 @@ QString TakeStore::Open() {
         lock->setStaleLockTime(0);
         if (!lock->tryLock()) continue;
         if (!QDir().mkpath(folder))
-            return QStringLiteral("Cannot create the folder %1").arg(folder);
+            return QCoreApplication::translate("oq::TakeStore", "Cannot create the folder %1")
+                .arg(folder);
         folder_ = folder;
         lock_ = std::move(lock);
         return QString();
     }
-    return QStringLiteral("Every take folder in %1 is in use").arg(base_);
+    return QCoreApplication::translate("oq::TakeStore", "Every take folder in %1 is in use")
+        .arg(base_);
 }
 
 QString TakeStore::TakeFile(int take) const {

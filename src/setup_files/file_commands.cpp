@@ -19,9 +19,10 @@ namespace oq {
 
 namespace {
 
-const QString kSetupFilter = QStringLiteral("Setup files (*.set) |*.set");
-const QString kArrangeFilter = QStringLiteral("Arrange files (*.set) |*.set");
-const QString kSaveChanges = QStringLiteral("Save changes to your file??");
+const char* const kSetupFilter = QT_TRANSLATE_NOOP("FileCommands", "Setup files (*.set) |*.set");
+const char* const kArrangeFilter =
+    QT_TRANSLATE_NOOP("FileCommands", "Arrange files (*.set) |*.set");
+const char* const kSaveChanges = QT_TRANSLATE_NOOP("FileCommands", "Save changes to your file??");
 
 // MIDI In plays again when the dialog closes, however it closes.
 class MidiInQuietMeanwhile {
@@ -65,8 +66,8 @@ FileCommands::FileCommands(Context& context, WaveChannels& channels, const GmNam
       events_(events) {}
 
 QString FileCommands::TitleFor(const QString& path) {
-    const QString name = path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
-    return QStringLiteral("Tarvik Radio - Orvelle Quindara - ") + name;
+    const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+    return tr("Tarvik Radio - Orvelle Quindara - ") + name;
 }
 
 bool FileCommands::IsUsableFolder(const QString& folder) {
@@ -105,7 +106,7 @@ bool FileCommands::SaveChangesFirst() {
     if (!context_.FileChanged) return true;
     // Yes and No as always; Escape and the close box take back the command instead of
     // throwing the changes away.
-    MessagePrompt question = Question(kSaveChanges, PromptButton::Yes);
+    MessagePrompt question = Question(tr(kSaveChanges), PromptButton::Yes);
     question.escapeButton = PromptButton::Cancel;
     switch (prompts_.message(question)) {
         case PromptButton::Yes:
@@ -129,8 +130,8 @@ void FileCommands::New() {
 
 void FileCommands::Open() {
     if (!SaveChangesFirst()) return;
-    const QString path = OpenDialog(
-        FileDialogRequest{QStringLiteral("Open"), kSetupFilter, StartFolder(), QString()});
+    const QString path =
+        OpenDialog(FileDialogRequest{tr("Open"), tr(kSetupFilter), StartFolder(), QString()});
     if (path.isEmpty()) return;
     emit events_.busy(true);
     const SetupFileOpenResult result = OpenSetupFile(context_, channels_, path);
@@ -152,17 +153,16 @@ void FileCommands::Open() {
 // All the pads' sounds that could not be found, in one message; the slots keep their paths.
 void FileCommands::ReportMissingWaves(const QStringList& files) {
     if (files.isEmpty()) return;
-    prompts_.message(Notice(
-        QStringLiteral("These sound files could not be loaded; their pads stay silent:\n\n") +
-            files.join(u'\n'),
-        PromptIcon::Exclamation));
+    prompts_.message(
+        Notice(tr("These sound files could not be loaded; their pads stay silent:\n\n") +
+                   files.join(u'\n'),
+               PromptIcon::Exclamation));
 }
 
 bool FileCommands::ConfirmReplace(const QString& path) {
     if (!QFileInfo::exists(path)) return true;
-    return prompts_.message(
-               Question(QStringLiteral("This file already exists. Replace existing file?"),
-                        PromptButton::No)) == PromptButton::Yes;
+    return prompts_.message(Question(tr("This file already exists. Replace existing file?"),
+                                     PromptButton::No)) == PromptButton::Yes;
 }
 
 // The old file is replaced only once the new one is complete, so nothing is deleted first.
@@ -195,7 +195,7 @@ bool FileCommands::Save() {
     QString path = context_.CurrentFileName;
     if (path.isEmpty()) {
         path = WithSetExtension(SaveDialog(
-            FileDialogRequest{QStringLiteral("Save"), kArrangeFilter, StartFolder(), QString()}));
+            FileDialogRequest{tr("Save"), tr(kArrangeFilter), StartFolder(), QString()}));
         if (path.isEmpty() || !ConfirmReplace(path)) return false;
     }
     return WriteTo(path);
@@ -203,7 +203,7 @@ bool FileCommands::Save() {
 
 bool FileCommands::SaveAs() {
     const QString path = WithSetExtension(SaveDialog(FileDialogRequest{
-        QStringLiteral("Save As"), kSetupFilter, StartFolder(), context_.CurrentFileName}));
+        tr("Save As"), tr(kSetupFilter), StartFolder(), context_.CurrentFileName}));
     if (path.isEmpty() || !ConfirmReplace(path)) return false;
     return WriteTo(path);
 }
@@ -216,8 +216,8 @@ bool FileCommands::AnyRecordedMaterialUnsaved() const {
 void FileCommands::Exit() {
     if (context_.Recording || context_.Playing) return;
     if (AnyRecordedMaterialUnsaved()) {
-        prompts_.message(Notice(QStringLiteral("Please save or trash any recorded material"),
-                                PromptIcon::Critical));
+        prompts_.message(
+            Notice(tr("Please save or trash any recorded material"), PromptIcon::Critical));
         return;
     }
     emit events_.closeRequested();
@@ -231,8 +231,8 @@ bool FileCommands::CloseAllowed() {
     // The takes: never while one records or plays; unsaved ones are offered a last chance.
     if (busy) return false;
     if (AnyRecordedMaterialUnsaved()) {
-        const MessagePrompt question = Question(
-            QStringLiteral("Do yo want to save any recorded material?"), PromptButton::Yes);
+        const MessagePrompt question =
+            Question(tr("Do yo want to save any recorded material?"), PromptButton::Yes);
         if (prompts_.message(question) == PromptButton::Yes) return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "components/prompts/prompts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace oq {
@@ -17,6 +18,8 @@ struct Context;
 // title and the checks before the window closes. While a file dialog is open MIDI In plays
 // nothing: its messages are dropped, but the port and the connections made to it stay.
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
   public:
     FileCommands(Context& context, WaveChannels& channels, const GmNames& names,
                  MidiInputGate& midiIn, Prompts& prompts, SettingsStore& settings,

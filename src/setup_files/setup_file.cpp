@@ -4,6 +4,7 @@
 #include "components/audio/playback/wave_channel.h"
 #include "setup_files/setup_file_format.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,11 +21,15 @@ namespace oq {
 namespace {
 
 QString CannotSave(const QString& path, const QString& reason) {
-    return QStringLiteral("The setup file \"%1\" cannot be saved: %2.").arg(path, reason);
+    return QCoreApplication::translate("oq::SetupFile",
+                                       "The setup file \"%1\" cannot be saved: %2.")
+        .arg(path, reason);
 }
 
 QString CannotOpen(const QString& path, const QString& reason) {
-    return QStringLiteral("The setup file \"%1\" cannot be opened: %2.").arg(path, reason);
+    return QCoreApplication::translate("oq::SetupFile",
+                                       "The setup file \"%1\" cannot be opened: %2.")
+        .arg(path, reason);
 }
 
 // Writes the bytes and makes sure they are on disk before the rename makes them the file, or a
@@ -78,8 +83,10 @@ SetupFileOpenResult OpenSetupFile(Context& context, WaveChannels& channels, cons
     // holds no setup.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return {CannotOpen(path, info.isDir() ? QStringLiteral("it is a folder")
-                                              : QStringLiteral("it is not a regular file")),
+        return {CannotOpen(path, info.isDir() ? QCoreApplication::translate("oq::SetupFile",
+                                                                            "it is a folder")
+                                              : QCoreApplication::translate(
+                                                    "oq::SetupFile", "it is not a regular file")),
                 {}};
     }
     QFile file(path);

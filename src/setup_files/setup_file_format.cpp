@@ -2,6 +2,7 @@
 
 #include "base/ansi_text.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace oq {
@@ -9,7 +10,7 @@ namespace oq {
 namespace {
 
 QString Place(int block, int slot) {
-    return QStringLiteral("block %1 (%2), slot %3")
+    return QCoreApplication::translate("oq::SetupFileFormat", "block %1 (%2), slot %3")
         .arg(block + 1)
         .arg(QLatin1String(kSetupFileBlocks[block].fieldName))
         .arg(slot);
@@ -41,13 +42,14 @@ EncodedSetupFile EncodeSetupFile(const NoteSlotTable& table) {
             const std::optional<QByteArray> text = EncodeValue(table[slot].*field);
             if (!text) {
                 // A wrapped count would make the rest of the file unreadable.
-                return EncodedSetupFile{
-                    {},
-                    QStringLiteral("the value in %1 is %2 bytes long, more than the %3 a "
-                                   "setup file can hold")
-                        .arg(Place(block, slot))
-                        .arg(EncodeAnsiText(table[slot].*field).size())
-                        .arg(kLongestSetupValue)};
+                return EncodedSetupFile{{},
+                                        QCoreApplication::translate(
+                                            "oq::SetupFileFormat",
+                                            "the value in %1 is %2 bytes long, more than the %3 a "
+                                            "setup file can hold")
+                                            .arg(Place(block, slot))
+                                            .arg(EncodeAnsiText(table[slot].*field).size())
+                                            .arg(kLongestSetupValue)};
             }
             char count[2];
             qToLittleEndian<qint16>(qint16(text->size()), count);
@@ -58,7 +60,8 @@ EncodedSetupFile EncodeSetupFile(const NoteSlotTable& table) {
 }
 
 DecodedSetupFile DecodeSetupFile(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return Broken(QStringLiteral("it is empty"));
+    if (bytes.isEmpty())
+        return Broken(QCoreApplication::translate("oq::SetupFileFormat", "it is empty"));
     NoteSlotTable table;
     const char* const end = bytes.constData() + bytes.size();
     const char* next = bytes.constData();
@@ -69,16 +72,21 @@ DecodedSetupFile DecodeSetupFile(const QByteArray& bytes) {
         QString previousValue;
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (end - next < 2)
-                return Broken(QStringLiteral("it ends early in ") + Place(block, slot));
+                return Broken(
+                    QCoreApplication::translate("oq::SetupFileFormat", "it ends early in ") +
+                    Place(block, slot));
             const qint16 count = qFromLittleEndian<qint16>(next);
             next += 2;
             if (count < 0) {
-                return Broken(QStringLiteral("it holds a negative length (%1) in %2")
+                return Broken(QCoreApplication::translate("oq::SetupFileFormat",
+                                                          "it holds a negative length (%1) in %2")
                                   .arg(count)
                                   .arg(Place(block, slot)));
             }
             if (end - next < count)
-                return Broken(QStringLiteral("it ends early in ") + Place(block, slot));
+                return Broken(
+                    QCoreApplication::translate("oq::SetupFileFormat", "it ends early in ") +
+                    Place(block, slot));
             const QByteArrayView bytesOfValue(next, count);
             if (slot == 0 || bytesOfValue != previousBytes) {
                 previousValue = DecodeAnsiText(QByteArray::fromRawData(next, count));

@@ -2,6 +2,7 @@
 
 #include "components/prompts/prompts.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -24,8 +25,9 @@ void ShowSoundcardMixer(Prompts& prompts) {
         const QString path = QStandardPaths::findExecutable(mixer.program);
         if (!path.isEmpty() && QProcess::startDetached(path, mixer.arguments)) return;
     }
-    prompts.message(Notice(QStringLiteral("Cannot find Sound Volume Control.\nPlease consult your "
-                                          "soundcard documentation."),
+    prompts.message(Notice(QCoreApplication::translate("oq::DesktopMixer",
+                                                       "Cannot find Sound Volume Control.\nPlease "
+                                                       "consult your soundcard documentation."),
                            PromptIcon::Information));
 }
 

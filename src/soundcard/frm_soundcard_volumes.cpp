@@ -38,7 +38,7 @@ frmSoundcardVolumes::frmSoundcardVolumes(SoundcardMixer& mixer, SoundcardKeys* k
                                          QWidget* parent)
     : QDialog(parent), mixer_(mixer), keys_(keys) {
     setObjectName(QStringLiteral("frmSoundcardVolumes"));
-    setWindowTitle(QStringLiteral("Soundcard Volumes"));
+    setWindowTitle(tr("Soundcard Volumes"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
 
@@ -91,27 +91,26 @@ frmSoundcardVolumes::~frmSoundcardVolumes() {
 
 void frmSoundcardVolumes::BuildControls() {
     frameSoundcardControl = Named(new QGroupBox(this), "frameSoundcardControl", QString());
-    optPlayback = Named(new QRadioButton(QStringLiteral("Playback"), this), "optPlayback",
-                        QStringLiteral("List the soundcard's playback lines"));
-    optRecording = Named(new QRadioButton(QStringLiteral("Recording"), this), "optRecording",
-                         QStringLiteral("List the soundcard's recording lines"));
+    optPlayback = Named(new QRadioButton(tr("Playback"), this), "optPlayback",
+                        tr("List the soundcard's playback lines"));
+    optRecording = Named(new QRadioButton(tr("Recording"), this), "optRecording",
+                         tr("List the soundcard's recording lines"));
     auto* options = new QHBoxLayout(frameSoundcardControl);
     options->addWidget(optPlayback);
     options->addWidget(optRecording);
 
     frameSoundcardVolume = Named(new QGroupBox(this), "frameSoundcardVolume", QString());
-    lstLines = Named(new QListWidget(this), "lstLines", QStringLiteral("The soundcard's lines"));
+    lstLines = Named(new QListWidget(this), "lstLines", tr("The soundcard's lines"));
     lstLines->viewport()->setMouseTracking(true);
     SoundcardControl = Named(new Fader(this), "SoundcardControl",
-                             QStringLiteral("Adjust sound volume for currently selected"));
+                             tr("Adjust sound volume for currently selected"));
     sldBalance = Named(new QSlider(Qt::Horizontal, this), "sldBalance",
-                       QStringLiteral("Balance between the left and the right side"));
+                       tr("Balance between the left and the right side"));
     sldBalance->setRange(-100, 100);
     sldBalance->setPageStep(10);
-    chkMute = Named(new QCheckBox(QStringLiteral("Mute"), this), "chkMute",
-                    QStringLiteral("Silence the line"));
-    lblCurrentVolume = Named(new QLabel(this), "lblCurrentVolume",
-                             QStringLiteral("The line's volume, 0 to 65535"));
+    chkMute = Named(new QCheckBox(tr("Mute"), this), "chkMute", tr("Silence the line"));
+    lblCurrentVolume =
+        Named(new QLabel(this), "lblCurrentVolume", tr("The line's volume, 0 to 65535"));
     auto* settings = new QVBoxLayout;
     settings->addWidget(SoundcardControl, 1, Qt::AlignHCenter);
     settings->addWidget(lblCurrentVolume, 0, Qt::AlignHCenter);
@@ -122,23 +121,22 @@ void frmSoundcardVolumes::BuildControls() {
     volume->addLayout(lines);
     volume->addWidget(sldBalance);
     volume->addWidget(chkMute);
-    cmdClose = MakeDialogButton(QStringLiteral("Close"), QStringLiteral("cmdClose"),
-                                QStringLiteral("Close the soundcard volumes"), this);
+    cmdClose = MakeDialogButton(tr("Close"), QStringLiteral("cmdClose"),
+                                tr("Close the soundcard volumes"), this);
 
-    FframeDebug = Named(new QGroupBox(QStringLiteral("Debug"), this), "FframeDebug", QString());
+    FframeDebug = Named(new QGroupBox(tr("Debug"), this), "FframeDebug", QString());
     spinVolumeValue =
-        Named(new QSpinBox(this), "spinVolumeValue", QStringLiteral("The volume Set Volume gives"));
+        Named(new QSpinBox(this), "spinVolumeValue", tr("The volume Set Volume gives"));
     spinVolumeValue->setRange(0, SoundcardMixer::kMaxVolume);
     lblVolumeValue = Named(new QLabel(QStringLiteral("0"), this), "lblVolumeValue", QString());
-    cmdSetVolume =
-        MakeDialogButton(QStringLiteral("Set Volume"), QStringLiteral("cmdSetVolume"),
-                         QStringLiteral("Give the chosen playback line that volume"), this);
+    cmdSetVolume = MakeDialogButton(tr("Set Volume"), QStringLiteral("cmdSetVolume"),
+                                    tr("Give the chosen playback line that volume"), this);
     comboControlNumber = MakeDropDownList(QStringLiteral("comboControlNumber"),
-                                          QStringLiteral("The playback line's number"), this);
+                                          tr("The playback line's number"), this);
     listVolumesPlayback = Named(new QListWidget(this), "listVolumesPlayback",
-                                QStringLiteral("Each playback line's number and volume"));
-    cmdReload = MakeDialogButton(QStringLiteral("Reload"), QStringLiteral("cmdReload"),
-                                 QStringLiteral("Read the playback volumes again"), this);
+                                tr("Each playback line's number and volume"));
+    cmdReload = MakeDialogButton(tr("Reload"), QStringLiteral("cmdReload"),
+                                 tr("Read the playback volumes again"), this);
     auto* debug = new QVBoxLayout(FframeDebug);
     debug->addWidget(spinVolumeValue);
     debug->addWidget(lblVolumeValue);
@@ -212,7 +210,7 @@ void frmSoundcardVolumes::FillTheList() {
     for (int i = 0; i < count; ++i) {
         const quint32 id = mixer_.PlaybackLineId(i);
         mixer_.SetCurrentLineId(id);
-        listVolumesPlayback->addItem(QStringLiteral("%1 %2").arg(i).arg(
+        listVolumesPlayback->addItem(QStringLiteral("%1 %2").arg(i).arg(  // not translated: figures
             mixer_.GetLineControl(id, SoundcardMixer::kVolumeControl)));
         comboControlNumber->addItem(QString::number(i));
     }
@@ -235,7 +233,7 @@ void frmSoundcardVolumes::LinesChanged() {
     listVolumesPlayback->clear();
     comboControlNumber->clear();
     for (int i = 0; i < mixer_.PlaybackLineCount(); ++i) {
-        listVolumesPlayback->addItem(QStringLiteral("%1 %2").arg(i).arg(
+        listVolumesPlayback->addItem(QStringLiteral("%1 %2").arg(i).arg(  // not translated: figures
             mixer_.GetLineControl(mixer_.PlaybackLineId(i), SoundcardMixer::kVolumeControl)));
         comboControlNumber->addItem(QString::number(i));
     }

@@ -1,5 +1,6 @@
 #include "components/editor/wave_file_io.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -210,11 +211,13 @@ LoadedWave LoadWave(const QString& path) {
     SndFile file = Open(path, info);
     if (!file) {
         return {{},
-                QStringLiteral("\"%1\" cannot be opened: %2")
+                QCoreApplication::translate("oq::WaveFileIo", "\"%1\" cannot be opened: %2")
                     .arg(path, QString::fromLocal8Bit(sf_strerror(nullptr)))};
     }
     if (info.channels < 1 || info.samplerate < 1) {
-        return {{}, QStringLiteral("\"%1\" is not a sound file").arg(path)};
+        return {
+            {},
+            QCoreApplication::translate("oq::WaveFileIo", "\"%1\" is not a sound file").arg(path)};
     }
     const int keep = std::min(info.channels, 2);
     // Plain 16-bit WAV, as takes are, is read straight into the blocks; anything else through
@@ -247,7 +250,9 @@ LoadedWave LoadWave(const QString& path) {
     if (other.joinable()) other.join();
     if (fd >= 0) ::close(fd);
     if (!firstOk || !secondOk) {
-        return {{}, QStringLiteral("\"%1\" cannot be read whole").arg(path)};
+        return {
+            {},
+            QCoreApplication::translate("oq::WaveFileIo", "\"%1\" cannot be read whole").arg(path)};
     }
     pieces.insert(pieces.end(), std::make_move_iterator(second.begin()),
                   std::make_move_iterator(second.end()));
@@ -262,17 +267,22 @@ QString SaveWave(const WaveSnapshot& wave, const QString& path) {
     const std::uint64_t dataBytes =
         static_cast<std::uint64_t>(pieces.length()) * static_cast<std::uint64_t>(wave.channels) * 2;
     if (dataBytes > 0xFFFFFFFFull - 36) {
-        return QStringLiteral("\"%1\" cannot be saved: a wave file holds at most 4 GiB").arg(path);
+        return QCoreApplication::translate(
+                   "oq::WaveFileIo", "\"%1\" cannot be saved: a wave file holds at most 4 GiB")
+            .arg(path);
     }
     const QFileInfo target(path);
     QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") +
                                              target.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return SystemError(QStringLiteral("\"%1\" cannot be saved").arg(path));
+    if (fd < 0)
+        return SystemError(
+            QCoreApplication::translate("oq::WaveFileIo", "\"%1\" cannot be saved").arg(path));
     ::fchmod(fd, 0644);
     unsigned char header[44];
     WaveHeader(header, wave.sampleRate, wave.channels, static_cast<std::uint32_t>(dataBytes));
-    const QString failure = QStringLiteral("\"%1\" cannot be saved").arg(path);
+    const QString failure =
+        QCoreApplication::translate("oq::WaveFileIo", "\"%1\" cannot be saved").arg(path);
     if (!WriteAll(fd, header, sizeof header) || !WriteSamples(fd, pieces)) {
         const QString reason = SystemError(failure);
         ::close(fd);

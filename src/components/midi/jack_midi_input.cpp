@@ -3,6 +3,7 @@
 #include "components/midi/rtmidi_client.h"
 
 #include <jack/midiport.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 
@@ -59,12 +60,13 @@ QString JackMidiInput::open(int deviceIndex) {
     if (!connected()) return NoMidiSystemText();
     const QStringList names = deviceNames();
     if (deviceIndex < 0 || deviceIndex >= names.size()) {
-        return QStringLiteral("There is no MIDI device %1").arg(deviceIndex);
+        return QCoreApplication::translate("oq::JackMidi", "There is no MIDI device %1")
+            .arg(deviceIndex);
     }
     const int result =
         jack_connect(client_, names[deviceIndex].toUtf8().constData(), jack_port_name(port_));
     if (result == 0 || result == EEXIST) return QString();
-    return QStringLiteral("Could not open ") + names[deviceIndex];
+    return QCoreApplication::translate("oq::JackMidi", "Could not open ") + names[deviceIndex];
 }
 
 void JackMidiInput::close() {

@@ -4,6 +4,7 @@
 #include "components/midi/rtmidi_client.h"
 
 #include <jack/midiport.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 
@@ -52,12 +53,13 @@ QString JackMidiOutput::open(int deviceIndex) {
     if (!connected()) return NoMidiSystemText();
     const QStringList names = deviceNames();
     if (deviceIndex < 0 || deviceIndex >= names.size()) {
-        return QStringLiteral("There is no MIDI device %1").arg(deviceIndex);
+        return QCoreApplication::translate("oq::JackMidi", "There is no MIDI device %1")
+            .arg(deviceIndex);
     }
     const int result =
         jack_connect(client_, jack_port_name(port_), names[deviceIndex].toUtf8().constData());
     if (result == 0 || result == EEXIST) return QString();
-    return QStringLiteral("Could not open ") + names[deviceIndex];
+    return QCoreApplication::translate("oq::JackMidi", "Could not open ") + names[deviceIndex];
 }
 
 // Whatever is still queued goes out through the port, to wherever it is connected next.

@@ -1,5 +1,6 @@
 #include "components/midi/loopback_midi.h"
 
+#include <QCoreApplication>
 namespace oq {
 
 namespace {
@@ -7,7 +8,8 @@ namespace {
 // "" when the index names a listed device, else why it cannot be opened.
 QString DeviceError(const QStringList& names, int deviceIndex) {
     if (deviceIndex >= 0 && deviceIndex < names.size()) return QString();
-    return QStringLiteral("There is no MIDI device %1").arg(deviceIndex);
+    return QCoreApplication::translate("oq::LoopbackMidi", "There is no MIDI device %1")
+        .arg(deviceIndex);
 }
 
 }  // namespace

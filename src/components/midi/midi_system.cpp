@@ -2,6 +2,7 @@
 
 #include "components/servers/jack_probe.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <rtmidi/RtMidi.h>
@@ -41,7 +42,9 @@ QString MidiSystemText(MidiSystem system) {
 }
 
 QString MidiSystemChoiceName(MidiSystem system) {
-    return system == MidiSystem::Automatic ? QStringLiteral("Automatic") : MidiSystemText(system);
+    return system == MidiSystem::Automatic
+               ? QCoreApplication::translate("oq::MidiSystem", "Automatic")
+               : MidiSystemText(system);
 }
 
 // Without its device file the ALSA sequencer is not tried at all: RtMidi would only print a
@@ -68,11 +71,15 @@ QString MidiSystemNote(MidiSystem system) {
     const MidiSystem resolved = ResolveMidiSystem(system);
     if (MidiSystemPresent(resolved)) {
         if (system != MidiSystem::Automatic) return QString();
-        return QStringLiteral("Uses %1 now").arg(MidiSystemText(resolved));
+        return QCoreApplication::translate("oq::MidiSystem", "Uses %1 now")
+            .arg(MidiSystemText(resolved));
     }
-    if (system == MidiSystem::Jack) return QStringLiteral("no JACK server runs");
-    if (system == MidiSystem::Alsa) return QStringLiteral("there is no ALSA sequencer");
-    return QStringLiteral("no JACK server runs and there is no ALSA sequencer");
+    if (system == MidiSystem::Jack)
+        return QCoreApplication::translate("oq::MidiSystem", "no JACK server runs");
+    if (system == MidiSystem::Alsa)
+        return QCoreApplication::translate("oq::MidiSystem", "there is no ALSA sequencer");
+    return QCoreApplication::translate("oq::MidiSystem",
+                                       "no JACK server runs and there is no ALSA sequencer");
 }
 
 }  // namespace oq

@@ -1,5 +1,6 @@
 #include "components/midi/rtmidi_client.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <rtmidi/RtMidi.h>
@@ -66,7 +67,8 @@ QString OpenForeignPort(RtMidi& midi, int deviceIndex, const std::string& ownPor
                         std::string& lastError) {
     const QList<ForeignPort> ports = ForeignPorts(midi);
     if (deviceIndex < 0 || deviceIndex >= ports.size()) {
-        return QStringLiteral("There is no MIDI device %1").arg(deviceIndex);
+        return QCoreApplication::translate("oq::RtMidiClient", "There is no MIDI device %1")
+            .arg(deviceIndex);
     }
     lastError.clear();
     try {
@@ -75,7 +77,9 @@ QString OpenForeignPort(RtMidi& midi, int deviceIndex, const std::string& ownPor
         lastError = error.getMessage();
     }
     if (midi.isPortOpen()) return QString();
-    if (lastError.empty()) return QStringLiteral("Could not open ") + ports[deviceIndex].name;
+    if (lastError.empty())
+        return QCoreApplication::translate("oq::RtMidiClient", "Could not open ") +
+               ports[deviceIndex].name;
     return QString::fromStdString(lastError);
 }
 
@@ -89,7 +93,8 @@ void CloseQuietly(RtMidi* midi) {
 }
 
 QString NoMidiSystemText() {
-    return QStringLiteral("No MIDI system (ALSA sequencer or JACK server) is available");
+    return QCoreApplication::translate(
+        "oq::RtMidiClient", "No MIDI system (ALSA sequencer or JACK server) is available");
 }
 
 int WireLength(const ShortMessage& message) {

@@ -15,7 +15,7 @@ constexpr int kTicks = 11;
 }  // namespace
 
 Fader::Fader(QWidget* parent) : ValueControl(parent) {
-    setAccessibleName(QStringLiteral("Fader"));
+    setAccessibleName(tr("Fader"));
 }
 
 QSize Fader::sizeHint() const {

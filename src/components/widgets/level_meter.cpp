@@ -26,7 +26,7 @@ QColor ZoneColour(float floorDb) {
 }  // namespace
 
 LevelMeter::LevelMeter(QWidget* parent) : QWidget(parent), peakDb_(kSilenceDb) {
-    setAccessibleName(QStringLiteral("Level meter"));
+    setAccessibleName(tr("Level meter"));
 }
 
 void LevelMeter::setLevel(float linear) {

@@ -18,7 +18,7 @@ constexpr double kSpacingUnits = 1.1;  // between positions, in lines of text
 
 LeverSwitch::LeverSwitch(int positions, QWidget* parent)
     : HandDrawnControl(parent), positions_(std::clamp(positions, 2, 4)) {
-    setAccessibleName(QStringLiteral("Lever switch"));
+    setAccessibleName(tr("Lever switch"));
 }
 
 void LeverSwitch::setPosition(int position) {

@@ -38,7 +38,7 @@ PianoKey::PianoKey(int note, QWidget* parent) : QWidget(parent), note_(note) {
     // Computer keys play the pads whatever has the focus; a key of this keyboard never takes it.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Note %1").arg(note));
+    setAccessibleName(tr("Note %1").arg(note));
 }
 
 bool PianoKey::IsSharp(int note) {

@@ -23,7 +23,7 @@ double AngleAt(double fraction) {
 }  // namespace
 
 RotaryKnob::RotaryKnob(QWidget* parent) : ValueControl(parent) {
-    setAccessibleName(QStringLiteral("Knob"));
+    setAccessibleName(tr("Knob"));
     setCursor(Qt::SizeVerCursor);
 }
 

@@ -1,6 +1,7 @@
 #include "components/audio/capture/wave_file_writer.h"
 
 #include <sndfile.h>
+#include <QCoreApplication>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,7 +36,8 @@ bool WaveFileWriter::start(const QString& path, int channels, int rate, SampleRi
     descriptor_ =
         ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor_ < 0) {
-        errorText_ = QStringLiteral("Cannot create %1: %2").arg(path, SystemError(errno));
+        errorText_ = QCoreApplication::translate("oq::WaveFileWriter", "Cannot create %1: %2")
+                         .arg(path, SystemError(errno));
         return false;
     }
     SF_INFO info{};
@@ -44,7 +46,8 @@ bool WaveFileWriter::start(const QString& path, int channels, int rate, SampleRi
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     file_ = sf_open_fd(descriptor_, SFM_WRITE, &info, SF_FALSE);
     if (!file_) {
-        errorText_ = QStringLiteral("Cannot create %1: %2").arg(path, sf_strerror(nullptr));
+        errorText_ = QCoreApplication::translate("oq::WaveFileWriter", "Cannot create %1: %2")
+                         .arg(path, sf_strerror(nullptr));
         ::close(descriptor_);
         descriptor_ = -1;
         return false;
@@ -94,8 +97,9 @@ bool WaveFileWriter::drain() {
         errno = 0;
         if (sf_writef_float(file_, block_.data(), frames) != frames) {
             fail(errno == ENOSPC
-                     ? QStringLiteral("The disk is full.")
-                     : QStringLiteral("Writing %1 failed: %2").arg(path_, sf_strerror(file_)));
+                     ? QCoreApplication::translate("oq::WaveFileWriter", "The disk is full.")
+                     : QCoreApplication::translate("oq::WaveFileWriter", "Writing %1 failed: %2")
+                           .arg(path_, sf_strerror(file_)));
             return false;
         }
         framesWritten_.fetch_add(frames, std::memory_order_relaxed);
@@ -105,7 +109,8 @@ bool WaveFileWriter::drain() {
 bool WaveFileWriter::makeDurable() {
     sf_command(file_, SFC_UPDATE_HEADER_NOW, nullptr, 0);
     if (::fdatasync(descriptor_) != 0 && errno != EINVAL) {
-        fail(QStringLiteral("Writing %1 failed: %2").arg(path_, SystemError(errno)));
+        fail(QCoreApplication::translate("oq::WaveFileWriter", "Writing %1 failed: %2")
+                 .arg(path_, SystemError(errno)));
         return false;
     }
     return true;

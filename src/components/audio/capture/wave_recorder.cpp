@@ -1,5 +1,6 @@
 #include "components/audio/capture/wave_recorder.h"
 
+#include <QCoreApplication>
 namespace oq {
 
 namespace {
@@ -23,11 +24,12 @@ WaveRecorder::~WaveRecorder() {
 
 bool WaveRecorder::start(const QString& path, int channels, int sampleRate) {
     if (recording_) {
-        errorText_ = QStringLiteral("Already recording.");
+        errorText_ = QCoreApplication::translate("oq::WaveRecorder", "Already recording.");
         return false;
     }
     if ((channels != 1 && channels != 2) || sampleRate < kLowestRate || sampleRate > kHighestRate) {
-        errorText_ = QStringLiteral("Unsupported recording format: %1 channels at %2 Hz.")
+        errorText_ = QCoreApplication::translate(
+                         "oq::WaveRecorder", "Unsupported recording format: %1 channels at %2 Hz.")
                          .arg(channels)
                          .arg(sampleRate);
         return false;
@@ -81,8 +83,11 @@ void WaveRecorder::endByItself(const QString& reason) {
 void WaveRecorder::checkDevice() {
     if (!recording_ || device_.isRunning()) return;
     const QString why = device_.errorText();
-    endByItself(why.isEmpty() ? QStringLiteral("The recording device stopped.")
-                              : QStringLiteral("The recording device stopped: %1").arg(why));
+    endByItself(
+        why.isEmpty()
+            ? QCoreApplication::translate("oq::WaveRecorder", "The recording device stopped.")
+            : QCoreApplication::translate("oq::WaveRecorder", "The recording device stopped: %1")
+                  .arg(why));
 }
 
 }  // namespace oq

@@ -5,6 +5,8 @@
 #include "components/servers/jack_probe.h"
 #include "components/servers/pulse_probe.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace oq {
@@ -29,7 +31,7 @@ QString AudioApiText(AudioApi api) {
         case AudioApi::Alsa:
             return QStringLiteral("ALSA");
         case AudioApi::None:
-            return QStringLiteral("None");
+            return QStringLiteral("None");  // also the stored value
         case AudioApi::Automatic:
             break;
     }
@@ -37,9 +39,10 @@ QString AudioApiText(AudioApi api) {
 }
 
 QString AudioApiUnavailableReason(AudioApi api) {
-    if (api == AudioApi::Jack && !JackServerRunning()) return QStringLiteral("no JACK server runs");
+    if (api == AudioApi::Jack && !JackServerRunning())
+        return QCoreApplication::translate("oq::AudioApi", "no JACK server runs");
     if (api == AudioApi::Pulse && !PulseServerAnswers()) {
-        return QStringLiteral("no PulseAudio server answers");
+        return QCoreApplication::translate("oq::AudioApi", "no PulseAudio server answers");
     }
     return QString();
 }
@@ -68,12 +71,13 @@ QString DescribeStream(AudioApi api, const AudioStreamFormat& format) {
 }
 
 QString DescribeReportedStream(AudioApi api, int sampleRate, double latencyMs, int underruns) {
-    QString text = QStringLiteral("%1 %2 kHz %3 ms")
+    QString text = QCoreApplication::translate("oq::AudioApi", "%1 %2 kHz %3 ms")
                        .arg(AudioApiText(api), QString::number(sampleRate / 1000.0, 'g', 4),
                             QString::number(latencyMs, 'f', 1));
-    if (underruns == 0) text += QStringLiteral(", no underruns");
-    if (underruns == 1) text += QStringLiteral(", 1 underrun");
-    if (underruns > 1) text += QStringLiteral(", %1 underruns").arg(underruns);
+    if (underruns == 0) text += QCoreApplication::translate("oq::AudioApi", ", no underruns");
+    if (underruns == 1) text += QCoreApplication::translate("oq::AudioApi", ", 1 underrun");
+    if (underruns > 1)
+        text += QCoreApplication::translate("oq::AudioApi", ", %1 underruns").arg(underruns);
     return text;
 }
 

@@ -3,6 +3,8 @@
 #include "components/audio/devices/audio_device.h"
 #include "components/audio/devices/period_clock.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace oq {
@@ -18,7 +20,9 @@ class NullOutputDevice : public AudioOutputDevice {
     void stop() override { clock_.stop(); }
     bool isRunning() const override { return clock_.isRunning(); }
     AudioStreamFormat format() const override { return format_; }
-    QString description() const override { return QStringLiteral("no sound device"); }
+    QString description() const override {
+        return QCoreApplication::translate("oq::NullAudioDevice", "no sound device");
+    }
     QString errorText() const override { return QString(); }
 
   private:
@@ -37,7 +41,9 @@ class NullInputDevice : public AudioInputDevice {
     void stop() override { clock_.stop(); }
     bool isRunning() const override { return clock_.isRunning(); }
     AudioStreamFormat format() const override { return format_; }
-    QString description() const override { return QStringLiteral("no recording device"); }
+    QString description() const override {
+        return QCoreApplication::translate("oq::NullAudioDevice", "no recording device");
+    }
     QString errorText() const override { return QString(); }
 
   private:

@@ -4,6 +4,7 @@
 
 #include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>
+#include <QCoreApplication>
 
 #include <map>
 
@@ -97,9 +98,12 @@ bool PulseContext::connect(const char* threadName) {
     disconnect();
     error_.clear();
     // libpulse would start a server of its own where none runs; ask the socket quietly first.
-    if (!PulseServerAnswers()) return Fail(QStringLiteral("no PulseAudio server answers"));
+    if (!PulseServerAnswers())
+        return Fail(
+            QCoreApplication::translate("oq::PulseContext", "no PulseAudio server answers"));
     loop_ = pa_threaded_mainloop_new();
-    if (loop_ == nullptr) return Fail(QStringLiteral("no PulseAudio main loop"));
+    if (loop_ == nullptr)
+        return Fail(QCoreApplication::translate("oq::PulseContext", "no PulseAudio main loop"));
     pa_threaded_mainloop_set_name(loop_, threadName);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Orvelle Quindara");
@@ -114,13 +118,16 @@ bool PulseContext::connect(const char* threadName) {
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             Fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
         } else if (pa_threaded_mainloop_start(loop_) < 0) {
-            Fail(QStringLiteral("the PulseAudio main loop did not start"));
+            Fail(QCoreApplication::translate("oq::PulseContext",
+                                             "the PulseAudio main loop did not start"));
         } else {
             ready = waitFor([this] { return pa_context_get_state(context_) == PA_CONTEXT_READY; });
         }
     }
     if (ready) return true;
-    const QString reason = error_.isEmpty() ? QStringLiteral("no PulseAudio context") : error_;
+    const QString reason =
+        error_.isEmpty() ? QCoreApplication::translate("oq::PulseContext", "no PulseAudio context")
+                         : error_;
     disconnect();
     return Fail(reason);
 }
@@ -148,8 +155,10 @@ bool PulseContext::waitFor(const std::function<bool()>& done) {
     }
     if (timer != nullptr) pa_threaded_mainloop_get_api(loop_)->time_free(timer);
     if (done()) return true;
-    return Fail(wait.expired ? QStringLiteral("the PulseAudio server did not answer in time")
-                             : QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
+    return Fail(wait.expired
+                    ? QCoreApplication::translate("oq::PulseContext",
+                                                  "the PulseAudio server did not answer in time")
+                    : QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
 }
 
 std::vector<PulseDeviceInfo> PulseContext::devices(PulseDirection direction) {

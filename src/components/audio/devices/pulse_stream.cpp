@@ -3,6 +3,7 @@
 #include "components/audio/devices/audio_api.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <pulse/pulseaudio.h>
 
@@ -87,13 +88,18 @@ bool PulseStream::open() {
     if (!pulse_.connect(output ? "oq-pulse-out" : "oq-pulse-in")) return Fail(pulse_.errorText());
     const std::optional<PulseDeviceInfo> device = pulse_.find(direction_, deviceName_);
     if (!device) {
-        const QString what = output ? QStringLiteral("output") : QStringLiteral("input");
-        return Fail(deviceName_.isEmpty()
-                        ? QStringLiteral("PulseAudio offers no %1 device").arg(what)
-                        : QStringLiteral("no %1 device \"%2\"").arg(what, deviceName_));
+        const QString what = output ? QCoreApplication::translate("oq::PulseStream", "output")
+                                    : QCoreApplication::translate("oq::PulseStream", "input");
+        return Fail(
+            deviceName_.isEmpty()
+                ? QCoreApplication::translate("oq::PulseStream", "PulseAudio offers no %1 device")
+                      .arg(what)
+                : QCoreApplication::translate("oq::PulseStream", "no %1 device \"%2\"")
+                      .arg(what, deviceName_));
     }
     if (output && device->channels < channels_) {
-        return Fail(QStringLiteral("\"%1\" is not a stereo device").arg(device->description));
+        return Fail(QCoreApplication::translate("oq::PulseStream", "\"%1\" is not a stereo device")
+                        .arg(device->description));
     }
     device_ = device->name;
     format_ = {device->sampleRate, periodFrames_, std::min(channels_, device->channels)};
@@ -110,7 +116,9 @@ bool PulseStream::start(Request request, void* user) {
         if (failure.isEmpty()) TakeGrantedBuffers();
     }
     if (failure.isEmpty()) return true;
-    return Fail(QStringLiteral("the PulseAudio stream did not start (%1)").arg(failure));
+    return Fail(
+        QCoreApplication::translate("oq::PulseStream", "the PulseAudio stream did not start (%1)")
+            .arg(failure));
 }
 
 QString PulseStream::Connect(Request request, void* user) {

@@ -1,6 +1,7 @@
 #include "components/audio/devices/rtaudio_stream.h"
 
 #include <rtaudio/RtAudio.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
@@ -83,7 +84,7 @@ bool RtAudioStream::open(Callback callback, void* user) {
     close();
     error_.clear();
     if (api_ == AudioApi::Automatic || api_ == AudioApi::None) {
-        return Fail(QStringLiteral("no sound system chosen"));
+        return Fail(QCoreApplication::translate("oq::RtAudioStream", "no sound system chosen"));
     }
     // RtAudio would let libpulse or the ALSA plugins start a server; ask quietly first.
     if (const QString reason = AudioApiUnavailableReason(api_); !reason.isEmpty()) {
@@ -94,19 +95,26 @@ bool RtAudioStream::open(Callback callback, void* user) {
         audio_ = std::make_unique<RtAudio>(ToRtAudio(api_));
         audio_->showWarnings(false);
         if (audio_->getCurrentApi() != ToRtAudio(api_)) {
-            return Fail(QStringLiteral("%1 is not built in").arg(AudioApiText(api_)));
+            return Fail(QCoreApplication::translate("oq::RtAudioStream", "%1 is not built in")
+                            .arg(AudioApiText(api_)));
         }
         const int device = FindDevice(*audio_, direction_, deviceName_);
         if (device < 0) {
-            const QString what = output ? QStringLiteral("output") : QStringLiteral("input");
-            return Fail(deviceName_.isEmpty()
-                            ? QStringLiteral("%1 offers no %2 device").arg(AudioApiText(api_), what)
-                            : QStringLiteral("no %1 device \"%2\"").arg(what, deviceName_));
+            const QString what = output ? QCoreApplication::translate("oq::RtAudioStream", "output")
+                                        : QCoreApplication::translate("oq::RtAudioStream", "input");
+            return Fail(
+                deviceName_.isEmpty()
+                    ? QCoreApplication::translate("oq::RtAudioStream", "%1 offers no %2 device")
+                          .arg(AudioApiText(api_), what)
+                    : QCoreApplication::translate("oq::RtAudioStream", "no %1 device \"%2\"")
+                          .arg(what, deviceName_));
         }
         const RtAudio::DeviceInfo info = audio_->getDeviceInfo(static_cast<unsigned int>(device));
         const int channels = std::min(channels_, ChannelsOf(info, direction_));
         if (channels < channels_ && output) {
-            return Fail(QStringLiteral("\"%1\" is not a stereo device").arg(info.name.c_str()));
+            return Fail(
+                QCoreApplication::translate("oq::RtAudioStream", "\"%1\" is not a stereo device")
+                    .arg(info.name.c_str()));
         }
         RtAudio::StreamParameters parameters;
         parameters.deviceId = static_cast<unsigned int>(device);
@@ -117,7 +125,9 @@ bool RtAudioStream::open(Callback callback, void* user) {
         unsigned int frames = static_cast<unsigned int>(periodFrames_);
         audio_->openStream(output ? &parameters : nullptr, output ? nullptr : &parameters,
                            RTAUDIO_FLOAT32, ChooseRate(info), &frames, callback, user, &options);
-        if (!audio_->isStreamOpen()) return Fail(QStringLiteral("the stream did not open"));
+        if (!audio_->isStreamOpen())
+            return Fail(
+                QCoreApplication::translate("oq::RtAudioStream", "the stream did not open"));
         format_.sampleRate = static_cast<int>(audio_->getStreamSampleRate());
         format_.periodFrames = static_cast<int>(frames);
         format_.channels = channels;
@@ -135,7 +145,9 @@ bool RtAudioStream::start() {
     try {
         audio_->startStream();
         running_ = audio_->isStreamRunning();
-        if (!running_) return Fail(QStringLiteral("the stream did not start"));
+        if (!running_)
+            return Fail(
+                QCoreApplication::translate("oq::RtAudioStream", "the stream did not start"));
         return true;
     } catch (const RtAudioError& error) {
         return Fail(QString::fromStdString(error.getMessage()));

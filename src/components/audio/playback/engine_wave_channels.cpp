@@ -2,6 +2,8 @@
 
 #include "base/pads.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -13,7 +15,9 @@ namespace {
 // worker and back, so the pad still sounds in the very next period.
 constexpr qint64 kDecodeAtPressBytes = 256 * 1024;
 
-const QString kFileMissing = QStringLiteral("the file does not exist");
+QString FileMissing() {
+    return QCoreApplication::translate("oq::EngineWaveChannels", "the file does not exist");
+}
 
 }  // namespace
 
@@ -44,7 +48,7 @@ bool MixerWaveChannel::load(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) {
         cache_.forget(path);
-        Fail(kFileMissing);
+        Fail(FileMissing());
         return false;
     }
     if (auto buffer = cache_.find(path, info)) {
@@ -167,7 +171,7 @@ bool MixerWaveChannel::start() {
         return true;
     }
     if (!buffer_) {
-        lastError_ = QStringLiteral("no sound is loaded");
+        lastError_ = QCoreApplication::translate("oq::EngineWaveChannels", "no sound is loaded");
         return false;
     }
     mixer_.start(voice_, buffer_);

@@ -1,5 +1,6 @@
 #include "components/audio/playback/sample_buffer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,12 +62,14 @@ std::int64_t ExpectedFrames(const SF_INFO& info, std::int64_t fileBytes) {
 }
 
 QString Refused(const QString& path, const QString& reason) {
-    return QStringLiteral("\"%1\" %2").arg(path, reason);
+    return QCoreApplication::translate("oq::SampleBuffer", "\"%1\" %2").arg(path, reason);
 }
 
 QString TooLong(const QString& path) {
-    return Refused(path, QStringLiteral("is too long: a sound may decode to at most %1 MiB")
-                             .arg(kMostSoundSamples * std::int64_t{sizeof(float)} >> 20));
+    return Refused(path,
+                   QCoreApplication::translate("oq::SampleBuffer",
+                                               "is too long: a sound may decode to at most %1 MiB")
+                       .arg(kMostSoundSamples * std::int64_t{sizeof(float)} >> 20));
 }
 
 LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
@@ -119,16 +122,20 @@ LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
                 ? static_cast<int>(std::min<sf_count_t>(99, framesRead * 100 / info.frames))
                 : 0;
         if (progress && !progress(percent)) {
-            return {nullptr,
-                    Refused(path, QStringLiteral("was not decoded: the decode was cancelled"))};
+            return {nullptr, Refused(path, QCoreApplication::translate(
+                                               "oq::SampleBuffer",
+                                               "was not decoded: the decode was cancelled"))};
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR) {
-        return {nullptr, Refused(path, QStringLiteral("cannot be decoded: ") +
+        return {nullptr, Refused(path, QCoreApplication::translate("oq::SampleBuffer",
+                                                                   "cannot be decoded: ") +
                                            QString::fromLocal8Bit(sf_strerror(file)))};
     }
     // A pad given an empty sound would start, sound nothing and end at once.
-    if (framesRead == 0) return {nullptr, Refused(path, QStringLiteral("holds no sound"))};
+    if (framesRead == 0)
+        return {nullptr,
+                Refused(path, QCoreApplication::translate("oq::SampleBuffer", "holds no sound"))};
     buffer->frames = framesRead;
     return {std::move(buffer), QString()};
 }
@@ -147,21 +154,25 @@ void* SoundMemoryAllocator<float>::AllocateHuge(std::size_t bytes) {
 }
 
 LoadedSamples LoadSampleFile(const QString& path, const DecodeProgress& progress) {
-    if (path.isEmpty()) return {nullptr, QStringLiteral("no file name")};
+    if (path.isEmpty())
+        return {nullptr, QCoreApplication::translate("oq::SampleBuffer", "no file name")};
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndFileCloser> file(
         sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
-        return {nullptr, Refused(path, QStringLiteral("cannot be opened: ") +
+        return {nullptr, Refused(path, QCoreApplication::translate("oq::SampleBuffer",
+                                                                   "cannot be opened: ") +
                                            QString::fromLocal8Bit(sf_strerror(nullptr)))};
     }
     if (info.channels < 1 || info.samplerate < 1 || info.frames < 0) {
-        return {nullptr, Refused(path, QStringLiteral("is not a sound file"))};
+        return {nullptr, Refused(path, QCoreApplication::translate("oq::SampleBuffer",
+                                                                   "is not a sound file"))};
     }
     try {
         return Decode(file.get(), info, path, progress);
     } catch (const std::bad_alloc&) {
-        return {nullptr, Refused(path, QStringLiteral("does not fit in the memory left"))};
+        return {nullptr, Refused(path, QCoreApplication::translate(
+                                           "oq::SampleBuffer", "does not fit in the memory left"))};
     }
 }
 

@@ -1,12 +1,13 @@
 #include "components/audio/playback/sample_cache.h"
 
+#include <QCoreApplication>
 namespace oq {
 
 LoadedSamples SampleCache::load(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) {
         forget(path);
-        return {nullptr, QStringLiteral("the file does not exist")};
+        return {nullptr, QCoreApplication::translate("oq::SampleCache", "the file does not exist")};
     }
     if (auto buffer = find(path, info)) return {std::move(buffer), QString()};
     LoadedSamples loaded = LoadSampleFile(path);
