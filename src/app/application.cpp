@@ -2,7 +2,7 @@
 
 #include "about/about_box.h"
 #include "about/about_subsystem.h"
-#include "app/idle_places.h"
+#include "app/lower_row.h"
 #include "app/main_window.h"
 #include "app/startup_trace.h"
 #include "audio_setup/audio_setup_subsystem.h"
@@ -16,13 +16,18 @@
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
 #include "engine/wave_playback.h"
+#include "metronome/metronome_panel.h"
+#include "metronome/metronome_subsystem.h"
 #include "midi/midi_input_pump.h"
 #include "midi/midi_setup.h"
 #include "midi/midi_subsystem.h"
 #include "pads/pads_panel.h"
 #include "pads/pads_subsystem.h"
+#include "pickers/pickers_subsystem.h"
+#include "preferences/preferences_subsystem.h"
 #include "recorder/recorder_subsystem.h"
 #include "setup_files/file_subsystem.h"
+#include "soundcard/soundcard_subsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -76,7 +81,9 @@ Application::Application(Backends backends, QObject* parent)
     window.AddPanel(&pads_->panel(), 1);
     recorder_ = std::make_unique<RecorderSubsystem>(
         *program_, window, RecorderMenu{window.mnuRecord, window.mnuEditAudio});
-    window.AddPanel(BuildRecorderAndMetronomePlaces(&window, &recorder_->panel()));
+    auto* metronome = new MetronomeSubsystem(*program_, window, window.mnuMetronome);
+    window.AddPanel(
+        BuildRecorderAndMetronomeRow(&window, &recorder_->panel(), &metronome->panel()));
     files_ = std::make_unique<FileSubsystem>(
         *program_, midi_->pump(), window,
         FileMenu{window.mnuNew, window.mnuOpen, window.mnuSave, window.mnuSaveAs, window.mnuExit});
@@ -84,6 +91,11 @@ Application::Application(Backends backends, QObject* parent)
     about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
     new ConversionSubsystem(*program_, window,
                             window.mnuAudioFileConversion);  // the window owns it
+    // The window owns these.
+    new PickersSubsystem(*program_, window, window.mnuGlobalInstrumentChange);
+    new SoundcardSubsystem(*program_, window,
+                           SoundcardMenu{window.mnuSoundcardVolumes, window.mnuShowSoundcardMixer});
+    new PreferencesSubsystem(*program_, window, window.mnuPreferences);
 
     connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
     connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);

@@ -45,6 +45,14 @@ class ProgramEvents : public QObject {
     // A take is being copied into the player's wave file: the recorder's controls rest meanwhile.
     void takeBeingSaved(bool saving);
 
+    // The metronome started or stopped (the switch and the menu's check mark follow), and its
+    // indicator lit by a beat or dark again.
+    void metronomeRunning(bool running);
+    void metronomeFlash(bool lit);
+    // The preferences stored new start-up defaults; the main volume goes out again and the
+    // metronome takes its note and velocity.
+    void startupDefaultsChanged();
+
     // A short notice in the status bar; "" takes it away.
     void statusText(const QString& text);
     // The MIDI ports' notices, shown beside the sound device.
@@ -61,6 +69,9 @@ class ProgramEvents : public QObject {
     void notePickerRequested(int note);
     void waveViewCommand(ProgramEvents::WaveViewCommand command);
     void allSoundsOffRequested();
+    // P in a window that passes the playing keys on: the recorder stops what records or plays,
+    // or else plays the selected take.
+    void playOrStopRequested();
 
     // Work the player waits for (a file being read or written): the busy cursor.
     void busy(bool busy);

@@ -28,6 +28,8 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSet
     connect(midiSetupMenu, &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
     connect(&behindCheck_, &QTimer::timeout, this, [this] { setup_->CheckMidiOutBehind(); });
     behindCheck_.start(250);
+    connect(&program.events, &ProgramEvents::startupDefaultsChanged, this,
+            [this] { setup_->SetMidiMainVolume(); });
 }
 
 MidiSubsystem::~MidiSubsystem() = default;

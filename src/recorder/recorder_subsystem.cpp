@@ -1,6 +1,7 @@
 #include "recorder/recorder_subsystem.h"
 
 #include "components/prompts/prompts.h"
+#include "engine/note_slots.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
 #include "recorder/edit_commands.h"
@@ -44,6 +45,14 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const Re
     redo->setShortcutContext(Qt::WindowShortcut);
     connect(redo, &QAction::triggered, this, [&recorder] { recorder.editor().Redo(); });
     panel_->addAction(redo);
+    connect(&program.events, &ProgramEvents::playOrStopRequested, this,
+            [&recorder, &context = program.context] {
+                if (context.Recording || context.Playing) {
+                    recorder.Stop();
+                } else {
+                    recorder.Play();
+                }
+            });
     QAction* editAudio = menu.editAudio->menuAction();
     connect(&program.events, &ProgramEvents::audioEditMenuShown, editAudio, &QAction::setVisible);
     // Start-up ends by selecting the first take, which is empty: capture mode.

@@ -3,11 +3,12 @@
 #include <jack/midiport.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include <unistd.h>
 
-JackMidiReader::JackMidiReader(std::size_t room) : messages_(room) {
+JackMidiReader::JackMidiReader(std::size_t room) : messages_(room), times_(room) {
     static std::atomic<int> readers{0};
     const std::string name =
         "oq-test-reader-" + std::to_string(getpid()) + "-" + std::to_string(readers++);
@@ -31,10 +32,19 @@ std::vector<oq::ShortMessage> JackMidiReader::received() const {
     return {messages_.begin(), messages_.begin() + std::min(count(), messages_.size())};
 }
 
+std::vector<jack_time_t> JackMidiReader::arrivalTimes() const {
+    return {times_.begin(), times_.begin() + std::min(count(), times_.size())};
+}
+
 int JackMidiReader::Process(jack_nframes_t frames, void* self) {
     auto& reader = *static_cast<JackMidiReader*>(self);
     void* buffer = jack_port_get_buffer(reader.port_, frames);
     std::size_t count = reader.count_.load(std::memory_order_relaxed);
+    // jack_get_time() counts on CLOCK_MONOTONIC_RAW, which runs apart from steady_clock.
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+    const jack_nframes_t rate = jack_get_sample_rate(reader.client_);
     jack_midi_event_t event;
     for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i, ++count) {
         if (count >= reader.messages_.size() || event.size == 0) continue;
@@ -42,6 +52,7 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
             return std::uint8_t(n < event.size ? event.buffer[n] : 0);
         };
         reader.messages_[count] = {byte(0), byte(1), byte(2)};
+        reader.times_[count] = jack_time_t(now) + jack_time_t(event.time) * 1000000 / rate;
     }
     reader.count_.store(count, std::memory_order_release);
     return 0;

@@ -19,6 +19,9 @@ class JackMidiReader {
     QString portName() const;  // "" when the client did not start
     std::size_t count() const { return count_.load(std::memory_order_acquire); }
     std::vector<oq::ShortMessage> received() const;  // in the order they arrived
+    // When each arrived, in microseconds of steady_clock: when the cycle that brought it ran, plus
+    // the event's place in the cycle.
+    std::vector<jack_time_t> arrivalTimes() const;
 
   private:
     static int Process(jack_nframes_t frames, void* self);
@@ -26,5 +29,6 @@ class JackMidiReader {
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
     std::vector<oq::ShortMessage> messages_;
+    std::vector<jack_time_t> times_;
     std::atomic<std::size_t> count_{0};
 };

@@ -45,8 +45,28 @@ bool LoopbackMidiOutput::open(int deviceIndex) {
 
 void LoopbackMidiOutput::send(const ShortMessage& message) {
     if (!isOpen()) return;
+    if (std::this_thread::get_id() == owner_) {
+        RecordQueued();
+        Record(message);
+        return;
+    }
+    if (foreign_.push(message)) {
+        QMetaObject::invokeMethod(
+            &ownerContext_, [this] { RecordQueued(); }, Qt::QueuedConnection);
+    }
+}
+
+void LoopbackMidiOutput::Record(const ShortMessage& message) {
     sent.push_back(message);
     if (forwardTo_ != nullptr) forwardTo_->inject(message);
+}
+
+void LoopbackMidiOutput::RecordQueued() {
+    ShortMessage message;
+    while (foreign_.front(message)) {
+        foreign_.pop();
+        Record(message);
+    }
 }
 
 }  // namespace oq

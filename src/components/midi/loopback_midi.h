@@ -1,8 +1,12 @@
 #pragma once
 
+#include "components/midi/midi_out_queue.h"
 #include "components/midi/queued_midi_input.h"
 
+#include <QObject>
+
 #include <atomic>
+#include <thread>
 #include <vector>
 
 namespace oq {
@@ -34,6 +38,10 @@ class LoopbackMidiInput : public QueuedMidiInput {
     QString errorText_;
 };
 
+// Sends from the thread that made the port are recorded at once. Sends from another thread (the
+// metronome's beats) only queue, as on the real port, and reach `sent` and the connected input
+// on the making thread's event loop, so the sending thread never waits and `sent` stays a plain
+// vector of that thread.
 class LoopbackMidiOutput : public MidiOutputPort {
   public:
     explicit LoopbackMidiOutput(QStringList deviceNames = {});
@@ -43,8 +51,8 @@ class LoopbackMidiOutput : public MidiOutputPort {
 
     bool open(int deviceIndex) override;
     void close() override { openDevice_ = -1; }
-    bool isOpen() const override { return openDevice_ >= 0; }
-    int deviceIndex() const override { return openDevice_; }
+    bool isOpen() const override { return openDevice_.load() >= 0; }
+    int deviceIndex() const override { return openDevice_.load(); }
     QString errorText() const override { return errorText_; }
 
     // Records the message while open, and hands it on to the connected input if there is one.
@@ -59,10 +67,17 @@ class LoopbackMidiOutput : public MidiOutputPort {
     std::vector<ShortMessage> sent;
 
   private:
+    void Record(const ShortMessage& message);
+    // Takes what other threads queued, in the order they sent it.
+    void RecordQueued();
+
     QStringList deviceNames_;
-    int openDevice_ = -1;
+    std::atomic<int> openDevice_{-1};
     QString errorText_;
     LoopbackMidiInput* forwardTo_ = nullptr;
+    std::thread::id owner_ = std::this_thread::get_id();
+    MidiOutQueue foreign_;
+    QObject ownerContext_;
 };
 
 }  // namespace oq

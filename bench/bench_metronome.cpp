@@ -1,0 +1,180 @@
+// The metronome's timing.
+//   metronome_jitter_p99_ms  1000 beats at 250 bpm through the real MIDI Out port and a private
+//                            JACK server (dummy driver, 48 kHz, 64-frame periods) to a JACK MIDI
+//                            client that notes the frame time of each; while the main window
+//                            redraws continuously and the user-interface thread stalls for 50 ms
+//                            at a time. Each beat's deviation from start + n x 240 ms, less the
+//                            median deviation (the port's latency); the 99th percentile of its
+//                            size
+//   metronome_drift_ms       the last beat's offset from its ideal time after 10 minutes at
+//                            120 bpm, the schedule run on a simulated steady clock whose thread
+//                            wakes up as late as the real beat thread did in 40 real beats, and
+//                            one time in 50 another 50 ms late
+#include "app/application.h"
+#include "app/main_window.h"
+#include "components/audio/playback/recording_wave_channels.h"
+#include "components/midi/loopback_midi.h"
+#include "components/midi/rtmidi_output_port.h"
+#include "components/prompts/scripted_prompts.h"
+#include "components/settings/memory_settings_store.h"
+#include "jack_server.h"
+#include "metronome/beat_schedule.h"
+#include "metronome/beat_thread.h"
+#include "metronome/metronome.h"
+#include "support/jack_midi_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <thread>
+
+using namespace oq;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(fraction * values.size()))];
+}
+
+double Microseconds(Clock::time_point time) {
+    return double(
+        std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count());
+}
+
+// The 99th percentile of how far each time strays from start + (n + 1) x interval, once the
+// median (a constant latency) is taken off. Times in microseconds.
+double JitterP99Ms(const std::vector<double>& times, double startUs, double intervalMs) {
+    std::vector<double> deviations;
+    for (std::size_t n = 0; n < times.size(); ++n)
+        deviations.push_back((times[n] - startUs) / 1000.0 - intervalMs * double(n + 1));
+    const double latency = Percentile(deviations, 0.5);
+    for (double& deviation : deviations) deviation = std::abs(deviation - latency);
+    return Percentile(deviations, 0.99);
+}
+
+// The real port, noting when each send was made, so the beat thread's own timing can be told
+// apart from the server's.
+class TimedPort : public RtMidiOutputPort {
+  public:
+    explicit TimedPort(std::size_t room) : sendTimes(room) {}
+    void send(const ShortMessage& message) override {
+        const std::size_t n = sends.load();
+        if (n < sendTimes.size()) sendTimes[n] = Microseconds(Clock::now());
+        sends.store(n + 1);
+        RtMidiOutputPort::send(message);
+    }
+    std::vector<double> sendTimes;
+    std::atomic<std::size_t> sends{0};
+};
+
+void metronome_jitter_p99_ms(benchmark::State& state) {
+    constexpr std::size_t kBeats = 1000;
+    JackServer server(QStringLiteral("metronome"), 64);
+    if (const QString why = server.start(); !why.isEmpty()) {
+        state.SkipWithError(qPrintable(QStringLiteral("no JACK server: ") + why));
+        return;
+    }
+    JackMidiReader soundModule(kBeats + 16);
+    Backends backends;
+    backends.settings = std::make_unique<MemorySettingsStore>();
+    backends.prompts = std::make_unique<ScriptedPrompts>();
+    backends.channels = std::make_unique<RecordingWaveChannels>();
+    backends.midiIn = std::make_unique<LoopbackMidiInput>();
+    auto* port = new TimedPort(kBeats + 16);
+    backends.midiOut.reset(port);
+    if (!port->open(port->deviceNames().indexOf(soundModule.portName()))) {
+        state.SkipWithError(qPrintable(port->errorText()));
+        return;
+    }
+    Application program(std::move(backends));
+    MainWindow& window = program.window();
+    window.resize(1180, 720);
+    window.show();
+    auto* metronome = window.findChild<Metronome*>();
+    for (auto _ : state) {
+        metronome->SetTempo(250);
+        const auto start = Clock::now();
+        metronome->SetRunning(true);
+        const auto deadline =
+            start + kBeats * std::chrono::milliseconds(240) + std::chrono::seconds(10);
+        while (soundModule.count() < kBeats && Clock::now() < deadline) {
+            for (int i = 0; i < 5; ++i) window.repaint();
+            QCoreApplication::processEvents();
+            const auto stall = Clock::now() + std::chrono::milliseconds(50);
+            while (Clock::now() < stall) {
+            }
+        }
+        metronome->SetRunning(false);
+        if (soundModule.count() < kBeats) {
+            state.SkipWithError("beats went missing");
+            return;
+        }
+        const std::vector<jack_time_t> arrivals = soundModule.arrivalTimes();
+        const std::vector<double> arrived(arrivals.begin(), arrivals.begin() + kBeats);
+        const std::vector<double> sent(port->sendTimes.begin(), port->sendTimes.begin() + kBeats);
+        state.counters["metronome_jitter_p99_ms"] = JitterP99Ms(arrived, Microseconds(start), 240);
+        state.counters["send_jitter_p99"] = JitterP99Ms(sent, Microseconds(start), 240);
+    }
+}
+BENCHMARK(metronome_jitter_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// How late the real beat thread plays its beats on this machine: 40 beats at 250 bpm.
+std::vector<Clock::duration> RealLateness() {
+    constexpr std::size_t kRealBeats = 40;
+    std::vector<Clock::time_point> played(kRealBeats + 8);
+    std::atomic<std::size_t> count{0};
+    BeatThread beats([&] {
+        const std::size_t n = count.load();
+        if (n < played.size()) played[n] = Clock::now();
+        count.store(n + 1);
+    });
+    const auto interval = std::chrono::milliseconds(240);
+    const auto start = Clock::now();
+    beats.Start(interval);
+    while (count.load() < kRealBeats) std::this_thread::sleep_for(interval);
+    beats.Stop();
+    std::vector<Clock::duration> lateness;
+    for (std::size_t n = 0; n < kRealBeats; ++n)
+        lateness.push_back(played[n] - (start + int(n + 1) * interval));
+    return lateness;
+}
+
+void metronome_drift_ms(benchmark::State& state) {
+    constexpr int kBeats = 10 * 120;
+    const auto interval = std::chrono::milliseconds(MetronomeIntervalMs(120));
+    const std::vector<Clock::duration> lateness = RealLateness();
+    std::mt19937 random(7);
+    double driftMs = 0;
+    for (auto _ : state) {
+        const Clock::time_point start{};
+        BeatSchedule schedule;
+        schedule.Start(start, interval);
+        Clock::time_point now = start, played{};
+        // As the beat thread does: sleep until the next beat, wake as late as the real thread
+        // woke at some beat, play if due; now and then the thread loses its core for 50 ms.
+        for (int beat = 0; beat < kBeats;) {
+            now = std::max(now, schedule.nextBeat()) + lateness[random() % lateness.size()];
+            if (random() % 50 == 0) now += std::chrono::milliseconds(50);
+            if (schedule.Due(now)) {
+                played = now;
+                ++beat;
+            }
+        }
+        driftMs =
+            std::chrono::duration<double, std::milli>(played - (start + kBeats * interval)).count();
+        benchmark::DoNotOptimize(driftMs);
+    }
+    state.counters["metronome_drift_ms"] = driftMs;
+}
+BENCHMARK(metronome_drift_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace oq {
+
+// The row under the pads: the recorder's panel beside the metronome's frame.
+QWidget* BuildRecorderAndMetronomeRow(QWidget* parent, QWidget* recorder, QWidget* metronome);
+
+}  // namespace oq

@@ -1,0 +1,277 @@
+#include "components/soundcard_mixer/pulse_soundcard_mixer.h"
+
+#include "components/servers/pulse_probe.h"
+
+#include <pulse/error.h>
+#include <pulse/proplist.h>
+#include <pulse/subscribe.h>
+#include <pulse/volume.h>
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace oq {
+
+namespace {
+
+// Sinks keep the server's index as their id; sources are told apart by a bit of their own.
+constexpr quint32 kRecordingIds = 0x40000000;
+
+quint32 IdOf(SoundcardLineKind kind, quint32 index) {
+    return kind == SoundcardLineKind::Playback ? index : (index | kRecordingIds);
+}
+
+std::size_t Slot(SoundcardLineKind kind) {
+    return kind == SoundcardLineKind::Playback ? 0 : 1;
+}
+
+bool IsMonitor(const pa_sink_info&) {
+    return false;
+}
+bool IsMonitor(const pa_source_info& info) {
+    return info.monitor_of_sink != PA_INVALID_INDEX;
+}
+constexpr SoundcardLineKind KindOf(const pa_sink_info*) {
+    return SoundcardLineKind::Playback;
+}
+constexpr SoundcardLineKind KindOf(const pa_source_info*) {
+    return SoundcardLineKind::Recording;
+}
+
+}  // namespace
+
+quint32 PulseSoundcardMixer::ToServerVolume(int volume) {
+    const auto clamped = static_cast<quint64>(std::clamp(volume, 0, kMaxVolume));
+    return static_cast<quint32>((clamped * PA_VOLUME_NORM + kMaxVolume - 1) / kMaxVolume);
+}
+
+int PulseSoundcardMixer::FromServerVolume(quint32 volume) {
+    // Above 100 % (a boosted line) shows as the top of the scale.
+    return static_cast<int>(
+        std::min<quint64>(static_cast<quint64>(volume) * kMaxVolume / PA_VOLUME_NORM, kMaxVolume));
+}
+
+PulseSoundcardMixer::PulseSoundcardMixer(QObject* parent) : SoundcardMixer(parent) {}
+
+PulseSoundcardMixer::~PulseSoundcardMixer() {
+    if (loop_ == nullptr) return;
+    if (context_ != nullptr) {
+        pa_threaded_mainloop_lock(loop_);
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        pa_threaded_mainloop_unlock(loop_);
+    }
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+}
+
+bool PulseSoundcardMixer::Open() {
+    // libpulse would start a server of its own where none runs; ask the socket quietly first.
+    if (!PulseServerAnswers()) {
+        problem_ = QStringLiteral("no PulseAudio server answers");
+        return false;
+    }
+    loop_ = pa_threaded_mainloop_new();
+    if (loop_ == nullptr) return false;
+    pa_threaded_mainloop_set_name(loop_, "oq-soundcard");
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Orvelle Quindara");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "orvelle-quindara");
+    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_),
+                                            "Orvelle Quindara soundcard", properties);
+    pa_proplist_free(properties);
+    if (context_ == nullptr) return false;
+    pa_context_set_state_callback(context_, &ContextChanged, this);
+    pa_context_set_subscribe_callback(context_, &ServerEvent, this);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(loop_) < 0) {
+        problem_ = QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+        return false;
+    }
+    return true;
+}
+
+void PulseSoundcardMixer::Post(std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void PulseSoundcardMixer::ContextChanged(pa_context* context, void* self) {
+    auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY) {
+        pa_operation_unref(
+            pa_context_subscribe(context,
+                                 static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK |
+                                                                     PA_SUBSCRIPTION_MASK_SOURCE),
+                                 nullptr, nullptr));
+        pa_operation_unref(
+            pa_context_get_sink_info_list(context, &GotListEntry<pa_sink_info>, self));
+        pa_operation_unref(
+            pa_context_get_source_info_list(context, &GotListEntry<pa_source_info>, self));
+    } else if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
+        const QString reason = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
+        mixer.Post([&mixer, reason] { mixer.Lost(reason); });
+    }
+}
+
+template <typename Info>
+PulseSoundcardMixer::ServerLine PulseSoundcardMixer::FromInfo(const Info& info) {
+    ServerLine server;
+    server.kind = KindOf(&info);
+    server.index = info.index;
+    server.monitor = IsMonitor(info);
+    server.map = info.channel_map;
+    SoundcardLine& line = server.line;
+    line.id = IdOf(server.kind, info.index);
+    line.name = QString::fromUtf8(info.description != nullptr ? info.description : info.name);
+    line.volume = FromServerVolume(pa_cvolume_max(&info.volume));
+    line.hasBalance = pa_channel_map_can_balance(&info.channel_map) != 0;
+    if (line.hasBalance) {
+        line.balance = static_cast<int>(
+            std::lround(pa_cvolume_get_balance(&info.volume, &info.channel_map) * 100));
+    }
+    line.muted = info.mute != 0;
+    return server;
+}
+
+template <typename Info>
+void PulseSoundcardMixer::GotListEntry(pa_context*, const Info* info, int last, void* self) {
+    auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
+    std::vector<ServerLine>& listing = mixer.listing_[Slot(KindOf(info))];
+    if (last == 0 && info != nullptr) {
+        listing.push_back(FromInfo(*info));
+        return;
+    }
+    mixer.Post([&mixer, kind = KindOf(info), lines = std::exchange(listing, {})] {
+        mixer.Listed(kind, lines);
+    });
+}
+
+template <typename Info>
+void PulseSoundcardMixer::GotLine(pa_context*, const Info* info, int last, void* self) {
+    if (last != 0 || info == nullptr) return;  // the end of the answer, or the line went
+    auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
+    mixer.Post([&mixer, line = FromInfo(*info)] { mixer.Arrived(line); });
+}
+
+void PulseSoundcardMixer::AskForLine(SoundcardLineKind kind, quint32 index) {
+    pa_operation* operation =
+        kind == SoundcardLineKind::Playback
+            ? pa_context_get_sink_info_by_index(context_, index, &GotLine<pa_sink_info>, this)
+            : pa_context_get_source_info_by_index(context_, index, &GotLine<pa_source_info>, this);
+    if (operation != nullptr) pa_operation_unref(operation);
+}
+
+void PulseSoundcardMixer::ServerEvent(pa_context*, pa_subscription_event_type_t event,
+                                      quint32 index, void* self) {
+    auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
+    const int facility = event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    if (facility != PA_SUBSCRIPTION_EVENT_SINK && facility != PA_SUBSCRIPTION_EVENT_SOURCE) return;
+    const SoundcardLineKind kind = facility == PA_SUBSCRIPTION_EVENT_SINK
+                                       ? SoundcardLineKind::Playback
+                                       : SoundcardLineKind::Recording;
+    if ((event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
+        mixer.Post([&mixer, id = IdOf(kind, index)] { mixer.Removed(id); });
+    } else {
+        mixer.AskForLine(kind, index);
+    }
+}
+
+void PulseSoundcardMixer::Written(pa_context*, int, void* self) {
+    auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
+    if (mixer.writesSent_.empty()) return;
+    const quint32 id = mixer.writesSent_.front();
+    mixer.writesSent_.pop_front();
+    mixer.Post([&mixer, id] { mixer.WriteAnswered(id); });
+}
+
+void PulseSoundcardMixer::WriteLine(SoundcardLineKind kind, const SoundcardLine& line,
+                                    LineSetting setting) {
+    auto found = known_.find(line.id);
+    if (found == known_.end() || context_ == nullptr) return;
+    Known& known = found->second;
+    known.server.line = line;
+    const quint32 index = known.server.index;
+    const bool playback = kind == SoundcardLineKind::Playback;
+    pa_threaded_mainloop_lock(loop_);
+    pa_operation* operation = nullptr;
+    if (setting == LineSetting::Mute) {
+        operation =
+            playback
+                ? pa_context_set_sink_mute_by_index(context_, index, line.muted, &Written, this)
+                : pa_context_set_source_mute_by_index(context_, index, line.muted, &Written, this);
+    } else {
+        // The balance is set on the louder side's volume, so the two settings never fight.
+        pa_cvolume volume;
+        pa_cvolume_set(&volume, known.server.map.channels, ToServerVolume(line.volume));
+        if (line.hasBalance)
+            pa_cvolume_set_balance(&volume, &known.server.map, line.balance / 100.0f);
+        operation =
+            playback
+                ? pa_context_set_sink_volume_by_index(context_, index, &volume, &Written, this)
+                : pa_context_set_source_volume_by_index(context_, index, &volume, &Written, this);
+    }
+    if (operation != nullptr) {
+        writesSent_.push_back(line.id);
+        ++known.writesUnderway;
+        pa_operation_unref(operation);
+    }
+    pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseSoundcardMixer::Listed(SoundcardLineKind kind, const std::vector<ServerLine>& lines) {
+    std::erase_if(known_, [kind](const auto& entry) { return entry.second.server.kind == kind; });
+    for (const ServerLine& line : lines) known_[line.line.id].server = line;
+    Publish(kind);
+}
+
+void PulseSoundcardMixer::Arrived(const ServerLine& line) {
+    Known& known = known_[line.line.id];
+    if (known.writesUnderway > 0) return;
+    known.server = line;
+    Publish(line.kind);
+}
+
+void PulseSoundcardMixer::Removed(quint32 id) {
+    auto found = known_.find(id);
+    if (found == known_.end()) return;
+    const SoundcardLineKind kind = found->second.server.kind;
+    known_.erase(found);
+    Publish(kind);
+}
+
+void PulseSoundcardMixer::WriteAnswered(quint32 id) {
+    auto found = known_.find(id);
+    if (found == known_.end() || --found->second.writesUnderway > 0) return;
+    // What the server made of the last write (its rounding, or a change made meanwhile).
+    pa_threaded_mainloop_lock(loop_);
+    AskForLine(found->second.server.kind, found->second.server.index);
+    pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseSoundcardMixer::Publish(SoundcardLineKind kind) {
+    std::vector<const ServerLine*> order;
+    for (const auto& [id, known] : known_) {
+        if (known.server.kind == kind) order.push_back(&known.server);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const ServerLine* a, const ServerLine* b) {
+        return std::tie(a->monitor, a->index) < std::tie(b->monitor, b->index);
+    });
+    std::vector<SoundcardLine> lines;
+    for (const ServerLine* server : order) lines.push_back(server->line);
+    StoreLines(kind, std::move(lines));
+}
+
+void PulseSoundcardMixer::Lost(const QString& reason) {
+    problem_ = reason;
+    known_.clear();
+    Publish(SoundcardLineKind::Playback);
+    Publish(SoundcardLineKind::Recording);
+}
+
+}  // namespace oq

@@ -1,0 +1,99 @@
+#include "pickers/frm_select_midi_instrument.h"
+
+#include "base/text_values.h"
+#include "components/widgets/dialog_controls.h"
+#include "engine/gm_names.h"
+#include "pickers/global_patch_change.h"
+#include "pickers/picker_lists.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace oq {
+
+frmSelectMidiInstrument::frmSelectMidiInstrument(Context& context, const GmNames& names,
+                                                 ProgramEvents& events, QWidget* parent)
+    : QDialog(parent), context_(context), names_(names), events_(events) {
+    setObjectName(QStringLiteral("frmSelectMidiInstrument"));
+    setWindowTitle(QStringLiteral("Select MIDI Instrument"));
+    setModal(true);
+
+    listMidiInstruments = new QListWidget(this);
+    listMidiInstruments->setObjectName(QStringLiteral("listMidiInstruments"));
+    listMidiInstruments->setMinimumSize(220, 330);
+    cmdSelect = MakeDialogButton(QStringLiteral("Select"), QStringLiteral("cmdSelect"),
+                                 QStringLiteral("Give every pad this instrument"), this);
+    cmdSelect->setDefault(true);
+    const char* const texts[] = {"This will select a new", "MIDI Instrument", "for every note."};
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listMidiInstruments, 1);
+    for (size_t i = 0; i < lblGlobalMidiPatch.size(); ++i) {
+        lblGlobalMidiPatch[i] = new QLabel(QString::fromLatin1(texts[i]), this);
+        lblGlobalMidiPatch[i]->setObjectName(QStringLiteral("lblGlobalMidiPatch%1").arg(i));
+        layout->addWidget(lblGlobalMidiPatch[i], 0, Qt::AlignHCenter);
+    }
+    layout->addWidget(cmdSelect, 0, Qt::AlignHCenter);
+    layout->addWidget(BuildListIndexControls());
+
+    connect(listMidiInstruments, &QListWidget::currentRowChanged, this,
+            [this](int row) { lblListIndex->setText(NumberText(row)); });
+    connect(listMidiInstruments, &QListWidget::itemDoubleClicked, this,
+            &frmSelectMidiInstrument::MidiPatchGlobalChange);
+    connect(cmdSelect, &QPushButton::clicked, this,
+            &frmSelectMidiInstrument::MidiPatchGlobalChange);
+    connect(cmdSetListIndex, &QPushButton::clicked, this,
+            &frmSelectMidiInstrument::cmdSetListIndex_Click);
+
+    FillList(listMidiInstruments, names_.LoadInstrumentList(true));
+    SelectListPosition(listMidiInstruments, -1);
+}
+
+// A strip of no size: the controls stay in the tab order but take no room.
+QWidget* frmSelectMidiInstrument::BuildListIndexControls() {
+    auto* strip = new QWidget(this);
+    strip->setFixedSize(0, 0);
+    txtListIndexNumber = new QLineEdit(strip);
+    txtListIndexNumber->setObjectName(QStringLiteral("txtListIndexNumber"));
+    cmdSetListIndex = MakeDialogButton(QStringLiteral("Set Index"),
+                                       QStringLiteral("cmdSetListIndex"), QString(), strip);
+    lblListIndex = new QLabel(strip);
+    lblListIndex->setObjectName(QStringLiteral("lblListIndex"));
+    auto* row = new QHBoxLayout(strip);
+    row->addWidget(new QLabel(QStringLiteral("List Index"), strip));
+    row->addWidget(txtListIndexNumber);
+    row->addWidget(cmdSetListIndex);
+    row->addWidget(lblListIndex);
+    return strip;
+}
+
+void frmSelectMidiInstrument::MidiPatchGlobalChange() {
+    if (!oq::MidiPatchGlobalChange(context_, names_, events_, listMidiInstruments->currentRow()))
+        return;
+    accept();
+}
+
+// -1 clears the choice; a number the list does not have is refused and the choice stays.
+void frmSelectMidiInstrument::cmdSetListIndex_Click() {
+    const int position = LenientNumber(txtListIndexNumber->text());
+    if (position < -1 || position >= listMidiInstruments->count()) {
+        QApplication::beep();
+        return;
+    }
+    SelectListPosition(listMidiInstruments, position);
+    lblListIndex->setText(NumberText(position));
+}
+
+void frmSelectMidiInstrument::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+}  // namespace oq

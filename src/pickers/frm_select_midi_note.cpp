@@ -1,0 +1,440 @@
+#include "pickers/frm_select_midi_note.h"
+
+#include "base/text_values.h"
+#include "components/widgets/dialog_controls.h"
+#include "components/widgets/lever_switch.h"
+#include "components/widgets/rotary_knob.h"
+#include "engine/gm_names.h"
+#include "engine/note_slots.h"
+#include "engine/program_events.h"
+#include "pickers/arrow_spinner.h"
+#include "pickers/picker_lists.h"
+#include "pickers/staff_canvas.h"
+#include "pickers/staff_geometry.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace oq {
+
+namespace {
+
+constexpr int kDrumChannel = 9;
+
+QString BlankAndNumber(int value) {
+    return u' ' + NumberText(value);
+}
+
+QLabel* MakeLabel(const QString& name, QWidget* parent, const QString& text = QString()) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QListWidget* MakeList(const QString& name, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setMinimumSize(200, 300);
+    list->setToolTip(QStringLiteral("Right click to test"));
+    return list;
+}
+
+// A spinner under its caption with the label that shows its value beside it.
+QWidget* ValueColumn(const QString& caption, QSpinBox* spinner, QLabel* value, QWidget* parent) {
+    auto* column = new QWidget(parent);
+    auto* layout = new QGridLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(caption, column), 0, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(spinner, 1, 0);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral(" 000")));
+    layout->addWidget(value, 1, 1);
+    return column;
+}
+
+}  // namespace
+
+frmSelectMidiNote::frmSelectMidiNote(Context& context, const GmNames& names,
+                                     InputDispatcher& dispatcher, ProgramEvents& events,
+                                     QWidget* parent)
+    : QDialog(parent), events_(events), names_(names), editor_(context, names, dispatcher, events) {
+    setObjectName(QStringLiteral("frmSelectMidiNote"));
+    setWindowTitle(QStringLiteral("Select MIDI Note, Instrument/Percussion"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+    BuildLayout();
+    Connect();
+    Load();
+}
+
+void frmSelectMidiNote::BuildControls() {
+    picCanvas = new StaffCanvas(this);
+    spinMidiNoteValue =
+        new ArrowSpinner(QStringLiteral("spinMidiNoteValue"),
+                         QStringLiteral("Move note up and down by semitones"), 127, this);
+    listMidiInstruments = MakeList(QStringLiteral("listMidiInstruments"), this);
+    listMidiDrums = MakeList(QStringLiteral("listMidiDrums"), this);
+    lblMidiInstrument = MakeLabel(QStringLiteral("lblMidiInstrument"), this);
+    lblMidiDrum = MakeLabel(QStringLiteral("lblMidiDrum"), this);
+    switchSelectInstrument_Percussion = new LeverSwitch(2, this);
+    switchSelectInstrument_Percussion->setObjectName(
+        QStringLiteral("switchSelectInstrument_Percussion"));
+    switchSelectInstrument_Percussion->setPositionToolTips(
+        {QStringLiteral("Instrument"), QStringLiteral("Percussion")});
+    spinMidiChannel = new ArrowSpinner(QStringLiteral("spinMidiChannel"),
+                                       QStringLiteral("Select MIDI Channel"), 15, this);
+    spinMidiBank = new ArrowSpinner(QStringLiteral("spinMidiBank"),
+                                    QStringLiteral("Select MIDI Bank"), 127, this);
+    spinMidiVelocity = new ArrowSpinner(QStringLiteral("spinMidiVelocity"),
+                                        QStringLiteral("Adjust MIDI Velocity"), 127, this);
+    spinMidiVelocity->setValue(64);
+    knobMidiPan = new RotaryKnob(this);
+    knobMidiPan->setObjectName(QStringLiteral("knobMidiPan"));
+    knobMidiPan->setRange(0, 127);
+    knobMidiPan->setDefaultValue(63);
+    knobMidiPan->setValue(63);
+    knobMidiPan->setSingleStep(1);
+    knobMidiPan->setPageStep(16);
+    switchScrub = new LeverSwitch(2, this);
+    switchScrub->setObjectName(QStringLiteral("switchScrub"));
+    switchScrub->setPositionToolTips({QStringLiteral("Off"), QStringLiteral("On")});
+    lblScrub = MakeLabel(QStringLiteral("lblScrub"), this, QStringLiteral("Off"));
+    cmdPrevious = MakeDialogButton(QStringLiteral("<<"), QStringLiteral("cmdPrevious"),
+                                   QStringLiteral("Previous note"), this);
+    cmdNext = MakeDialogButton(QStringLiteral(">>"), QStringLiteral("cmdNext"),
+                               QStringLiteral("Next note"), this);
+    cmdDefault = MakeDialogButton(QStringLiteral("Default"), QStringLiteral("cmdDefault"),
+                                  QStringLiteral("Reset to Default Note"), this);
+    cmdClose = MakeDialogButton(QStringLiteral("Close"), QStringLiteral("cmdClose"),
+                                QStringLiteral("Close"), this);
+    lblMidiNoteNameDisplay = MakeLabel(QStringLiteral("lblMidiNoteNameDisplay"), this);
+    lblCurrentNoteDisplay = MakeLabel(QStringLiteral("lblCurrentNoteDisplay"), this);
+    lblCurrentLorrinNote = MakeLabel(QStringLiteral("lblCurrentLorrinNote"), this);
+    lblMidiChannel = MakeLabel(QStringLiteral("lblMidiChannel"), this);
+    lblMidiChannel->setToolTip(
+        QStringLiteral("MIDI Channel -double click to change to drum channel"));
+    lblMidiBank = MakeLabel(QStringLiteral("lblMidiBank"), this);
+    lblMidiVelocity = MakeLabel(QStringLiteral("lblMidiVelocity"), this);
+    lblMidiPan = MakeLabel(QStringLiteral("lblMidiPan"), this);
+
+    QFont large = lblMidiNoteNameDisplay->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    large.setBold(true);
+    lblMidiNoteNameDisplay->setFont(large);
+    lblCurrentNoteDisplay->setFont(large);
+}
+
+void frmSelectMidiNote::BuildLayout() {
+    auto* slotLine = new QHBoxLayout;
+    slotLine->addWidget(lblCurrentNoteDisplay);
+    slotLine->addStretch();
+    slotLine->addWidget(lblCurrentLorrinNote);
+    auto* noteLine = new QHBoxLayout;
+    noteLine->addWidget(spinMidiNoteValue);
+    noteLine->addWidget(lblMidiNoteNameDisplay, 1);
+    auto* staffColumn = new QVBoxLayout;
+    staffColumn->addLayout(slotLine);
+    staffColumn->addWidget(picCanvas);
+    staffColumn->addLayout(noteLine);
+
+    lists_ = new QGridLayout;
+    lists_->setColumnStretch(0, 1);
+    lists_->setColumnStretch(1, 1);
+    lists_->setRowStretch(1, 1);
+
+    auto* selectFrame = new QGroupBox(QStringLiteral("Select"), this);
+    auto* select = new QGridLayout(selectFrame);
+    select->addWidget(switchSelectInstrument_Percussion, 0, 0, 2, 1);
+    select->addWidget(new QLabel(QStringLiteral("Instrument"), selectFrame), 0, 1, Qt::AlignTop);
+    select->addWidget(new QLabel(QStringLiteral("Percussion"), selectFrame), 1, 1, Qt::AlignBottom);
+    auto* panFrame = new QGroupBox(QStringLiteral("Panning"), this);
+    auto* pan = new QHBoxLayout(panFrame);
+    pan->addWidget(knobMidiPan);
+    pan->addWidget(lblMidiPan);
+    auto* scrubFrame = new QGroupBox(QStringLiteral("Scrub"), this);
+    auto* scrub = new QHBoxLayout(scrubFrame);
+    scrub->addWidget(switchScrub);
+    scrub->addWidget(lblScrub);
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(selectFrame);
+    settings->addWidget(
+        ValueColumn(QStringLiteral("Channel"), spinMidiChannel, lblMidiChannel, this));
+    settings->addWidget(ValueColumn(QStringLiteral("Bank"), spinMidiBank, lblMidiBank, this));
+    settings->addWidget(
+        ValueColumn(QStringLiteral("Velocity"), spinMidiVelocity, lblMidiVelocity, this));
+    settings->addWidget(panFrame);
+    settings->addWidget(scrubFrame);
+    settings->addStretch();
+
+    auto* browseFrame = new QGroupBox(QStringLiteral("Select Previous/Next Note"), this);
+    auto* browse = new QHBoxLayout(browseFrame);
+    browse->addWidget(cmdPrevious);
+    browse->addWidget(cmdNext);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(browseFrame);
+    buttons->addStretch();
+    buttons->addWidget(cmdDefault, 0, Qt::AlignBottom);
+    buttons->addWidget(cmdClose, 0, Qt::AlignBottom);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(lists_, 1);
+    right->addLayout(settings);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(staffColumn);
+    layout->addLayout(right, 1);
+    PositionMidiLists(0);
+}
+
+void frmSelectMidiNote::Connect() {
+    connect(picCanvas, &StaffCanvas::pressed, this, &frmSelectMidiNote::picCanvas_MouseDown);
+    connect(picCanvas, &StaffCanvas::dragged, this,
+            [this](double y) { picCanvas_MouseDown(y, Qt::LeftButton); });
+    connect(picCanvas, &StaffCanvas::released, this, &frmSelectMidiNote::picCanvas_MouseUp);
+    connect(spinMidiNoteValue, &QSpinBox::valueChanged, this,
+            &frmSelectMidiNote::spinMidiNoteValue_Change);
+    connect(listMidiDrums, &QListWidget::currentRowChanged, this,
+            &frmSelectMidiNote::listMidiDrums_Click);
+    connect(listMidiInstruments, &QListWidget::currentRowChanged, this,
+            &frmSelectMidiNote::listMidiInstruments_Click);
+    connect(listMidiInstruments, &QListWidget::itemDoubleClicked, this,
+            &frmSelectMidiNote::listMidiInstruments_DblClick);
+    connect(spinMidiChannel, &QSpinBox::valueChanged, this,
+            &frmSelectMidiNote::spinMidiChannel_Change);
+    connect(switchSelectInstrument_Percussion, &LeverSwitch::positionChanged, this,
+            &frmSelectMidiNote::switchSelectInstrument_Percussion_Change);
+    connect(spinMidiBank, &QSpinBox::valueChanged, this, &frmSelectMidiNote::spinMidiBank_Change);
+    connect(spinMidiVelocity, &QSpinBox::valueChanged, this,
+            &frmSelectMidiNote::spinMidiVelocity_Change);
+    connect(knobMidiPan, &RotaryKnob::valueChanged, this, &frmSelectMidiNote::knobMidiPan_Change);
+    connect(switchScrub, &LeverSwitch::positionChanged, this, [this](int position) {
+        lblScrub->setText(position == 1 ? QStringLiteral("On") : QStringLiteral("Off"));
+    });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { Browse(+1); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { Browse(-1); });
+    connect(cmdDefault, &QPushButton::clicked, this, &frmSelectMidiNote::cmdDefault_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmSelectMidiNote::cmdClose_Click);
+    // Escape closes from anywhere in the dialog, before any control sees the key, and leaves the
+    // marker on its key.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The right button tests the slot over the lists as over the staff; the labels take double
+    // clicks.
+    listMidiInstruments->viewport()->installEventFilter(this);
+    listMidiDrums->viewport()->installEventFilter(this);
+    lblMidiChannel->installEventFilter(this);
+}
+
+void frmSelectMidiNote::Load() {
+    FillList(listMidiInstruments, names_.LoadInstrumentList(true));
+    FillList(listMidiDrums, names_.LoadDrumList(true));
+    const NoteSlot& slot = editor_.slot();
+    const int note = LenientNumber(slot.MidiNoteNumber);
+    editor_.setChosenNote(note);  // the lists' clicks below describe the slot's own note
+    if (SelectListPosition(listMidiInstruments, LenientNumber(slot.MidiPatch)))
+        listMidiInstruments_Click();
+    if (SelectListPosition(listMidiDrums, note)) listMidiDrums_Click();
+    listMidiInstruments_Click();
+
+    picCanvas->sharpSign().Hide();
+    notePosition_ = TranslateIntoNotePosition(note);
+    PlaceNoteAndSign(notePosition_, note);
+    spinMidiNoteValue->setValue(note);
+    lblMidiNoteNameDisplay->setText(names_.GetNoteName(spinMidiNoteValue->value()));
+
+    // Each control shows and stores its value once, also where it already stood there.
+    auto set = [](auto* control, int value, auto handler) {
+        {
+            const QSignalBlocker quiet(control);
+            control->setValue(value);
+        }
+        handler(control->value());
+    };
+    set(spinMidiVelocity, LenientNumber(slot.MidiVelocity),
+        [this](int value) { spinMidiVelocity_Change(value); });
+    set(spinMidiChannel, LenientNumber(slot.MidiChannel),
+        [this](int value) { spinMidiChannel_Change(value); });
+    set(spinMidiBank, LenientNumber(slot.MidiBank),
+        [this](int value) { spinMidiBank_Change(value); });
+    set(knobMidiPan, LenientNumber(slot.MidiPan), [this](int value) { knobMidiPan_Change(value); });
+
+    lblCurrentNoteDisplay->setText(names_.GetNoteName(editor_.currentSlot()));
+    lblCurrentLorrinNote->setText(GmNames::GetInputLabel(editor_.currentSlot()));
+    // Last: the first load sounds nothing, a reload with scrub on sounds the new note once.
+    switchScrub->setPosition(1);
+    lblScrub->setText(QStringLiteral("On"));
+}
+
+void frmSelectMidiNote::PlaceNoteAndSign(float y, int note) {
+    picCanvas->noteHead().Place(y);
+    if (SharpNote(note)) {
+        picCanvas->sharpSign().Place(y);
+    } else {
+        picCanvas->sharpSign().Hide();
+    }
+}
+
+void frmSelectMidiNote::PositionMidiLists(int channel) {
+    const bool drumsLeft = channel == kDrumChannel;
+    QWidget* left[] = {drumsLeft ? lblMidiDrum : lblMidiInstrument,
+                       drumsLeft ? listMidiDrums : listMidiInstruments};
+    QWidget* right[] = {drumsLeft ? lblMidiInstrument : lblMidiDrum,
+                        drumsLeft ? listMidiInstruments : listMidiDrums};
+    for (int row = 0; row < 2; ++row) {
+        lists_->removeWidget(left[row]);
+        lists_->removeWidget(right[row]);
+        lists_->addWidget(left[row], row, 0);
+        lists_->addWidget(right[row], row, 1);
+    }
+}
+
+void frmSelectMidiNote::DisplayNoteOrDrumName() {
+    lblMidiNoteNameDisplay->setText(names_.GetNoteName(spinMidiNoteValue->value()));
+}
+
+// A press or a drag picks the white key nearest the mouse; the spinner reaches the black keys.
+void frmSelectMidiNote::picCanvas_MouseDown(double y, Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        editor_.StartAudition();
+        return;
+    }
+    notePosition_ = SnapToStaff(y);
+    picCanvas->sharpSign().Hide();
+    picCanvas->noteHead().Place(notePosition_);
+    if (const auto note = DecodeNote(notePosition_)) editor_.setChosenNote(*note);
+    spinMidiNoteValue->setValue(editor_.chosenNote());
+    DisplayNoteOrDrumName();
+}
+
+void frmSelectMidiNote::picCanvas_MouseUp(Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        editor_.EndAudition();
+        return;
+    }
+    DisplayNoteOrDrumName();
+    editor_.RefreshDescription();
+}
+
+void frmSelectMidiNote::spinMidiNoteValue_Change(int value) {
+    notePosition_ = TranslateIntoNotePosition(value);
+    PlaceNoteAndSign(notePosition_, value);
+    DisplayNoteOrDrumName();
+    if (SelectListPosition(listMidiDrums, value)) {
+        listMidiDrums_Click();
+    } else {
+        lblMidiDrum->clear();
+    }
+    editor_.SetNoteNumber(value);
+    if (switchScrub->position() == 1) editor_.Scrub();
+    editor_.RefreshDescription();
+}
+
+void frmSelectMidiNote::listMidiDrums_Click() {
+    const QListWidgetItem* item = listMidiDrums->currentItem();
+    if (!item) return;
+    spinMidiNoteValue->setValue(listMidiDrums->currentRow());
+    lblMidiDrum->setText(item->text());
+    editor_.RefreshDescription();
+}
+
+void frmSelectMidiNote::listMidiInstruments_Click() {
+    const QListWidgetItem* item = listMidiInstruments->currentItem();
+    if (!item) {
+        lblMidiInstrument->clear();
+        return;
+    }
+    editor_.SetPatch(listMidiInstruments->currentRow());
+    editor_.RefreshDescription();
+    lblMidiInstrument->setText(item->text());
+}
+
+void frmSelectMidiNote::listMidiInstruments_DblClick() {
+    const QListWidgetItem* item = listMidiInstruments->currentItem();
+    if (!item) return;
+    editor_.SetPatch(listMidiInstruments->currentRow());
+    lblMidiInstrument->setText(item->text());
+}
+
+void frmSelectMidiNote::spinMidiChannel_Change(int value) {
+    editor_.SetChannel(value);
+    lblMidiChannel->setText(BlankAndNumber(value + 1));
+    PositionMidiLists(value);
+    const QSignalBlocker quiet(switchSelectInstrument_Percussion);
+    switchSelectInstrument_Percussion->setPosition(value == kDrumChannel ? 1 : 0);
+}
+
+void frmSelectMidiNote::spinMidiBank_Change(int value) {
+    editor_.SetBank(value);
+    lblMidiBank->setText(BlankAndNumber(value));
+}
+
+void frmSelectMidiNote::spinMidiVelocity_Change(int value) {
+    editor_.SetVelocity(value);
+    lblMidiVelocity->setText(BlankAndNumber(value));
+}
+
+void frmSelectMidiNote::knobMidiPan_Change(int value) {
+    editor_.SetPan(value);
+    lblMidiPan->setText(BlankAndNumber(value));
+}
+
+// Back from percussion the slot goes to channel 0, whatever channel it had before.
+void frmSelectMidiNote::switchSelectInstrument_Percussion_Change(int position) {
+    if (position == 1) {
+        spinMidiChannel->setValue(kDrumChannel);
+        listMidiDrums_Click();
+    } else {
+        spinMidiChannel->setValue(0);
+        listMidiInstruments_Click();
+    }
+}
+
+void frmSelectMidiNote::Browse(int delta) {
+    if (!editor_.Browse(delta)) return;
+    Load();
+    emit events_.noteMarkerMoved(editor_.currentSlot());
+}
+
+void frmSelectMidiNote::cmdDefault_Click() {
+    editor_.ResetToDefault();
+    Load();
+}
+
+void frmSelectMidiNote::cmdClose_Click() {
+    close();
+    emit events_.noteMarkerMoved(-1);
+}
+
+bool frmSelectMidiNote::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == lblMidiChannel) {
+        if (type == QEvent::MouseButtonDblClick) spinMidiChannel->setValue(kDrumChannel);
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick) {
+        return false;
+    }
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
+    // The right button only tests: it leaves the selection where it was.
+    if (type == QEvent::MouseButtonPress) editor_.StartAudition();
+    if (type == QEvent::MouseButtonRelease) editor_.EndAudition();
+    return true;
+}
+
+void frmSelectMidiNote::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        emit events_.noteMarkerMoved(editor_.currentSlot());
+    }
+}
+
+}  // namespace oq

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "pickers/note_slot_editor.h"
+
+#include <QDialog>
+
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace oq {
+
+class LeverSwitch;
+class RotaryKnob;
+class StaffCanvas;
+
+// Select MIDI Note, Instrument/Percussion: edits the MIDI side of CurrentSlot, its note on a
+// grand staff, its instrument or drum key, channel, bank, velocity and pan. Every change goes
+// straight into the table; there is no OK or Cancel. Modeless; deletes itself when closed.
+class frmSelectMidiNote : public QDialog {
+    Q_OBJECT
+  public:
+    frmSelectMidiNote(Context& context, const GmNames& names, InputDispatcher& dispatcher,
+                      ProgramEvents& events, QWidget* parent = nullptr);
+
+    // Sets every control from the slot now current (first opening, Default, Next, Previous).
+    void Load();
+
+    NoteSlotEditor& editor() { return editor_; }
+    // The staff position of the chosen note.
+    float notePosition() const { return notePosition_; }
+
+    StaffCanvas* picCanvas = nullptr;
+    QSpinBox* spinMidiNoteValue = nullptr;
+    QListWidget* listMidiInstruments = nullptr;
+    QListWidget* listMidiDrums = nullptr;
+    QLabel* lblMidiInstrument = nullptr;
+    QLabel* lblMidiDrum = nullptr;
+    LeverSwitch* switchSelectInstrument_Percussion = nullptr;
+    QSpinBox* spinMidiChannel = nullptr;
+    QSpinBox* spinMidiBank = nullptr;
+    QSpinBox* spinMidiVelocity = nullptr;
+    RotaryKnob* knobMidiPan = nullptr;
+    LeverSwitch* switchScrub = nullptr;
+    QLabel* lblScrub = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdDefault = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* lblMidiNoteNameDisplay = nullptr;
+    QLabel* lblCurrentNoteDisplay = nullptr;
+    QLabel* lblCurrentLorrinNote = nullptr;
+    QLabel* lblMidiChannel = nullptr;
+    QLabel* lblMidiBank = nullptr;
+    QLabel* lblMidiVelocity = nullptr;
+    QLabel* lblMidiPan = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildLayout();
+    void Connect();
+
+    void PositionMidiLists(int channel);
+    void DisplayNoteOrDrumName();
+    void PlaceNoteAndSign(float y, int note);
+
+    void picCanvas_MouseDown(double y, Qt::MouseButton button);
+    void picCanvas_MouseUp(Qt::MouseButton button);
+    void spinMidiNoteValue_Change(int value);
+    void listMidiDrums_Click();
+    void listMidiInstruments_Click();
+    void listMidiInstruments_DblClick();
+    void spinMidiChannel_Change(int value);
+    void spinMidiBank_Change(int value);
+    void spinMidiVelocity_Change(int value);
+    void knobMidiPan_Change(int value);
+    void switchSelectInstrument_Percussion_Change(int position);
+    void Browse(int delta);
+    void cmdDefault_Click();
+    void cmdClose_Click();
+
+    ProgramEvents& events_;
+    const GmNames& names_;
+    NoteSlotEditor editor_;
+    float notePosition_ = 0;
+    QGridLayout* lists_ = nullptr;
+};
+
+}  // namespace oq

@@ -1,0 +1,135 @@
+#include "pickers/note_slot_editor.h"
+
+#include "base/midi_bytes.h"
+#include "base/pads.h"
+#include "base/text_values.h"
+#include "engine/gm_names.h"
+#include "engine/input_dispatcher.h"
+#include "engine/note_slots.h"
+#include "engine/program_events.h"
+
+#include <algorithm>
+
+namespace oq {
+
+namespace {
+
+QString BlankAndNumber(int value) {
+    return u' ' + NumberText(value);
+}
+
+}  // namespace
+
+NoteSlotEditor::NoteSlotEditor(Context& context, const GmNames& names, InputDispatcher& dispatcher,
+                               ProgramEvents& events, QObject* parent)
+    : QObject(parent), context_(context), names_(names), dispatcher_(dispatcher), events_(events) {
+    scrubTimer_.setSingleShot(true);
+    scrubTimer_.setTimerType(Qt::PreciseTimer);
+    scrubTimer_.setInterval(kScrubMilliseconds);
+    connect(&scrubTimer_, &QTimer::timeout, this, &NoteSlotEditor::FinishScrub);
+}
+
+NoteSlotEditor::~NoteSlotEditor() {
+    if (scrubSounding()) FinishScrub();
+}
+
+int NoteSlotEditor::currentSlot() const {
+    return std::clamp(context_.CurrentSlot, 0, kSlotCount - 1);
+}
+
+const NoteSlot& NoteSlotEditor::slot() const {
+    return context_.NoteSlots[currentSlot()];
+}
+
+NoteSlot& NoteSlotEditor::EditedSlot() {
+    return context_.NoteSlots[currentSlot()];
+}
+
+// The text is stored as given, but only a new value counts as an edit: loading the picker writes
+// the values back with their blanks and changes nothing.
+void NoteSlotEditor::Write(QString NoteSlot::*field, const QString& text) {
+    QString& stored = EditedSlot().*field;
+    if (LenientNumber(stored) != LenientNumber(text)) {
+        context_.SlotsEdited = true;
+        // The scrub note's note-off must go to the note and channel its note-on went to.
+        const bool addressed =
+            field == &NoteSlot::MidiNoteNumber || field == &NoteSlot::MidiChannel;
+        if (addressed && scrubSounding()) FinishScrub();
+    }
+    if (stored == text) return;
+    stored = text;
+    emit events_.slotChanged(currentSlot());
+}
+
+void NoteSlotEditor::SetNoteNumber(int note) {
+    Write(&NoteSlot::MidiNoteNumber, BlankAndNumber(note));
+    chosenNote_ = note;
+}
+
+void NoteSlotEditor::SetPatch(int patch) {
+    Write(&NoteSlot::MidiPatch, BlankAndNumber(patch));
+}
+
+void NoteSlotEditor::SetChannel(int channel) {
+    Write(&NoteSlot::MidiChannel, NumberText(channel));
+}
+
+void NoteSlotEditor::SetBank(int bank) {
+    Write(&NoteSlot::MidiBank, NumberText(bank));
+}
+
+void NoteSlotEditor::SetVelocity(int velocity) {
+    Write(&NoteSlot::MidiVelocity, NumberText(velocity));
+}
+
+void NoteSlotEditor::SetPan(int pan) {
+    Write(&NoteSlot::MidiPan, NumberText(pan));
+}
+
+void NoteSlotEditor::RefreshDescription() {
+    NoteSlot& edited = EditedSlot();
+    if (edited.NoteFunction != QLatin1String("0")) return;
+    const QString description = names_.GetMidiInfoText(chosenNote_, edited);
+    if (edited.Description == description) return;
+    edited.Description = description;
+    emit events_.slotChanged(currentSlot());
+}
+
+void NoteSlotEditor::StartAudition() {
+    dispatcher_.ProcessInputData(midi::kNoteOn, currentSlot(), context_.DefaultMidiVelocity);
+}
+
+void NoteSlotEditor::EndAudition() {
+    dispatcher_.ProcessInputData(midi::kNoteOn, currentSlot(), 0);
+}
+
+void NoteSlotEditor::Scrub() {
+    if (scrubSounding()) FinishScrub();
+    scrubSlot_ = currentSlot();
+    dispatcher_.ProcessInputData(midi::kNoteOn, scrubSlot_, context_.DefaultMidiVelocity);
+    scrubTimer_.start();
+}
+
+void NoteSlotEditor::FinishScrub() {
+    scrubTimer_.stop();
+    if (scrubSlot_ < 0) return;
+    dispatcher_.ProcessInputData(midi::kNoteOn, scrubSlot_, 0);
+    scrubSlot_ = -1;
+}
+
+bool NoteSlotEditor::Browse(int delta) {
+    if (scrubSounding()) FinishScrub();
+    const int from = context_.CurrentSlot;
+    context_.CurrentSlot = std::clamp(from + delta, kFirstPad, kLastPad);
+    return context_.CurrentSlot != from;
+}
+
+void NoteSlotEditor::ResetToDefault() {
+    if (scrubSounding()) FinishScrub();
+    const NoteSlot before = slot();
+    SetDefaultMidiNote(context_, currentSlot(), names_);
+    if (!(slot() == before)) context_.SlotsEdited = true;
+    emit events_.slotChanged(currentSlot());  // the pad's switch goes back to MIDI
+}
+
+}  // namespace oq

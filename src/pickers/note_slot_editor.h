@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace oq {
+
+class GmNames;
+class InputDispatcher;
+class ProgramEvents;
+struct Context;
+struct NoteSlot;
+
+// What the note picker does to the slot it edits, CurrentSlot: each write goes straight into the
+// table, and a write that changes a value marks SlotsEdited. Notes it sounds go through the
+// dispatcher as if the slot's key had been played.
+class NoteSlotEditor : public QObject {
+    Q_OBJECT
+  public:
+    NoteSlotEditor(Context& context, const GmNames& names, InputDispatcher& dispatcher,
+                   ProgramEvents& events, QObject* parent = nullptr);
+    // A scrub note still sounding is ended.
+    ~NoteSlotEditor() override;
+
+    static constexpr int kScrubMilliseconds = 50;
+
+    int currentSlot() const;
+    const NoteSlot& slot() const;
+
+    // The note the description names: the one last set or decoded from the staff.
+    int chosenNote() const { return chosenNote_; }
+    void setChosenNote(int note) { chosenNote_ = note; }
+
+    // Numbers the slot sends with a leading blank; the rest as plain digits.
+    void SetNoteNumber(int note);  // also becomes the chosen note
+    void SetPatch(int patch);
+    void SetChannel(int channel);
+    void SetBank(int bank);
+    void SetVelocity(int velocity);
+    void SetPan(int pan);
+    // A slot that sends MIDI is described by the chosen note; a wave slot keeps its description.
+    void RefreshDescription();
+
+    // The right mouse button tests the slot while it is held.
+    void StartAudition();
+    void EndAudition();
+    // Sounds the slot for kScrubMilliseconds without holding the window up. A new scrub note,
+    // or a new note number or channel, first ends the one still sounding, so that its note-off
+    // goes where its note-on went.
+    void Scrub();
+    void FinishScrub();
+    bool scrubSounding() const { return scrubTimer_.isActive(); }
+
+    // Next and Previous: CurrentSlot moves by `delta` within the pads. False when it stays where
+    // it was (the ends), true when the picker should load the slot now current.
+    bool Browse(int delta);
+    // Default: the slot back to the defaults, and its pad to MIDI.
+    void ResetToDefault();
+
+  private:
+    NoteSlot& EditedSlot();
+    void Write(QString NoteSlot::*field, const QString& text);
+
+    Context& context_;
+    const GmNames& names_;
+    InputDispatcher& dispatcher_;
+    ProgramEvents& events_;
+    int chosenNote_ = 0;
+    QTimer scrubTimer_;
+    int scrubSlot_ = -1;
+};
+
+}  // namespace oq

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QWidget;
+
+namespace oq {
+
+class frmSelectMidiNote;
+struct Program;
+
+// The note picker, opened afresh for the slot whenever a key of the on-screen keyboard is
+// clicked, and Settings > Global Instrument Change. The window owns it.
+class PickersSubsystem : public QObject {
+    Q_OBJECT
+  public:
+    PickersSubsystem(Program& program, QWidget& window, QAction* globalInstrumentChange);
+    ~PickersSubsystem() override;
+
+    // Closes the note picker if it is open and shows it again, loaded for CurrentSlot.
+    frmSelectMidiNote* ShowNotePicker();
+    frmSelectMidiNote* notePicker() const;
+    // The instrument picker, modal.
+    void ShowInstrumentPicker();
+
+  private:
+    Program& program_;
+    QWidget& window_;
+    QPointer<frmSelectMidiNote> notePicker_;
+};
+
+}  // namespace oq

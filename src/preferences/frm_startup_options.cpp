@@ -1,0 +1,201 @@
+#include "preferences/frm_startup_options.h"
+
+#include "components/widgets/dialog_controls.h"
+#include "engine/gm_names.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace oq {
+
+namespace {
+
+// A value as its label shows it: with a leading blank.
+QString LabelText(int value) {
+    return QStringLiteral(" ") + QString::number(value);
+}
+
+QSpinBox* MakeSpinner(const QString& name, const QString& tip, int maximum, QWidget* parent) {
+    auto* spinner = new QSpinBox(parent);
+    spinner->setObjectName(name);
+    spinner->setToolTip(tip);
+    spinner->setRange(0, maximum);
+    return spinner;
+}
+
+QLabel* MakeLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" 000")));
+    return label;
+}
+
+// A frame with its caption holding a spinner and its label side by side, and what else it holds
+// below them.
+QGroupBox* Frame(const QString& caption, QSpinBox* spinner, QLabel* label, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    auto* column = new QVBoxLayout(frame);
+    auto* row = new QHBoxLayout;
+    spinner->setParent(frame);
+    label->setParent(frame);
+    row->addWidget(spinner);
+    row->addWidget(label, 1);
+    column->addLayout(row);
+    return frame;
+}
+
+}  // namespace
+
+frmStartupOptions::frmStartupOptions(StartupOptions& options, const GmNames& names, QWidget* parent)
+    : QDialog(parent), options_(options) {
+    setObjectName(QStringLiteral("frmStartupOptions"));
+    setWindowTitle(QStringLiteral("Startup Defaults"));
+    setModal(true);
+    BuildControls(names);
+    Follow();
+    ShowValues(options_.Load());
+}
+
+void frmStartupOptions::BuildControls(const GmNames& names) {
+    spinMidiChannel = MakeSpinner(QStringLiteral("spinMidiChannel"),
+                                  QStringLiteral("Select MIDI Channel"), 15, this);
+    spinMidiBank =
+        MakeSpinner(QStringLiteral("spinMidiBank"), QStringLiteral("Select MIDI Bank"), 127, this);
+    spinMidiVelocity = MakeSpinner(QStringLiteral("spinMidiVelocity"),
+                                   QStringLiteral("Select MIDI Velocity"), 127, this);
+    spinMidiPatch = MakeSpinner(QStringLiteral("spinMidiPatch"), QString(), 127, this);
+    spinMidiMainVolume = MakeSpinner(QStringLiteral("spinMidiMainVolume"), QString(), 127, this);
+    spinMidiMetronome = MakeSpinner(QStringLiteral("spinMidiMetronome"),
+                                    QStringLiteral("Select Metronome Sound"), 127, this);
+    spinMetronomeVelocity = MakeSpinner(QStringLiteral("spinMetronomeVelocity"),
+                                        QStringLiteral("Select Metronome Velocity"), 127, this);
+    lblMidiChannel = MakeLabel(QStringLiteral("lblMidiChannel"), this);
+    lblMidiBank = MakeLabel(QStringLiteral("lblMidiBank"), this);
+    lblMidiVelocity = MakeLabel(QStringLiteral("lblMidiVelocity"), this);
+    lblMidiPatch = MakeLabel(QStringLiteral("lblMidiPatch"), this);
+    lblMidiMainVolume = MakeLabel(QStringLiteral("lblMidiMainVolume"), this);
+    lblMidiMetronome = MakeLabel(QStringLiteral("lblMidiMetronome"), this);
+    lblMetronomeVelocity = MakeLabel(QStringLiteral("lblMetronomeVelocity"), this);
+
+    listMidiInstruments = new QListWidget(this);
+    listMidiInstruments->setObjectName(QStringLiteral("listMidiInstruments"));
+    listMidiInstruments->addItems(names.LoadInstrumentList(true).items);
+    // Wide enough for the longest name, so no name needs the list scrolled sideways.
+    listMidiInstruments->setMinimumWidth(
+        listMidiInstruments->sizeHintForColumn(0) + 2 * listMidiInstruments->frameWidth() +
+        listMidiInstruments->verticalScrollBar()->sizeHint().width());
+    lblMidiInstrument = new QLabel(this);
+    lblMidiInstrument->setObjectName(QStringLiteral("lblMidiInstrument"));
+    listMetronomeSound = MakeDropDownList(QStringLiteral("listMetronomeSound"),
+                                          QStringLiteral("Select Metronome Sound"), this);
+    listMetronomeSound->addItems(names.LoadDrumList(true).items);
+    lblMidiMetronomeInstrument = new QLabel(this);
+    lblMidiMetronomeInstrument->setObjectName(QStringLiteral("lblMidiMetronomeInstrument"));
+
+    cmdOk = MakeDialogButton(QStringLiteral("Ok"), QStringLiteral("cmdOk"),
+                             QStringLiteral("Accept new values and save"), this);
+    cmdOk->setDefault(true);
+    cmdCancel = MakeDialogButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"),
+                                 QStringLiteral("Exit without saving"), this);
+    cmdReset = MakeDialogButton(QStringLiteral("Reset"), QStringLiteral("cmdReset"),
+                                QStringLiteral("Restore initial settings"), this);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Frame(QStringLiteral("MIDI Channel"), spinMidiChannel, lblMidiChannel, this), 0,
+                    0);
+    grid->addWidget(Frame(QStringLiteral("MIDI Bank"), spinMidiBank, lblMidiBank, this), 1, 0);
+    grid->addWidget(Frame(QStringLiteral("MIDI Velocity"), spinMidiVelocity, lblMidiVelocity, this),
+                    2, 0);
+    grid->addWidget(
+        Frame(QStringLiteral("MIDI Main Volume"), spinMidiMainVolume, lblMidiMainVolume, this), 3,
+        0);
+    QGroupBox* patch = Frame(QStringLiteral("MIDI Patch"), spinMidiPatch, lblMidiPatch, this);
+    auto* patchColumn = static_cast<QVBoxLayout*>(patch->layout());
+    patchColumn->addWidget(lblMidiInstrument);
+    patchColumn->addWidget(listMidiInstruments, 1);
+    grid->addWidget(patch, 0, 1, 4, 1);
+    QGroupBox* metronome =
+        Frame(QStringLiteral("Metronome Settings"), spinMidiMetronome, lblMidiMetronome, this);
+    auto* metronomeColumn = static_cast<QVBoxLayout*>(metronome->layout());
+    metronomeColumn->addWidget(listMetronomeSound);
+    metronomeColumn->addWidget(lblMidiMetronomeInstrument);
+    auto* velocityRow = new QHBoxLayout;
+    velocityRow->addWidget(spinMetronomeVelocity);
+    velocityRow->addWidget(lblMetronomeVelocity, 1);
+    metronomeColumn->addLayout(velocityRow);
+    metronomeColumn->addStretch(1);
+    grid->addWidget(metronome, 0, 2, 4, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdReset);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+}
+
+void frmStartupOptions::Follow() {
+    auto follow = [this](QSpinBox* spinner, QLabel* label, int StartupValues::*field, int shown) {
+        connect(spinner, &QSpinBox::valueChanged, this, [this, label, field, shown](int value) {
+            working_.*field = value;
+            label->setText(LabelText(value + shown));
+        });
+    };
+    follow(spinMidiChannel, lblMidiChannel, &StartupValues::channel, 1);
+    follow(spinMidiBank, lblMidiBank, &StartupValues::bank, 0);
+    follow(spinMidiVelocity, lblMidiVelocity, &StartupValues::velocity, 0);
+    follow(spinMidiPatch, lblMidiPatch, &StartupValues::patch, 0);
+    follow(spinMidiMainVolume, lblMidiMainVolume, &StartupValues::mainVolume, 0);
+    follow(spinMidiMetronome, lblMidiMetronome, &StartupValues::metronomeNote, 0);
+    follow(spinMetronomeVelocity, lblMetronomeVelocity, &StartupValues::metronomeVelocity, 0);
+
+    // A list shorter than the spinner's value selects nothing and names nothing.
+    connect(spinMidiPatch, &QSpinBox::valueChanged, listMidiInstruments,
+            [this](int value) { listMidiInstruments->setCurrentRow(value); });
+    connect(listMidiInstruments, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) spinMidiPatch->setValue(row);
+        lblMidiInstrument->setText(row >= 0 ? listMidiInstruments->item(row)->text() : QString());
+    });
+    connect(spinMidiMetronome, &QSpinBox::valueChanged, listMetronomeSound, [this](int value) {
+        listMetronomeSound->setCurrentIndex(value < listMetronomeSound->count() ? value : -1);
+    });
+    connect(listMetronomeSound, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) spinMidiMetronome->setValue(index);
+        lblMidiMetronomeInstrument->setText(listMetronomeSound->itemText(index));
+    });
+
+    connect(cmdOk, &QPushButton::clicked, this, [this] {
+        if (options_.Accept(working_)) accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdReset, &QPushButton::clicked, this, &frmStartupOptions::ResetValues);
+}
+
+void frmStartupOptions::ResetValues() {
+    ShowValues(StartupValues{});
+}
+
+// Every spinner's change handling runs, also for a value it already holds, so the working values,
+// labels and lists equal what is shown either way.
+void frmStartupOptions::ShowValues(const StartupValues& values) {
+    const std::pair<QSpinBox*, int> shown[] = {{spinMidiChannel, values.channel},
+                                               {spinMidiBank, values.bank},
+                                               {spinMidiVelocity, values.velocity},
+                                               {spinMidiPatch, values.patch},
+                                               {spinMidiMainVolume, values.mainVolume},
+                                               {spinMidiMetronome, values.metronomeNote},
+                                               {spinMetronomeVelocity, values.metronomeVelocity}};
+    for (const auto& [spinner, value] : shown) {
+        spinner->setValue(value);
+        emit spinner->valueChanged(spinner->value());
+    }
+}
+
+}  // namespace oq

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "preferences/startup_options.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace oq {
+
+class GmNames;
+
+// "Startup Defaults": seven spinners with their labels, the instrument list and the drum list,
+// OK, Cancel and Reset. It works on its own copy of the values; only OK hands them on. Cancel,
+// Escape and the close box store nothing.
+class frmStartupOptions : public QDialog {
+    Q_OBJECT
+  public:
+    frmStartupOptions(StartupOptions& options, const GmNames& names, QWidget* parent = nullptr);
+
+    const StartupValues& working() const { return working_; }
+    // Reset: the spinners back to the values a fresh store gives; nothing is stored.
+    void ResetValues();
+
+    QSpinBox* spinMidiChannel;
+    QSpinBox* spinMidiBank;
+    QSpinBox* spinMidiVelocity;
+    QSpinBox* spinMidiPatch;
+    QSpinBox* spinMidiMainVolume;
+    QSpinBox* spinMidiMetronome;
+    QSpinBox* spinMetronomeVelocity;
+    QLabel* lblMidiChannel;
+    QLabel* lblMidiBank;
+    QLabel* lblMidiVelocity;
+    QLabel* lblMidiPatch;
+    QLabel* lblMidiMainVolume;
+    QLabel* lblMidiMetronome;
+    QLabel* lblMetronomeVelocity;
+    QListWidget* listMidiInstruments;
+    QLabel* lblMidiInstrument;
+    QComboBox* listMetronomeSound;
+    QLabel* lblMidiMetronomeInstrument;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdReset;
+
+  private:
+    void BuildControls(const GmNames& names);
+    void Follow();
+    void ShowValues(const StartupValues& values);
+
+    StartupOptions& options_;
+    StartupValues working_;
+};
+
+}  // namespace oq

@@ -1,0 +1,27 @@
+#include "preferences/preferences_subsystem.h"
+
+#include "engine/program.h"
+#include "preferences/frm_startup_options.h"
+
+#include <QAction>
+
+namespace oq {
+
+PreferencesSubsystem::PreferencesSubsystem(Program& program, QWidget& window,
+                                           QAction* preferencesMenu)
+    : QObject(&window), program_(program), window_(window), options_(program) {
+    preferencesMenu->setEnabled(true);
+    connect(preferencesMenu, &QAction::triggered, this, &PreferencesSubsystem::ShowPreferences);
+}
+
+frmStartupOptions* PreferencesSubsystem::MakePreferencesDialog() {
+    auto* dialog = new frmStartupOptions(options_, program_.names, &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
+
+void PreferencesSubsystem::ShowPreferences() {
+    MakePreferencesDialog()->exec();
+}
+
+}  // namespace oq

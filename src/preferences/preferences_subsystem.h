@@ -1,0 +1,33 @@
+#pragma once
+
+#include "preferences/startup_options.h"
+
+#include <QObject>
+
+class QAction;
+class QWidget;
+
+namespace oq {
+
+class frmStartupOptions;
+struct Program;
+
+// Settings > "Preferences": the start-up defaults in their dialog, made afresh at each opening
+// so that it shows the current values.
+class PreferencesSubsystem : public QObject {
+    Q_OBJECT
+  public:
+    PreferencesSubsystem(Program& program, QWidget& window, QAction* preferencesMenu);
+
+    // The dialog, not yet shown; the caller runs it.
+    frmStartupOptions* MakePreferencesDialog();
+    // Shows it modally and returns when it has closed.
+    void ShowPreferences();
+
+  private:
+    Program& program_;
+    QWidget& window_;
+    StartupOptions options_;
+};
+
+}  // namespace oq

@@ -1,0 +1,269 @@
+#include "soundcard/frm_soundcard_volumes.h"
+
+#include "components/widgets/dialog_controls.h"
+#include "components/widgets/fader.h"
+#include "soundcard/soundcard_keys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace oq {
+
+namespace {
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name, const QString& tip) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setToolTip(tip);
+    return widget;
+}
+
+}  // namespace
+
+frmSoundcardVolumes::frmSoundcardVolumes(SoundcardMixer& mixer, SoundcardKeys* keys,
+                                         QWidget* parent)
+    : QDialog(parent), mixer_(mixer), keys_(keys) {
+    setObjectName(QStringLiteral("frmSoundcardVolumes"));
+    setWindowTitle(QStringLiteral("Soundcard Volumes"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+
+    connect(optPlayback, &QRadioButton::clicked, this, [this] {
+        chkMute->show();
+        if (optPlayback->isChecked()) FillLines(std::nullopt);
+    });
+    connect(optRecording, &QRadioButton::clicked, this, [this] {
+        chkMute->hide();
+        if (optRecording->isChecked()) FillLines(std::nullopt);
+    });
+    connect(lstLines, &QListWidget::currentRowChanged, this, &frmSoundcardVolumes::lstLines_Click);
+    connect(chkMute, &QCheckBox::clicked, this, [this](bool muted) {
+        mixer_.SetLineControl(SelectedLineId(lstLines->currentRow()), muted ? 1 : 0,
+                              SoundcardMixer::kMuteControl);
+    });
+    connect(sldBalance, &QSlider::valueChanged, this, [this](int balance) {
+        const quint32 id = mixer_.CurrentLineId();
+        if (mixer_.LineHasBalance(id)) mixer_.SetLineBalance(id, balance);
+    });
+    connect(SoundcardControl, &Fader::valueChanged, this, [this](int percent) {
+        mixer_.SetLineControl(
+            mixer_.CurrentLineId(),
+            static_cast<int>(std::lround(percent / 100.0 * SoundcardMixer::kMaxVolume)));
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(spinVolumeValue, &QSpinBox::valueChanged, this,
+            [this](int value) { lblVolumeValue->setText(QString::number(value)); });
+    connect(cmdSetVolume, &QPushButton::clicked, this, [this] {
+        const quint32 id = mixer_.PlaybackLineId(comboControlNumber->currentIndex());
+        mixer_.SetCurrentLineId(id);
+        mixer_.SetLineControl(id, spinVolumeValue->value());
+    });
+    connect(cmdReload, &QPushButton::clicked, this, [this] {
+        listVolumesPlayback->clear();
+        FillTheList();
+    });
+    connect(&mixer_, &SoundcardMixer::Change, this, &frmSoundcardVolumes::SoundcardControl_Change);
+    connect(&mixer_, &SoundcardMixer::linesChanged, this, &frmSoundcardVolumes::LinesChanged);
+
+    GetSoundcardSettings();
+    FillTheList();
+    qApp->installEventFilter(this);
+}
+
+frmSoundcardVolumes::~frmSoundcardVolumes() {
+    qApp->removeEventFilter(this);
+    if (keys_ != nullptr) keys_->ReleaseAll();
+}
+
+void frmSoundcardVolumes::BuildControls() {
+    frameSoundcardControl = Named(new QGroupBox(this), "frameSoundcardControl", QString());
+    optPlayback = Named(new QRadioButton(QStringLiteral("Playback"), this), "optPlayback",
+                        QStringLiteral("List the soundcard's playback lines"));
+    optRecording = Named(new QRadioButton(QStringLiteral("Recording"), this), "optRecording",
+                         QStringLiteral("List the soundcard's recording lines"));
+    auto* options = new QHBoxLayout(frameSoundcardControl);
+    options->addWidget(optPlayback);
+    options->addWidget(optRecording);
+
+    frameSoundcardVolume = Named(new QGroupBox(this), "frameSoundcardVolume", QString());
+    lstLines = Named(new QListWidget(this), "lstLines", QStringLiteral("The soundcard's lines"));
+    lstLines->viewport()->setMouseTracking(true);
+    SoundcardControl = Named(new Fader(this), "SoundcardControl",
+                             QStringLiteral("Adjust sound volume for currently selected"));
+    sldBalance = Named(new QSlider(Qt::Horizontal, this), "sldBalance",
+                       QStringLiteral("Balance between the left and the right side"));
+    sldBalance->setRange(-100, 100);
+    sldBalance->setPageStep(10);
+    chkMute = Named(new QCheckBox(QStringLiteral("Mute"), this), "chkMute",
+                    QStringLiteral("Silence the line"));
+    lblCurrentVolume = Named(new QLabel(this), "lblCurrentVolume",
+                             QStringLiteral("The line's volume, 0 to 65535"));
+    auto* settings = new QVBoxLayout;
+    settings->addWidget(SoundcardControl, 1, Qt::AlignHCenter);
+    settings->addWidget(lblCurrentVolume, 0, Qt::AlignHCenter);
+    auto* lines = new QHBoxLayout;
+    lines->addWidget(lstLines, 1);
+    lines->addLayout(settings);
+    auto* volume = new QVBoxLayout(frameSoundcardVolume);
+    volume->addLayout(lines);
+    volume->addWidget(sldBalance);
+    volume->addWidget(chkMute);
+    cmdClose = MakeDialogButton(QStringLiteral("Close"), QStringLiteral("cmdClose"),
+                                QStringLiteral("Close the soundcard volumes"), this);
+
+    FframeDebug = Named(new QGroupBox(QStringLiteral("Debug"), this), "FframeDebug", QString());
+    spinVolumeValue =
+        Named(new QSpinBox(this), "spinVolumeValue", QStringLiteral("The volume Set Volume gives"));
+    spinVolumeValue->setRange(0, SoundcardMixer::kMaxVolume);
+    lblVolumeValue = Named(new QLabel(QStringLiteral("0"), this), "lblVolumeValue", QString());
+    cmdSetVolume =
+        MakeDialogButton(QStringLiteral("Set Volume"), QStringLiteral("cmdSetVolume"),
+                         QStringLiteral("Give the chosen playback line that volume"), this);
+    comboControlNumber = MakeDropDownList(QStringLiteral("comboControlNumber"),
+                                          QStringLiteral("The playback line's number"), this);
+    listVolumesPlayback = Named(new QListWidget(this), "listVolumesPlayback",
+                                QStringLiteral("Each playback line's number and volume"));
+    cmdReload = MakeDialogButton(QStringLiteral("Reload"), QStringLiteral("cmdReload"),
+                                 QStringLiteral("Read the playback volumes again"), this);
+    auto* debug = new QVBoxLayout(FframeDebug);
+    debug->addWidget(spinVolumeValue);
+    debug->addWidget(lblVolumeValue);
+    debug->addWidget(comboControlNumber);
+    debug->addWidget(cmdSetVolume);
+    debug->addWidget(listVolumesPlayback, 1);
+    debug->addWidget(cmdReload);
+    // Out of sight until asked for, as if beyond the dialog's right edge.
+    FframeDebug->hide();
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(frameSoundcardControl);
+    column->addWidget(frameSoundcardVolume, 1);
+    column->addWidget(cmdClose, 0, Qt::AlignRight);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(column);
+    layout->addWidget(FframeDebug);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The control's two settings: its scale runs from 0 to 100.
+void frmSoundcardVolumes::GetSoundcardSettings() {
+    SoundcardControl->setRange(0, 100);
+    mixer_.SetCurrentLineId(mixer_.PlaybackLineId(0));
+    optPlayback->setChecked(true);
+    optPlayback->click();
+}
+
+// The lines of the kind chosen, selecting the line `keepId` where listed, else the first.
+void frmSoundcardVolumes::FillLines(std::optional<quint32> keepId) {
+    const bool playback = optPlayback->isChecked();
+    const int count = playback ? mixer_.PlaybackLineCount() : mixer_.RecordingLineCount();
+    lstLines->clear();
+    int selected = 0;
+    for (int i = 0; i < count; ++i) {
+        lstLines->addItem(playback ? mixer_.PlaybackLineName(i) : mixer_.RecordingLineName(i));
+        if (SelectedLineId(i) == keepId) selected = i;
+    }
+    if (count >= 1) lstLines->setCurrentRow(selected);
+}
+
+quint32 frmSoundcardVolumes::SelectedLineId(int entry) const {
+    return optPlayback->isChecked() ? mixer_.PlaybackLineId(entry) : mixer_.RecordingLineId(entry);
+}
+
+void frmSoundcardVolumes::lstLines_Click(int entry) {
+    if (entry < 0) return;
+    const quint32 id = SelectedLineId(entry);
+    mixer_.SetCurrentLineId(id);
+    sldBalance->setEnabled(mixer_.LineHasBalance(id));
+    SoundcardControl_Change();
+}
+
+// Shows the current line as the mixer has it now; showing it writes nothing back.
+void frmSoundcardVolumes::SoundcardControl_Change() {
+    const quint32 id = mixer_.CurrentLineId();
+    const int volume = mixer_.GetLineControl(id, SoundcardMixer::kVolumeControl);
+    lblCurrentVolume->setText(QString::number(volume));
+    const QSignalBlocker blockBalance(sldBalance);
+    sldBalance->setValue(mixer_.GetLineBalance(id));
+    chkMute->setChecked(mixer_.GetLineControl(id, SoundcardMixer::kMuteControl) != 0);
+    const QSignalBlocker blockVolume(SoundcardControl);
+    SoundcardControl->setValue(
+        static_cast<int>(std::lround(volume * 100.0 / SoundcardMixer::kMaxVolume)));
+}
+
+void frmSoundcardVolumes::FillTheList() {
+    const int count = mixer_.PlaybackLineCount();
+    if (count < 1) return;
+    comboControlNumber->clear();
+    for (int i = 0; i < count; ++i) {
+        const quint32 id = mixer_.PlaybackLineId(i);
+        mixer_.SetCurrentLineId(id);
+        listVolumesPlayback->addItem(QStringLiteral("%1 %2").arg(i).arg(
+            mixer_.GetLineControl(id, SoundcardMixer::kVolumeControl)));
+        comboControlNumber->addItem(QString::number(i));
+    }
+    comboControlNumber->setCurrentIndex(0);
+    mixer_.SetCurrentLineId(mixer_.PlaybackLineId(0));
+    if (lstLines->count() > 0) {
+        lstLines->setCurrentRow(0);
+        lstLines_Click(0);
+    }
+}
+
+// Lines came or went (or the mixer has just listed them): the lists follow, keeping the line
+// selected where it is still there.
+void frmSoundcardVolumes::LinesChanged() {
+    FillLines(lstLines->count() > 0 ? std::optional(mixer_.CurrentLineId()) : std::nullopt);
+    if (lstLines->count() == 0) {
+        lblCurrentVolume->clear();
+        sldBalance->setEnabled(false);
+    }
+    listVolumesPlayback->clear();
+    comboControlNumber->clear();
+    for (int i = 0; i < mixer_.PlaybackLineCount(); ++i) {
+        listVolumesPlayback->addItem(QStringLiteral("%1 %2").arg(i).arg(
+            mixer_.GetLineControl(mixer_.PlaybackLineId(i), SoundcardMixer::kVolumeControl)));
+        comboControlNumber->addItem(QString::number(i));
+    }
+}
+
+void frmSoundcardVolumes::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) FframeDebug->show();
+    QDialog::mouseReleaseEvent(event);
+}
+
+// The dialog sees keys before its controls; the main window's playing keys go on to it. Keys are
+// taken where they first arrive (the focused control, or the dialog itself) and only once.
+bool frmSoundcardVolumes::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstLines->viewport() && event->type() == QEvent::MouseMove)
+        SoundcardControl->setFocus();
+    if (watched == this && event->type() == QEvent::WindowDeactivate && keys_ != nullptr)
+        keys_->ReleaseAll();
+    const bool press = event->type() == QEvent::KeyPress;
+    if (keys_ == nullptr || (!press && event->type() != QEvent::KeyRelease)) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this ||
+        (widget != this && widget != QApplication::focusWidget())) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // A held key's repeated releases are not the key going up.
+    if (!press && key->isAutoRepeat()) return false;
+    return press ? keys_->KeyDown(key->key()) : keys_->KeyUp(key->key());
+}
+
+}  // namespace oq

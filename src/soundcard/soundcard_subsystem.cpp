@@ -1,0 +1,45 @@
+#include "soundcard/soundcard_subsystem.h"
+
+#include "components/soundcard_mixer/open_soundcard_mixer.h"
+#include "engine/program.h"
+#include "soundcard/desktop_mixer.h"
+#include "soundcard/frm_soundcard_volumes.h"
+#include "soundcard/soundcard_keys.h"
+
+#include <QAction>
+
+namespace oq {
+
+SoundcardSubsystem::SoundcardSubsystem(Program& program, QWidget& window, const SoundcardMenu& menu,
+                                       std::unique_ptr<SoundcardMixer> mixer)
+    : QObject(&window),
+      program_(program),
+      window_(window),
+      mixer_(std::move(mixer)),
+      keys_(std::make_unique<SoundcardKeys>(program.context, program.dispatcher, program.names,
+                                            program.events)) {
+    menu.soundcardVolumes->setEnabled(true);
+    menu.showSoundcardMixer->setEnabled(true);
+    connect(menu.soundcardVolumes, &QAction::triggered, this, [this] { ShowSoundcardVolumes(); });
+    connect(menu.showSoundcardMixer, &QAction::triggered, this,
+            [this] { ShowSoundcardMixer(program_.prompts); });
+}
+
+SoundcardSubsystem::~SoundcardSubsystem() {
+    delete dialog_.data();
+}
+
+SoundcardMixer& SoundcardSubsystem::mixer() {
+    if (!mixer_) mixer_ = OpenSoundcardMixer();
+    return *mixer_;
+}
+
+frmSoundcardVolumes* SoundcardSubsystem::ShowSoundcardVolumes() {
+    if (!dialog_) dialog_ = new frmSoundcardVolumes(mixer(), keys_.get(), &window_);
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+    return dialog_;
+}
+
+}  // namespace oq

@@ -1,0 +1,54 @@
+// The metronome on the real MIDI Out port through the JACK server, heard by a JACK MIDI client
+// that notes when each beat arrived.
+#include "components/midi/rtmidi_output_port.h"
+#include "components/servers/jack_probe.h"
+#include "components/settings/memory_settings_store.h"
+#include "engine/note_slots.h"
+#include "engine/program_events.h"
+#include "metronome/metronome.h"
+#include "support/jack_midi_reader.h"
+#include "support/sound_servers.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <chrono>
+
+namespace {
+
+TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) {
+    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
+    constexpr std::size_t kBeats = 200;
+    JackMidiReader soundModule(kBeats + 16);
+    RtMidiOutputPort port;
+    ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())))
+        << port.errorText().toStdString();
+    Context context;
+    MemorySettingsStore settings;
+    ProgramEvents events;
+    Metronome metronome(context, settings, port, events);
+    metronome.SetTempo(250);
+    metronome.SetRunning(true);
+    // The user-interface thread stalls for 50 ms at a time, as a long redraw would.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (soundModule.count() < kBeats && std::chrono::steady_clock::now() < deadline) {
+        const auto stall = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        while (std::chrono::steady_clock::now() < stall) {
+        }
+        QCoreApplication::processEvents();
+    }
+    metronome.SetRunning(false);
+
+    const std::vector<ShortMessage> beats = soundModule.received();
+    ASSERT_EQ(beats.size(), kBeats);
+    for (const ShortMessage& beat : beats) ASSERT_EQ(beat, (ShortMessage{153, 37, 120}));
+    // Each beat where the first one's time says, to within two 256-frame cycles and a little
+    // scheduling: a beat timed from the one before would drift out of that.
+    const std::vector<jack_time_t> times = soundModule.arrivalTimes();
+    for (std::size_t n = 1; n < kBeats; ++n) {
+        const double offsetMs = (double(times[n]) - double(times[0])) / 1000.0 - 240.0 * n;
+        EXPECT_NEAR(offsetMs, 0.0, 16.0) << "beat " << n;
+    }
+}
+
+}  // namespace

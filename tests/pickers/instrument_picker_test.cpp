@@ -1,0 +1,85 @@
+#include "app/program_fixture.h"
+#include "components/widgets/piano_key.h"
+#include "engine/dispatch_fixture.h"
+#include "pickers/frm_select_midi_instrument.h"
+#include "pickers/frm_select_midi_note.h"
+#include "pickers/staff_canvas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+namespace oq {
+namespace {
+
+using InstrumentPickerTest = DispatchTest;
+
+TEST_F(InstrumentPickerTest, SelectGivesThePadsAndOnlyThePadsTheInstrument) {
+    MakeWavePad(60, "0").Description = "Wave Sound /sounds/hit.wav";
+    const NoteSlotTable before = context.NoteSlots;
+    frmSelectMidiInstrument picker(context, names, events);
+    QSignalSpy accepted(&picker, &QDialog::accepted);
+    picker.cmdSelect->click();  // nothing chosen yet: nothing happens
+    EXPECT_EQ(context.NoteSlots, before);
+    EXPECT_EQ(accepted.count(), 0);
+
+    picker.listMidiInstruments->setCurrentRow(5);
+    EXPECT_EQ(picker.lblListIndex->text(), "5");
+    picker.cmdSelect->click();
+    EXPECT_EQ(accepted.count(), 1);
+    for (int note = 0; note < 128; ++note) {
+        EXPECT_EQ(context.NoteSlots[note].MidiPatch, IsPad(note) ? " 5" : "0") << note;
+    }
+    EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
+    EXPECT_EQ(context.NoteSlots[61].Description,
+              "MIDI Note C#/Db 61  " + names.GetInstrumentName(5));
+    EXPECT_TRUE(context.SlotsEdited);
+}
+
+TEST_F(InstrumentPickerTest, SetIndexRefusesNumbersOutsideTheListAndEscapeChangesNothing) {
+    const NoteSlotTable before = context.NoteSlots;
+    frmSelectMidiInstrument picker(context, names, events);
+    for (auto [text, row] : {std::pair{"40", 40}, {"500", 40}, {"-2", 40}, {"-1", -1}}) {
+        picker.txtListIndexNumber->setText(text);
+        picker.cmdSetListIndex->click();
+        EXPECT_EQ(picker.listMidiInstruments->currentRow(), row) << text;
+        EXPECT_EQ(picker.lblListIndex->text(), QString::number(row)) << text;
+    }
+    picker.listMidiInstruments->setCurrentRow(7);
+    QTest::keyClick(&picker, Qt::Key_Escape);
+    EXPECT_EQ(picker.result(), QDialog::Rejected);
+    EXPECT_EQ(context.NoteSlots, before);
+}
+
+// The whole program: a click on a key of the on-screen keyboard opens the note picker for its
+// slot, afresh for every click; the Settings menu opens the instrument picker.
+TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
+    Build();
+    GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
+                  QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), *prompts);
+    InitializeAllMidiNotes(program->context(), names, *channels);
+    QTest::mouseClick(program->padsPanel().key(62), Qt::LeftButton);
+    QTest::mouseClick(program->padsPanel().key(64), Qt::LeftButton);
+    const auto pickers = program->window().findChildren<frmSelectMidiNote*>();
+    ASSERT_EQ(pickers.size(), 1);
+    EXPECT_TRUE(pickers[0]->isVisible());
+    EXPECT_EQ(pickers[0]->lblCurrentNoteDisplay->text(), "E 64 ");
+    pickers[0]->spinMidiNoteValue->setValue(65);
+    EXPECT_EQ(program->context().NoteSlots[64].MidiNoteNumber, " 65");
+
+    QTimer::singleShot(0, &program->window(), [this] {
+        auto* picker = program->window().findChild<frmSelectMidiInstrument*>();
+        ASSERT_TRUE(picker && picker->isModal());
+        picker->listMidiInstruments->setCurrentRow(5);
+        picker->cmdSelect->click();
+    });
+    program->window().mnuGlobalInstrumentChange->trigger();
+    EXPECT_EQ(program->context().NoteSlots[57].MidiPatch, " 5");
+}
+
+}  // namespace
+}  // namespace oq

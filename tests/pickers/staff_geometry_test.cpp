@@ -1,0 +1,70 @@
+#include "pickers/staff_geometry.h"
+#include "pickers/staff_sprite.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace oq {
+namespace {
+
+TEST(StaffGeometry, EveryWhiteKeyDecodesFromItsPositionAndBlackKeysShareTheOneBelow) {
+    EXPECT_EQ(TranslateIntoNotePosition(0), 450);
+    EXPECT_EQ(TranslateIntoNotePosition(60), 240);
+    EXPECT_EQ(TranslateIntoNotePosition(127), 6);
+    for (int note = 0; note <= 127; ++note) {
+        const float y = TranslateIntoNotePosition(note);
+        if (SharpNote(note)) {
+            EXPECT_EQ(y, TranslateIntoNotePosition(note - 1)) << note;
+        } else {
+            EXPECT_EQ(DecodeNote(y), note) << note;
+        }
+    }
+    EXPECT_EQ(DecodeNote(0), std::nullopt);
+    EXPECT_EQ(DecodeNote(241), std::nullopt);
+    EXPECT_EQ(DecodeNote(456), std::nullopt);
+}
+
+TEST(StaffGeometry, MouseSnapsToTheNearestStepAndClampsAtTheBottom) {
+    struct Case {
+        double mouse;
+        float snapped;
+        std::optional<int> note;
+    };
+    const Case cases[] = {{239, 240, 60}, {243, 240, 60}, {244, 246, 59}, {470, 450, 0},
+                          {0, 0, {}},     {1, 0, {}},     {3, 0, {}},     {-4, -4, {}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SnapToStaff(c.mouse), c.snapped) << c.mouse;
+        EXPECT_EQ(DecodeNote(SnapToStaff(c.mouse)), c.note) << c.mouse;
+    }
+}
+
+TEST(StaffGeometry, SpritesStandInTheirColumnsWithHalvesRoundedToEven) {
+    for (int y = 24; y <= 450; y += staff::kStep) {  // the sharp stands clear of the top
+        const QPoint head = DrawnPixel(SpriteTarget(staff::kNoteHeadSize, staff::kNoteHeadX, y));
+        const QPoint sharp = DrawnPixel(SpriteTarget(staff::kSharpSize, staff::kSharpX, y));
+        EXPECT_EQ(head, QPoint(122, y - 8)) << y;
+        EXPECT_EQ(sharp, QPoint(105, y - 18)) << y;
+    }
+    // Kept inside the canvas at both ends.
+    EXPECT_EQ(SpriteTarget(staff::kNoteHeadSize, staff::kNoteHeadX, 0).y(), 0);
+    EXPECT_EQ(SpriteTarget(staff::kSharpSize, staff::kSharpX, 480).y(), 482 - 37);
+    EXPECT_EQ(SpriteTarget(staff::kNoteHeadSize, 170, 240).x(), 177 - 16);
+}
+
+TEST(StaffGeometry, AMoveCompletesOnTheFirstTickAndHidingParksAtTheOrigin) {
+    StaffSprite sharp(staff::kSharpSize, staff::kSharpX);
+    QSignalSpy moved(&sharp, &StaffSprite::moved);
+    sharp.Place(240);
+    EXPECT_TRUE(sharp.isMoving());
+    ASSERT_TRUE(moved.wait(1000));
+    EXPECT_FALSE(sharp.isMoving());
+    EXPECT_EQ(sharp.position(), QPointF(105, 221.5));
+    sharp.Hide();
+    ASSERT_TRUE(moved.wait(1000));
+    EXPECT_EQ(sharp.position(), QPointF(0, 0));
+    EXPECT_TRUE(sharp.isHidden());
+}
+
+}  // namespace
+}  // namespace oq

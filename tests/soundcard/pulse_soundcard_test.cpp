@@ -1,0 +1,181 @@
+// The soundcard's lines through the private PulseAudio server the tests run (a null sink and a
+// null source), checked with the server's own tool, pactl.
+#include "components/soundcard_mixer/alsa_soundcard_mixer.h"
+#include "components/soundcard_mixer/pulse_soundcard_mixer.h"
+#include "components/widgets/fader.h"
+#include "soundcard/frm_soundcard_volumes.h"
+#include "support/sound_servers.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+QByteArray Pactl(const QStringList& arguments) {
+    QProcess process;
+    process.start("pactl", arguments);
+    process.waitForFinished(5000);
+    return process.readAllStandardOutput();
+}
+
+// The null sink as pactl lists it.
+QJsonObject Sink(const QString& name = "oq_null_sink") {
+    const QJsonArray sinks =
+        QJsonDocument::fromJson(Pactl({"--format=json", "list", "sinks"})).array();
+    for (const QJsonValue& sink : sinks) {
+        if (sink["name"].toString() == name) return sink.toObject();
+    }
+    return {};
+}
+
+int SideVolume(const QJsonObject& sink, const char* side) {
+    return sink["volume"][side]["value"].toInt();
+}
+
+// The loudest sample of what arrived, in the last `frames` stereo frames of 16 bits.
+int Peak(const QByteArray& recorded, int frames) {
+    const auto* samples = reinterpret_cast<const qint16*>(recorded.constData());
+    const int count = static_cast<int>(recorded.size() / 2);
+    int peak = 0;
+    for (int i = std::max(0, count - frames * 2); i < count; ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return peak;
+}
+
+struct PulseSoundcardTest : ::testing::Test {
+    PulseSoundcardMixer mixer;
+    QPointer<frmSoundcardVolumes> dialog;
+
+    void SetUp() override {
+        REQUIRE_SOUND_SERVER(qEnvironmentVariableIsSet("OQ_PULSE_AVAILABLE"), "PulseAudio");
+        Pactl({"set-sink-volume", "oq_null_sink", "65536"});
+        Pactl({"set-sink-mute", "oq_null_sink", "0"});
+        ASSERT_TRUE(mixer.Open());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return mixer.RecordingLineCount() >= 2; }, 5000));
+        dialog = new frmSoundcardVolumes(mixer, nullptr);
+        dialog->show();
+        SelectLine("Null Output");
+    }
+    void TearDown() override { delete dialog.data(); }
+    // On the box itself: beside its caption a check box takes no clicks.
+    void ClickMute() {
+        QTest::mouseClick(dialog->chkMute, Qt::LeftButton, {},
+                          QPoint(6, dialog->chkMute->height() / 2));
+    }
+
+    void SelectLine(const QString& name) {
+        const auto found = dialog->lstLines->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        dialog->lstLines->setCurrentItem(found[0]);
+    }
+};
+
+}  // namespace
+
+TEST_F(PulseSoundcardTest, ListsShowTheServersLinesAndTheDialogsSettingsReachIt) {
+    EXPECT_TRUE(dialog->lstLines->findItems("Null Output", Qt::MatchExactly).size() == 1);
+    dialog->optRecording->click();
+    const int count = dialog->lstLines->count();
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(dialog->lstLines->item(0)->text(), "Null Input");
+    EXPECT_EQ(dialog->lstLines->item(count - 1)->text(), "Monitor of Null Output");
+    dialog->optPlayback->click();
+    SelectLine("Null Output");
+
+    dialog->SoundcardControl->setValue(50);
+    dialog->sldBalance->setValue(-50);
+    ClickMute();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Sink()["mute"].toBool(); }, 3000));
+    const QJsonObject sink = Sink();
+    EXPECT_EQ(SideVolume(sink, "front-left"), 32769) << "50 % is 32768 of 65535";
+    EXPECT_EQ(SideVolume(sink, "front-right"), 16384);
+    EXPECT_NEAR(sink["balance"].toDouble(), -0.5, 0.001);
+    EXPECT_EQ(dialog->lblCurrentVolume->text(), "32768");
+}
+
+TEST_F(PulseSoundcardTest, ChangesMadeElsewhereReachTheDialog) {
+    Pactl({"set-sink-volume", "oq_null_sink", "20000", "10000"});
+    Pactl({"set-sink-mute", "oq_null_sink", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dialog->chkMute->isChecked(); }, 3000));
+    EXPECT_EQ(dialog->lblCurrentVolume->text(),
+              QString::number(PulseSoundcardMixer::FromServerVolume(20000)));
+    EXPECT_EQ(dialog->sldBalance->value(), -50);
+
+    // A line that comes and goes.
+    const QString module = Pactl({"load-module", "module-null-sink", "sink_name=oq_extra_sink",
+                                  "sink_properties=device.description=Extra"})
+                               .trimmed();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dialog->lstLines->count() == 2; }, 3000));
+    EXPECT_EQ(dialog->lstLines->currentItem()->text(), "Null Output");
+    Pactl({"unload-module", module});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dialog->lstLines->count() == 1; }, 3000));
+}
+
+// What plays into the sink is heard on its monitor until the dialog mutes the sink.
+TEST_F(PulseSoundcardTest, MutingTheSinkSilencesWhatItsMonitorRecords) {
+    const QStringList format{"--raw", "--format=s16le", "--rate=44100", "--channels=2"};
+    QProcess player;
+    player.start("pacat", format + QStringList{"-d", "oq_null_sink"});
+    QByteArray tone;
+    for (int frame = 0; frame < 44100 * 4; ++frame) {
+        const auto sample = static_cast<qint16>(8000 * std::sin(frame * 0.0627));
+        for (int side = 0; side < 2; ++side) tone.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    player.write(tone);
+    QProcess recorder;
+    recorder.start("parec",
+                   format + QStringList{"--latency-msec=20", "-d", "oq_null_sink.monitor"});
+    QByteArray recorded;
+    auto arrived = [&] {
+        recorded += recorder.readAllStandardOutput();
+        return recorded.size();
+    };
+    auto heard = [&](int frames) {
+        arrived();
+        return Peak(recorded, frames);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard(2205) > 4000; }, 5000));
+
+    ClickMute();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sink()["mute"].toBool(); }, 3000));
+    const qsizetype mutedFrom = arrived();
+    // A tenth of a second for what the sink had rendered ahead, then a tenth of silence.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrived() - mutedFrom > 35280; }, 3000));
+    EXPECT_EQ(Peak(recorded, 4410), 0);
+    player.kill();
+    recorder.kill();
+    player.waitForFinished();
+    recorder.waitForFinished();
+}
+
+// The ALSA mixer where no server runs, here over the server's ALSA plugin: its "Master" is
+// the default sink.
+TEST_F(PulseSoundcardTest, AlsaMixerSetsAndFollowsTheCardsLines) {
+    AlsaSoundcardMixer alsa;
+    ASSERT_TRUE(alsa.Open("pulse")) << alsa.problem().toStdString();
+    ASSERT_EQ(alsa.PlaybackLineName(0), "Master");
+    const quint32 master = alsa.PlaybackLineId(0);
+    alsa.SetCurrentLineId(master);
+    alsa.SetLineControl(master, 32768);
+    alsa.SetLineBalance(master, 50);
+    EXPECT_TRUE(QTest::qWaitFor([] { return SideVolume(Sink(), "front-left") < 20000; }, 3000));
+    EXPECT_NEAR(SideVolume(Sink(), "front-right"), 32768, 2);
+    EXPECT_NEAR(SideVolume(Sink(), "front-left"), 16384, 2);
+
+    Pactl({"set-sink-volume", "oq_null_sink", "8192"});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(alsa.GetLineControl(master, alsa.kVolumeControl) - 8192) < 3; },
+        3000));
+    EXPECT_EQ(alsa.GetLineBalance(master), 0);
+}

@@ -1,0 +1,21 @@
+// The dialog in the whole program: the menu opens it, and its P reaches the recorder.
+#include "app/program_fixture.h"
+#include "recorder/recorder.h"
+#include "recorder/recorder_subsystem.h"
+#include "soundcard/frm_soundcard_volumes.h"
+
+TEST_F(ProgramTest, SoundcardVolumesOpensFromTheMenuAndItsPStopsARecording) {
+    Build();
+    program->Start();
+    MainWindow& window = program->window();
+    ASSERT_TRUE(window.mnuSoundcardVolumes->isEnabled());
+    window.mnuSoundcardVolumes->trigger();
+    auto* dialog = window.findChild<frmSoundcardVolumes*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    program->recorder().recorder().Record();
+    ASSERT_TRUE(program->context().Recording);
+    QTest::keyClick(dialog, Qt::Key_P);
+    EXPECT_FALSE(program->context().Recording);
+    EXPECT_TRUE(program->recorder().recorder().IsRecorded(0));
+}
