@@ -1,5 +1,6 @@
 #include "about/about_box.h"
 #include "app/application.h"
+#include "app/command_line.h"
 #include "components/audio/devices/alsa_silence.h"
 #include "components/widgets/dark_theme.h"
 
@@ -9,11 +10,16 @@
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    if (const auto exitCode = oq::AnswerHelpOrVersion(argc, argv)) return *exitCode;
     // Probing for a JACK server must never start one.
     qputenv("JACK_NO_START_SERVER", "1");
     oq::SilenceAlsaLibErrors();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvelle Quindara"));
+    QApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
+    // Ties the windows to the menu entry (the Wayland app id, the task bar's icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("radio.tarvik.OrvelleQuindara"));
+    if (!oq::ArgumentsAreKnown(app)) return 2;
     QApplication::setWindowIcon(oq::AboutBox::ProgramIcon());
     oq::ApplyDarkTheme(app);
     // The splash is up first; the program is built and made ready while it shows.

@@ -50,6 +50,10 @@ GmNames::GmNames(QString instrumentFile, QString drumFile, Prompts& prompts)
 QString GmNames::InstalledListFile(const QString& name) {
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     if (QFileInfo::exists(beside)) return beside;
+    // An installed tree moved elsewhere (unpacked into a private root, say) still finds them.
+    const QString relative = QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QStringLiteral("../share/orvelle-quindara/") + name);
+    if (QFileInfo::exists(relative)) return QDir::cleanPath(relative);
     return QDir(QStringLiteral(OQ_DATA_INSTALL_DIR)).filePath(name);
 }
 
