@@ -43,7 +43,7 @@ QListWidget* MakeList(const QString& name, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setMinimumSize(200, 300);
-    list->setToolTip(tr("Right click to test"));
+    list->setToolTip(frmSelectMidiNote::tr("Right click to test"));
     return list;
 }
 

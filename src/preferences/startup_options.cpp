@@ -7,6 +7,8 @@
 #include "engine/program.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
+
 namespace oq {
 
 namespace {
