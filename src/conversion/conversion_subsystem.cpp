@@ -9,6 +9,7 @@ namespace oq {
 
 ConversionSubsystem::ConversionSubsystem(Program& program, QWidget& window, QAction* conversionMenu)
     : QObject(&window), program_(program), window_(window) {
+    conversionMenu->setEnabled(true);
     connect(conversionMenu, &QAction::triggered, this, [this] { ShowConversionDialog(); });
 }
 

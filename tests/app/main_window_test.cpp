@@ -11,6 +11,7 @@
 #include "pads/pad_strip.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -266,6 +267,19 @@ TEST_F(MainWindowTest, HelpAboutStaysUntilOk) {
     window->mnuAbout->trigger();  // returns once OK closed it
     EXPECT_TRUE(stillOpenAfterASecond);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A menu entry stays disabled until the subsystem that answers it is built: one left out is a
+// window the player cannot reach.
+TEST_F(MainWindowTest, EveryMenuEntryIsAnsweredOnceTheProgramIsBuilt) {
+    QStringList disabled;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (action->objectName().startsWith("mnu") && !action->isSeparator() &&
+            !action->menu() && !action->isEnabled()) {
+            disabled << action->objectName();
+        }
+    }
+    EXPECT_EQ(disabled, QStringList{"mnuAudioSetup"}) << "no sound engine in this test";
 }
 
 TEST_F(MainWindowTest, SettingsMidiSetupOpensTheDialogAndCancelKeepsThePorts) {
