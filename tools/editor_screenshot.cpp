@@ -1,22 +1,19 @@
 // Takes docs/editor.png: the main window in edit mode with a recorded take and a selection. The
 // real program over test backends; the take is recorded from the offline device, so nothing
 // needs a sound card or a display (run with QT_QPA_PLATFORM=offscreen).
+#include "tool_backends.h"
+
 #include "app/application.h"
 #include "app/main_window.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
-#include "components/midi/loopback_midi.h"
-#include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
 #include "components/widgets/dark_theme.h"
-#include "engine/gm_names.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
 #include "recorder/take_editor.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -24,40 +21,16 @@
 
 using namespace oq;
 
-namespace {
-
-void Wait(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    QTemporaryDir dataHome;  // the take folder goes nowhere lasting
-    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
     if (argc < 2) return 2;
 
-    auto settings = std::make_unique<MemorySettingsStore>();
-    settings->setValue("MIDI", "MIDI_Error_Check", "9");  // "Keys" + "Synth"
-    settings->setValue("MIDI", "MIDI_Input", "0");
-    settings->setValue("MIDI", "MIDI_Output", "0");
     auto* input = new OfflineAudioDevice({44100, 256, 2});
-    Backends backends;
-    backends.audio = std::make_unique<AudioEngine>(std::make_unique<OfflineAudioDevice>(),
-                                                   std::unique_ptr<AudioInputDevice>(input));
-    backends.settings = std::move(settings);
-    backends.prompts = std::make_unique<ScriptedPrompts>();
-    backends.midiIn = std::make_unique<LoopbackMidiInput>(QStringList{"Keys"});
-    backends.midiOut = std::make_unique<LoopbackMidiOutput>(QStringList{"Synth"});
-    backends.instrumentList = GmNames::InstalledListFile("genmidi.txt");
-    backends.drumList = GmNames::InstalledListFile("genmididrums.txt");
-    backends.splashMilliseconds = 1;
-    Application program(std::move(backends));
-    program.Start();
+    const auto started = tool.Start(std::make_unique<AudioEngine>(
+        std::make_unique<OfflineAudioDevice>(), std::unique_ptr<AudioInputDevice>(input)));
+    Application& program = *started;
     MainWindow& window = program.window();
     window.resize(1400, 900);
 

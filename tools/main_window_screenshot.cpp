@@ -1,18 +1,17 @@
 // Takes the README's picture of the main window: the real program over test backends (so no
 // device question comes up), a few pads in wave mode, one key held, then the screen is grabbed.
 // Run under an X server: tools/screenshot starts Xvfb for it.
+#include "tool_backends.h"
+
 #include "app/application.h"
 #include "app/main_window.h"
 #include "components/audio/audio_engine.h"
-#include "components/midi/loopback_midi.h"
-#include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
 #include "components/widgets/dark_theme.h"
 #include "components/widgets/fader.h"
 #include "components/widgets/lever_switch.h"
 #include "components/widgets/rotary_knob.h"
 #include "engine/computer_keys.h"
-#include "engine/gm_names.h"
 #include "engine/program_events.h"
 #include "pads/pad_strip.h"
 #include "pads/pads_panel.h"
@@ -25,29 +24,19 @@
 using namespace oq;
 
 int main(int argc, char** argv) {
+    ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
     if (argc < 2) return 2;
     const QString output = QString::fromLocal8Bit(argv[1]);
 
-    const QString keyboardName = "USB Keyboard MIDI 1", synthName = "Synth Module 1 OUT";
+    // The sound API "None": the engine plays on a silent clock.
     auto settings = std::make_unique<MemorySettingsStore>();
-    settings->setValue("MIDI", "MIDI_Error_Check",
-                       QString::number(keyboardName.size() + synthName.size()));
-    settings->setValue("MIDI", "MIDI_Input", "0");
-    settings->setValue("MIDI", "MIDI_Output", "0");
     settings->setValue("Audio", "Api", "None");
-    Backends backends;
-    backends.audio = std::make_unique<AudioEngine>(*settings);
-    backends.settings = std::move(settings);
-    backends.prompts = std::make_unique<ScriptedPrompts>();
-    backends.midiIn = std::make_unique<LoopbackMidiInput>(QStringList{keyboardName});
-    backends.midiOut = std::make_unique<LoopbackMidiOutput>(QStringList{synthName});
-    backends.instrumentList = GmNames::InstalledListFile("genmidi.txt");
-    backends.drumList = GmNames::InstalledListFile("genmididrums.txt");
-    backends.splashMilliseconds = 1;
-    Application program(std::move(backends));
-    program.Start();
+    auto engine = std::make_unique<AudioEngine>(*settings);
+    const auto started = tool.Start(std::move(engine), "USB Keyboard MIDI 1", "Synth Module 1 OUT",
+                                    std::move(settings));
+    Application& program = *started;
 
     MainWindow& window = program.window();
     const int wavePads[] = {57, 58, 60, 62, 64, 65, 67, 69, 71};

@@ -2,22 +2,19 @@
 // entry triggered in turn, the window it opened grabbed and closed again. Run with
 // QT_QPA_PLATFORM=offscreen; nothing needs a sound card or a display.
 //   oq-window-screenshots <folder> <menu entry object name>=<file name> ...
+#include "tool_backends.h"
+
 #include "app/application.h"
 #include "app/main_window.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
-#include "components/midi/loopback_midi.h"
-#include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
 #include "components/widgets/dark_theme.h"
-#include "engine/gm_names.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,12 +22,6 @@
 using namespace oq;
 
 namespace {
-
-void Wait(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QWidget* OpenedWindow(const QWidget& mainWindow) {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -43,29 +34,14 @@ QWidget* OpenedWindow(const QWidget& mainWindow) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir dataHome;  // the take folder goes nowhere lasting
-    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
     if (argc < 3) return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
-
-    auto settings = std::make_unique<MemorySettingsStore>();
-    settings->setValue("MIDI", "MIDI_Error_Check", "9");  // "Keys" + "Synth"
-    settings->setValue("MIDI", "MIDI_Input", "0");
-    settings->setValue("MIDI", "MIDI_Output", "0");
-    Backends backends;
-    backends.audio = std::make_unique<AudioEngine>(std::make_unique<OfflineAudioDevice>(),
-                                                   std::make_unique<OfflineAudioDevice>());
-    backends.settings = std::move(settings);
-    backends.prompts = std::make_unique<ScriptedPrompts>();
-    backends.midiIn = std::make_unique<LoopbackMidiInput>(QStringList{"Keys"});
-    backends.midiOut = std::make_unique<LoopbackMidiOutput>(QStringList{"Synth"});
-    backends.instrumentList = GmNames::InstalledListFile("genmidi.txt");
-    backends.drumList = GmNames::InstalledListFile("genmididrums.txt");
-    backends.splashMilliseconds = 1;
-    Application program(std::move(backends));
-    program.Start();
+    const auto started = tool.Start(std::make_unique<AudioEngine>(
+        std::make_unique<OfflineAudioDevice>(), std::make_unique<OfflineAudioDevice>()));
+    Application& program = *started;
     MainWindow& window = program.window();
     Wait(300);
 

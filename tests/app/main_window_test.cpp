@@ -11,10 +11,10 @@
 #include "pads/pad_strip.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -274,8 +274,8 @@ TEST_F(MainWindowTest, HelpAboutStaysUntilOk) {
 TEST_F(MainWindowTest, EveryMenuEntryIsAnsweredOnceTheProgramIsBuilt) {
     QStringList disabled;
     for (const QAction* action : window->findChildren<QAction*>()) {
-        if (action->objectName().startsWith("mnu") && !action->isSeparator() &&
-            !action->menu() && !action->isEnabled()) {
+        if (action->objectName().startsWith("mnu") && !action->isSeparator() && !action->menu() &&
+            !action->isEnabled()) {
             disabled << action->objectName();
         }
     }

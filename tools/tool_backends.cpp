@@ -1,0 +1,51 @@
+#include "tool_backends.h"
+
+#include "components/audio/audio_engine.h"
+#include "components/audio/playback/recording_wave_channels.h"
+#include "components/midi/loopback_midi.h"
+#include "components/prompts/scripted_prompts.h"
+#include "components/settings/memory_settings_store.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace oq {
+
+ToolProgram::ToolProgram() {
+    qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+}
+
+std::unique_ptr<Application> ToolProgram::Start(std::unique_ptr<AudioEngine> audio,
+                                                const QString& keyboard, const QString& synthesizer,
+                                                std::unique_ptr<MemorySettingsStore> settings) {
+    if (!settings) settings = std::make_unique<MemorySettingsStore>();
+    // The stored devices are checked against the length of their names.
+    settings->setValue("MIDI", "MIDI_Error_Check",
+                       QString::number(keyboard.size() + synthesizer.size()));
+    settings->setValue("MIDI", "MIDI_Input", "0");
+    settings->setValue("MIDI", "MIDI_Output", "0");
+    Backends backends;
+    if (audio) {
+        backends.audio = std::move(audio);
+    } else {
+        backends.channels = std::make_unique<RecordingWaveChannels>();
+    }
+    backends.settings = std::move(settings);
+    backends.prompts = std::make_unique<ScriptedPrompts>();
+    backends.midiIn = std::make_unique<LoopbackMidiInput>(QStringList{keyboard});
+    backends.midiOut = std::make_unique<LoopbackMidiOutput>(QStringList{synthesizer});
+    backends.instrumentList = QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt");
+    backends.drumList = QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt");
+    backends.splashMilliseconds = 1;
+    auto program = std::make_unique<Application>(std::move(backends));
+    program->Start();
+    return program;
+}
+
+void Wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace oq
