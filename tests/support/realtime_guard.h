@@ -1,0 +1,36 @@
+#pragma once
+// Proves that code meant for the audio thread neither allocates nor locks. While a thread is
+// inside a RealtimeSection, every call it makes to the malloc family (malloc, calloc, realloc,
+// free, aligned_alloc, posix_memalign, memalign, valloc) or to pthread_mutex_lock/trylock is
+// counted. The functions are interposed by realtime_guard.cpp, which only the test programs that
+// check the audio thread link. The callbacks the JACK and PulseAudio servers call are each run
+// inside a section (realtime_callbacks.cpp), so a test through the real servers checks them too.
+#include <string>
+
+namespace oq {
+
+// Marks the calling thread as real-time until destroyed; sections nest.
+class RealtimeSection {
+  public:
+    RealtimeSection() noexcept;
+    ~RealtimeSection();
+    RealtimeSection(const RealtimeSection&) = delete;
+    RealtimeSection& operator=(const RealtimeSection&) = delete;
+};
+
+// What threads did inside sections since the check began. One check at a time.
+class RealtimeCheck {
+  public:
+    RealtimeCheck() noexcept;
+    long sections() const;
+    long allocations() const;  // every call of the family but free
+    long frees() const;        // free of anything but a null pointer
+    long locks() const;
+    // "" while nothing was caught, else "2 allocations, 1 frees, 0 locks, first aligned_alloc".
+    std::string report() const;
+};
+
+// False in builds whose sanitizer intercepts the same functions: there nothing is counted.
+bool RealtimeCallsAreCounted();
+
+}  // namespace oq
