@@ -90,6 +90,17 @@ int jack_set_process_callback(jack_client_t* client, JackProcessCallback callbac
     return next(client, &JackTrampoline, slot);
 }
 
+// With PA_STREAM_AUTO_TIMING_UPDATE, libpulse asks the server for fresh timing from inside
+// pa_stream_write now and then, and allocates the record that awaits the reply (pa_xmalloc0 in
+// pa_pdispatch_register_reply). That is the client library's own mainloop work, which would happen
+// on the same thread outside the callback just as well; the callback's own work stays checked.
+int pa_stream_write(pa_stream* stream, const void* data, std::size_t bytes, pa_free_cb_t free,
+                    std::int64_t offset, pa_seek_mode_t seek) {
+    const oq::RealtimeExemption libraryWork;
+    return Next<decltype(&pa_stream_write)>("pa_stream_write")(stream, data, bytes, free, offset,
+                                                               seek);
+}
+
 // A closed client's process callback is never called again.
 int jack_client_close(jack_client_t* client) {
     const int result = Next<decltype(&jack_client_close)>("jack_client_close")(client);

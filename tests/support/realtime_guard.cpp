@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace oq {
 
@@ -53,6 +54,12 @@ RealtimeSection::RealtimeSection() noexcept {
 
 RealtimeSection::~RealtimeSection() {
     --sectionDepth;
+}
+
+RealtimeExemption::RealtimeExemption() noexcept : depth_(std::exchange(sectionDepth, 0)) {}
+
+RealtimeExemption::~RealtimeExemption() {
+    sectionDepth = depth_;
 }
 
 RealtimeCheck::RealtimeCheck() noexcept {

@@ -18,6 +18,19 @@ class RealtimeSection {
     RealtimeSection& operator=(const RealtimeSection&) = delete;
 };
 
+// Inside a section, a stretch that is not the program's own to answer for (a library's call that
+// does its own housekeeping); the section resumes when this is destroyed.
+class RealtimeExemption {
+  public:
+    RealtimeExemption() noexcept;
+    ~RealtimeExemption();
+    RealtimeExemption(const RealtimeExemption&) = delete;
+    RealtimeExemption& operator=(const RealtimeExemption&) = delete;
+
+  private:
+    int depth_;
+};
+
 // What threads did inside sections since the check began. One check at a time.
 class RealtimeCheck {
   public:
