@@ -25,9 +25,9 @@ using Registrations = std::array<Registration<Callback>, 64>;
 
 // The owner's slot, a free one for a new owner, null when all are taken.
 template <typename Callback>
-Registration<Callback>* SlotFor(Registrations<Callback>& slots, const void* owner) {
+Registration<Callback>* SlotFor(Registrations<Callback>& table, const void* owner) {
     Registration<Callback>* free = nullptr;
-    for (auto& slot : slots) {
+    for (auto& slot : table) {
         if (slot.owner == owner) return &slot;
         if (!slot.owner && !free) free = &slot;
     }
@@ -56,12 +56,12 @@ int JackTrampoline(jack_nframes_t frames, void* slot) {
 }
 
 // Registers through the library's own function, wrapped where a slot is left.
-void SetPulseCallback(Registrations<pa_stream_request_cb_t>& slots, const char* name,
+void SetPulseCallback(Registrations<pa_stream_request_cb_t>& table, const char* name,
                       pa_stream* stream, pa_stream_request_cb_t callback, void* user) {
     static_assert(std::is_same_v<decltype(&pa_stream_set_write_callback),
                                  decltype(&pa_stream_set_read_callback)>);
     const auto next = Next<decltype(&pa_stream_set_write_callback)>(name);
-    Registration<pa_stream_request_cb_t>* slot = SlotFor(slots, stream);
+    Registration<pa_stream_request_cb_t>* slot = SlotFor(table, stream);
     if (!callback || !slot) {
         if (slot && slot->owner == stream) *slot = {};
         return next(stream, callback, user);

@@ -87,6 +87,20 @@ std::string RealtimeCheck::report() const {
            std::to_string(locks()) + " locks, first " + first;
 }
 
+std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int periods) {
+    std::vector<float> all;
+    all.reserve(static_cast<std::size_t>(periods) * device.format().periodFrames * 2);
+    for (int i = 0; i < periods; ++i) {
+        const std::vector<float>* period = nullptr;
+        {
+            const RealtimeSection section;
+            period = &device.pull();
+        }
+        all.insert(all.end(), period->begin(), period->end());
+    }
+    return all;
+}
+
 bool RealtimeCallsAreCounted() {
     return OQ_REALTIME_INTERPOSED;
 }

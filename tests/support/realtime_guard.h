@@ -5,7 +5,10 @@
 // counted. The functions are interposed by realtime_guard.cpp, which only the test programs that
 // check the audio thread link. The callbacks the JACK and PulseAudio servers call are each run
 // inside a section (realtime_callbacks.cpp), so a test through the real servers checks them too.
+#include "components/audio/devices/offline_audio_device.h"
+
 #include <string>
+#include <vector>
 
 namespace oq {
 
@@ -42,6 +45,10 @@ class RealtimeCheck {
     // "" while nothing was caught, else "2 allocations, 1 frees, 0 locks, first aligned_alloc".
     std::string report() const;
 };
+
+// `periods` periods of the device, each rendered inside a section, one after another. The
+// device's own buffer must have been made by an earlier pull().
+std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int periods);
 
 // False in builds whose sanitizer intercepts the same functions: there nothing is counted.
 bool RealtimeCallsAreCounted();

@@ -154,10 +154,6 @@ TEST_F(MixerTest, SixteenChannelsStartLoopChangeRateAndStopWithoutAllocating) {
     }
     device.pull();  // the device's own buffer, made once
     const RealtimeCheck check;
-    const auto render = [&](int periods) {
-        const RealtimeSection section;
-        for (int i = 0; i < periods; ++i) device.pull();
-    };
     for (int round = 0; round < 20; ++round) {
         for (int note = 57; note <= 72; ++note) {
             MixerWaveChannel& channel = channels.channel(note);
@@ -167,15 +163,15 @@ TEST_F(MixerTest, SixteenChannelsStartLoopChangeRateAndStopWithoutAllocating) {
             channel.setPan(1000 * (note - 64));
             channel.start();  // a restart while sounding: the old sound fades out as a tail
         }
-        render(3);
+        PullInRealtimeSections(device, 3);
         if (round % 4 == 3) {
             for (int note = 57; note <= 72; ++note) channels.channel(note).stop();
         }
-        render(3);
+        PullInRealtimeSections(device, 3);
         channels.collectEvents();  // frees released sounds here, not in the callback
     }
     for (int note = 57; note <= 72; ++note) channels.channel(note).close();
-    render(10);
+    PullInRealtimeSections(device, 10);
     channels.collectEvents();
     EXPECT_EQ(check.report(), "");
 }
