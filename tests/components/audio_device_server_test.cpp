@@ -106,9 +106,7 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
     EXPECT_NEAR(levels[0], kSineDb, 1.0);
     EXPECT_NEAR(levels[1], kSineDb + kPan / 100.0, 1.0);
     EXPECT_GT(check.sections(), 0) << "the callbacks ran in real-time sections";
-    if (RealtimeCallsAreCounted()) {
-        EXPECT_EQ(check.report(), "");
-    }
+    EXPECT_EQ(check.report(), "");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ class RealtimeCheck {
 // device's own buffer must have been made by an earlier pull().
 std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int periods);
 
-// False in builds whose sanitizer intercepts the same functions: there nothing is counted.
+// False in builds whose sanitizer intercepts the same functions: there nothing is counted, and
+// every check passes.
 bool RealtimeCallsAreCounted();
 
 }  // namespace oq

@@ -146,7 +146,6 @@ TEST_F(MixerTest, BetweenSamplesAStraightLineStaysStraightOnBothInnerLoops) {
 
 // The device's period, the mixer's render with it, never allocates, frees or locks.
 TEST_F(MixerTest, SixteenChannelsStartLoopChangeRateAndStopWithoutAllocating) {
-    if (!RealtimeCallsAreCounted()) GTEST_SKIP() << "the sanitizer owns malloc";
     for (int note = 57; note <= 72; ++note) {
         Load(
             note, 3000, [note](long f, int) { return 0.01f * ((f * note) % 100); }, note % 2 + 1,

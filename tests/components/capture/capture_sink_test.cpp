@@ -61,7 +61,6 @@ TEST(CaptureSink, LevelsAreThePeaksSinceTheLastLookAndMonoAveragesTheSides) {
 // The device's period into the sink: channels converted, resampled, queued until the queue
 // overflows, the oscilloscope fed; nothing allocated, freed or locked on the way.
 TEST(CaptureSink, TheDevicesPeriodNeitherAllocatesNorLocks) {
-    if (!RealtimeCallsAreCounted()) GTEST_SKIP() << "the sanitizer owns malloc";
     const struct {
         int deviceRate, takeRate, takeChannels, deviceChannels, periodFrames;
     } cases[] = {{44100, 44100, 2, 2, 256}, {48000, 22050, 1, 2, 1500}, {96000, 44100, 2, 1, 64}};
