@@ -9,6 +9,7 @@
 #include "components/servers/pulse_probe.h"
 #include "components/settings/memory_settings_store.h"
 #include "engine/note_slots.h"
+#include "support/realtime_guard.h"
 #include "support/sound_servers.h"
 #include "support/wave_files.h"
 
@@ -63,7 +64,8 @@ struct Recording : AudioCaptureSink {
 };
 
 // Plays the sine on pad 60 through the engine's output on `api` and records it from the input
-// device `source` of the same API.
+// device `source` of the same API. The servers' callbacks, ours inside them, neither allocate nor
+// lock from the first period on.
 void ExpectSineArrives(AudioApi api, const QString& source) {
     QTemporaryDir dir;
     const QString path = dir.filePath("sine.wav");
@@ -71,6 +73,7 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
         return static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000.0 * f / 48000));
     }));
 
+    const RealtimeCheck check;
     MemorySettingsStore settings;
     settings.setValue("Audio", "Api", AudioApiText(api));
     AudioEngine engine(settings);
@@ -102,6 +105,8 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_NEAR(levels[0], kSineDb, 1.0);
     EXPECT_NEAR(levels[1], kSineDb + kPan / 100.0, 1.0);
+    EXPECT_GT(check.sections(), 0) << "the callbacks ran in real-time sections";
+    EXPECT_EQ(check.report(), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "components/midi/system_midi_device_watcher.h"
 #include "midi/midi_device_follower.h"
 #include "midi/midi_input_pump.h"
+#include "support/realtime_guard.h"
 
 #include <QTest>
 
@@ -24,7 +25,9 @@ struct JackMidiTest : MidiTest {
 
 }  // namespace
 
+// JACK's process callbacks, the ports' and the peer's, neither allocate nor lock.
 TEST_F(JackMidiTest, SlotMessagesLeaveThroughTheMidiOutPort) {
+    const RealtimeCheck check;
     JackPeer soundModule;
     RtMidiOutputPort jackOut;
     const int device = jackOut.deviceNames().indexOf(soundModule.listeningPort());
@@ -39,9 +42,12 @@ TEST_F(JackMidiTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     expected.push_back(kSlotNoteOff);
     EXPECT_TRUE(QTest::qWaitFor([&] { return soundModule.received().size() >= expected.size(); }));
     EXPECT_EQ(soundModule.received(), expected);
+    EXPECT_GT(check.sections(), 0);
+    EXPECT_EQ(check.report(), "");
 }
 
 TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
+    const RealtimeCheck check;
     JackPeer keyboard;
     RtMidiInputPort jackIn;
     const int device = jackIn.deviceNames().indexOf(keyboard.playingPort());
@@ -66,6 +72,7 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}}));
     EXPECT_EQ(channels.log.count(QStringLiteral("64 start")), 0);
     EXPECT_EQ(jackIn.droppedMessages(), 0u);
+    EXPECT_EQ(check.report(), "");
 }
 
 // With JACK, the program's MIDI Out port is a source for everyone else and its MIDI In port a

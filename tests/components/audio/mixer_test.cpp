@@ -1,6 +1,7 @@
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/audio/playback/engine_wave_channels.h"
 #include "components/audio/playback/wave_mixer.h"
+#include "support/realtime_guard.h"
 #include "support/wave_files.h"
 
 #include <QTemporaryDir>
@@ -8,29 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-// The audio callback must never allocate or free: every operator new and delete made while the
-// mixer renders is counted. libstdc++'s array forms call these.
-namespace {
-thread_local bool rendering = false;  // only ever set on the test's thread
-int allocationsWhileRendering = 0;
-int freesWhileRendering = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (rendering) ++allocationsWhileRendering;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    if (p && rendering) ++freesWhileRendering;
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    ::operator delete(p);
-}
 
 namespace {
 
@@ -166,26 +144,15 @@ TEST_F(MixerTest, BetweenSamplesAStraightLineStaysStraightOnBothInnerLoops) {
     }
 }
 
+// The device's period, the mixer's render with it, never allocates, frees or locks.
 TEST_F(MixerTest, SixteenChannelsStartLoopChangeRateAndStopWithoutAllocating) {
-    // Sanity: the counter sees allocations while rendering, array forms too.
-    rendering = true;
-    ::operator delete[](::operator new[](16));  // a direct call, which the compiler cannot elide
-    rendering = false;
-    ASSERT_EQ(allocationsWhileRendering, 1);
-    ASSERT_EQ(freesWhileRendering, 1);
-    allocationsWhileRendering = freesWhileRendering = 0;
-
     for (int note = 57; note <= 72; ++note) {
         Load(
             note, 3000, [note](long f, int) { return 0.01f * ((f * note) % 100); }, note % 2 + 1,
             22050 + 1000 * (note - 57));
     }
-    std::vector<float> period(2 * 256);
-    const auto render = [&](int periods) {
-        rendering = true;
-        for (int i = 0; i < periods; ++i) mixer.render(period.data(), 256);
-        rendering = false;
-    };
+    device.pull();  // the device's own buffer, made once
+    const RealtimeCheck check;
     for (int round = 0; round < 20; ++round) {
         for (int note = 57; note <= 72; ++note) {
             MixerWaveChannel& channel = channels.channel(note);
@@ -195,16 +162,15 @@ TEST_F(MixerTest, SixteenChannelsStartLoopChangeRateAndStopWithoutAllocating) {
             channel.setPan(1000 * (note - 64));
             channel.start();  // a restart while sounding: the old sound fades out as a tail
         }
-        render(3);
+        PullInRealtimeSections(device, 3);
         if (round % 4 == 3) {
             for (int note = 57; note <= 72; ++note) channels.channel(note).stop();
         }
-        render(3);
+        PullInRealtimeSections(device, 3);
         channels.collectEvents();  // frees released sounds here, not in the callback
     }
     for (int note = 57; note <= 72; ++note) channels.channel(note).close();
-    render(10);
+    PullInRealtimeSections(device, 10);
     channels.collectEvents();
-    EXPECT_EQ(allocationsWhileRendering, 0);
-    EXPECT_EQ(freesWhileRendering, 0);
+    EXPECT_EQ(check.report(), "");
 }

@@ -2,6 +2,7 @@
 #include "components/audio/capture/capture_bands.h"
 #include "components/audio/capture/resampler.h"
 #include "support/capture_signals.h"
+#include "support/realtime_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,32 @@ TEST(CaptureSink, LevelsAreThePeaksSinceTheLastLookAndMonoAveragesTheSides) {
     levels = sink.takeLevels();
     EXPECT_NEAR(levels.left, 0.375f, 0.005f);
     EXPECT_EQ(levels.left, levels.right);
+}
+
+// The device's period into the sink: channels converted, resampled, queued until the queue
+// overflows, the oscilloscope fed; nothing allocated, freed or locked on the way.
+TEST(CaptureSink, TheDevicesPeriodNeitherAllocatesNorLocks) {
+    const struct {
+        int deviceRate, takeRate, takeChannels, deviceChannels, periodFrames;
+    } cases[] = {{44100, 44100, 2, 2, 256}, {48000, 22050, 1, 2, 1500}, {96000, 44100, 2, 1, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.takeRate);
+        CaptureSink sink;
+        sink.configure(c.deviceRate, c.takeRate, c.takeChannels);
+        OfflineAudioDevice device(
+            AudioStreamFormat{c.deviceRate, c.periodFrames, c.deviceChannels});
+        ASSERT_TRUE(device.start(sink));
+        const std::vector<float> sine(
+            Sine(440, c.deviceRate, c.periodFrames, std::vector<float>(c.deviceChannels, 0.5f)));
+        const RealtimeCheck check;
+        for (long pushed = 0; sink.lostFrames() == 0 && pushed < 30 * c.deviceRate;
+             pushed += c.periodFrames) {
+            const RealtimeSection section;
+            device.push(sine.data(), c.periodFrames);
+        }
+        EXPECT_GT(sink.lostFrames(), 0) << "the queue ran full";
+        EXPECT_EQ(check.report(), "");
+    }
 }
 
 TEST(CaptureSpectrum, PutsASineInItsBandAtItsLevel) {

@@ -4,6 +4,7 @@
 #include "components/editor/take_saver.h"
 #include "components/editor/view/wave_view.h"
 #include "components/editor/wave_player.h"
+#include "support/realtime_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,11 @@ TEST(WavePlayer, PlaysTheSelectionAcrossBlocksAsTheDocumentHoldsIt) {
     ASSERT_TRUE(engine.start());
     WavePlayer player(document, engine.channels());
     QSignalSpy progress(&player, &WavePlayer::progress);
+    device.pull();  // the device's own buffer, made once
+    const RealtimeCheck check;
     player.play();
-    const std::vector<float> out = device.pull(70000 / 256 + 2);
+    const std::vector<float> out = PullInRealtimeSections(device, 70000 / 256 + 2);
+    EXPECT_EQ(check.report(), "") << "the pieces are read without allocating or locking";
     engine.channels().collectEvents();
     EXPECT_FALSE(player.isPlaying());
     ASSERT_GE(progress.size(), 2);

@@ -6,6 +6,7 @@
 #include "components/audio/devices/pulse_output_device.h"
 #include "components/servers/pulse_probe.h"
 #include "components/settings/memory_settings_store.h"
+#include "support/realtime_guard.h"
 #include "support/sound_servers.h"
 #include "support/wave_files.h"
 
@@ -87,6 +88,7 @@ TEST(PulseDevices, SixteenLoopedPadsPlayIntoTheSinkWithoutAGap) {
     MemorySettingsStore settings;
     settings.setValue("Audio", "Api", "PulseAudio");
     settings.setValue("Audio", "PeriodFrames", "1024");
+    const RealtimeCheck check;  // both streams' callbacks, for ten seconds of sixteen pads
     AudioEngine engine(settings);
     ASSERT_TRUE(engine.start());
     for (int pad = kFirstPad; pad <= kLastPad; ++pad) {
@@ -110,4 +112,5 @@ TEST(PulseDevices, SixteenLoopedPadsPlayIntoTheSinkWithoutAGap) {
     EXPECT_LT(monitor.longestGap, input.format().sampleRate / 1000) << "a gap in the sound";
     EXPECT_EQ(engine.outputDevice()->underrunCount(), 0);
     EXPECT_TRUE(engine.outputDescription().endsWith("no underruns")) << engine.outputDescription();
+    EXPECT_EQ(check.report(), "");
 }
