@@ -2,6 +2,7 @@
 
 #include "components/soundcard_mixer/open_soundcard_mixer.h"
 #include "engine/program.h"
+#include "engine/program_events.h"
 #include "soundcard/desktop_mixer.h"
 #include "soundcard/frm_soundcard_volumes.h"
 #include "soundcard/soundcard_keys.h"
@@ -39,6 +40,10 @@ frmSoundcardVolumes* SoundcardSubsystem::ShowSoundcardVolumes() {
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();
+    // With no sound server and no card the lists stay empty; the status bar says why.
+    if (const QString problem = mixer().problem(); !problem.isEmpty()) {
+        emit program_.events.statusText(tr("Soundcard Volumes: %1").arg(problem));
+    }
     return dialog_;
 }
 
