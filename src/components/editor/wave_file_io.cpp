@@ -101,8 +101,9 @@ SndFile Open(const QString& path, SF_INFO& info) {
 }
 
 // Reads blocks from where the file stands until `frames` frames are read (all of them with -1)
-// or the file ends, as floats scaled to 16 bits here, clipping at full scale. Files with more
-// channels keep their first two. False when the memory ran out.
+// or the file ends, as floats scaled to 16 bits here, clipping at full scale; a float file's
+// not-a-number samples, which have no 16-bit value, become silence. Files with more channels
+// keep their first two. False when the memory ran out.
 bool ReadBlocks(SNDFILE* file, int channels, sf_count_t frames, std::vector<Piece>& pieces) {
     const int keep = std::min(channels, 2);
     constexpr sf_count_t kStep = 4096;
@@ -119,9 +120,10 @@ bool ReadBlocks(SNDFILE* file, int channels, sf_count_t frames, std::vector<Piec
                 got = sf_readf_float(file, floats.data(), std::min(kStep, want - read));
                 for (sf_count_t f = 0; f < got; ++f, ++read) {
                     for (int c = 0; c < keep; ++c) {
-                        const float v = std::clamp(
-                            floats[static_cast<std::size_t>(f * channels + c)] * 32768.0f,
-                            -32768.0f, 32767.0f);
+                        const float sample = floats[static_cast<std::size_t>(f * channels + c)];
+                        const float v = std::isnan(sample)
+                                            ? 0.0f
+                                            : std::clamp(sample * 32768.0f, -32768.0f, 32767.0f);
                         samples[static_cast<std::size_t>(read * keep + c)] =
                             static_cast<std::int16_t>(std::nearbyint(v));
                     }
