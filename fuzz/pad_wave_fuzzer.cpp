@@ -1,10 +1,12 @@
 // The pads' wave loader: a file either loads as a playable sound of one or two channels that
-// holds exactly what it says, or is refused with a text that names it.
+// holds exactly what it says, in numbers the mixer can add, or is refused with a text that
+// names it.
 // The first byte picks the file's extension, as libsndfile goes by it for some formats.
 #include "components/audio/playback/sample_buffer.h"
 #include "fuzz_files.h"
 
 #include <array>
+#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace oq;
@@ -26,5 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OQ_PROMISE(sound.frames > 0);
     OQ_PROMISE(std::int64_t(sound.samples.size()) == sound.frames * sound.channels);
     OQ_PROMISE(std::int64_t(sound.samples.size()) <= kMostSoundSamples);
+    // One sample that is not a number would silence the whole mix it is added to.
+    for (float sample : sound.samples) OQ_PROMISE(std::isfinite(sample));
     return 0;
 }
