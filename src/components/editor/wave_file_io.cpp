@@ -47,16 +47,18 @@ void PutLittle(unsigned char* at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-// The 44-byte header of a 16-bit PCM WAV file.
+// The 44-byte header of a 16-bit PCM WAV file. The byte rate is counted in 32 bits, as the
+// field holds it: a take opened at a rate near 2^31 overflowed an int.
 void WaveHeader(unsigned char* header, int rate, int channels, std::uint32_t dataBytes) {
+    const std::uint32_t frameBytes = static_cast<std::uint32_t>(channels) * 2;
     std::memcpy(header, "RIFF\0\0\0\0WAVEfmt ", 16);
     PutLittle(header + 4, 36 + dataBytes, 4);
     PutLittle(header + 16, 16, 4);
     PutLittle(header + 20, 1, 2);  // PCM
     PutLittle(header + 22, static_cast<std::uint32_t>(channels), 2);
     PutLittle(header + 24, static_cast<std::uint32_t>(rate), 4);
-    PutLittle(header + 28, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    PutLittle(header + 32, static_cast<std::uint32_t>(channels * 2), 2);
+    PutLittle(header + 28, static_cast<std::uint32_t>(rate) * frameBytes, 4);
+    PutLittle(header + 32, frameBytes, 2);
     PutLittle(header + 34, 16, 2);
     std::memcpy(header + 36, "data", 4);
     PutLittle(header + 40, dataBytes, 4);
