@@ -47,16 +47,18 @@ void PutLittle(unsigned char* at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-// The 44-byte header of a 16-bit PCM WAV file.
+// The 44-byte header of a 16-bit PCM WAV file. The byte rate is counted in 32 bits, as the
+// field holds it: a take opened at a rate near 2^31 overflowed an int.
 void WaveHeader(unsigned char* header, int rate, int channels, std::uint32_t dataBytes) {
+    const std::uint32_t frameBytes = static_cast<std::uint32_t>(channels) * 2;
     std::memcpy(header, "RIFF\0\0\0\0WAVEfmt ", 16);
     PutLittle(header + 4, 36 + dataBytes, 4);
     PutLittle(header + 16, 16, 4);
     PutLittle(header + 20, 1, 2);  // PCM
     PutLittle(header + 22, static_cast<std::uint32_t>(channels), 2);
     PutLittle(header + 24, static_cast<std::uint32_t>(rate), 4);
-    PutLittle(header + 28, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    PutLittle(header + 32, static_cast<std::uint32_t>(channels * 2), 2);
+    PutLittle(header + 28, static_cast<std::uint32_t>(rate) * frameBytes, 4);
+    PutLittle(header + 32, frameBytes, 2);
     PutLittle(header + 34, 16, 2);
     std::memcpy(header + 36, "data", 4);
     PutLittle(header + 40, dataBytes, 4);
@@ -101,8 +103,9 @@ SndFile Open(const QString& path, SF_INFO& info) {
 }
 
 // Reads blocks from where the file stands until `frames` frames are read (all of them with -1)
-// or the file ends, as floats scaled to 16 bits here, clipping at full scale. Files with more
-// channels keep their first two. False when the memory ran out.
+// or the file ends, as floats scaled to 16 bits here, clipping at full scale; a float file's
+// not-a-number samples, which have no 16-bit value, become silence. Files with more channels
+// keep their first two. False when the memory ran out.
 bool ReadBlocks(SNDFILE* file, int channels, sf_count_t frames, std::vector<Piece>& pieces) {
     const int keep = std::min(channels, 2);
     constexpr sf_count_t kStep = 4096;
@@ -119,9 +122,10 @@ bool ReadBlocks(SNDFILE* file, int channels, sf_count_t frames, std::vector<Piec
                 got = sf_readf_float(file, floats.data(), std::min(kStep, want - read));
                 for (sf_count_t f = 0; f < got; ++f, ++read) {
                     for (int c = 0; c < keep; ++c) {
-                        const float v = std::clamp(
-                            floats[static_cast<std::size_t>(f * channels + c)] * 32768.0f,
-                            -32768.0f, 32767.0f);
+                        const float sample = floats[static_cast<std::size_t>(f * channels + c)];
+                        const float v = std::isnan(sample)
+                                            ? 0.0f
+                                            : std::clamp(sample * 32768.0f, -32768.0f, 32767.0f);
                         samples[static_cast<std::size_t>(read * keep + c)] =
                             static_cast<std::int16_t>(std::nearbyint(v));
                     }

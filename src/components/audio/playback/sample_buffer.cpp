@@ -7,6 +7,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #if defined(__linux__)
@@ -112,7 +113,10 @@ LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
         for (sf_count_t frame = 0; frame < read; ++frame) {
             for (int c = 0; c < keep; ++c) {
                 const std::size_t in = static_cast<std::size_t>(frame * fileChannels + c);
-                out[frame * keep + c] = pcm16 ? shorts[in] * (1.0f / 32768.0f) : floats[in];
+                // A float file's samples that are not finite numbers become silence: one
+                // NaN or infinity added into the mix would spoil every pad's sound with it.
+                const float sample = pcm16 ? shorts[in] * (1.0f / 32768.0f) : floats[in];
+                out[frame * keep + c] = std::isfinite(sample) ? sample : 0.0f;
             }
         }
         framesRead += read;

@@ -1,0 +1,49 @@
+// The setup-file reader: a file that does not read leaves the whole table and every pad's
+// channel as they were and says why; one that reads is written back to the same table.
+#include "components/audio/playback/recording_wave_channels.h"
+#include "engine/note_slots.h"
+#include "fuzz_files.h"
+#include "setup_files/setup_file.h"
+#include "setup_files/setup_file_format.h"
+
+namespace oq {
+namespace {
+
+// A table no file the seeds hold would give, so that any change to it shows.
+NoteSlotTable MarkedTable() {
+    NoteSlotTable table;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (const SetupFileBlock& block : kSetupFileBlocks) {
+            table[slot].*block.field =
+                QStringLiteral("before %1 %2").arg(slot).arg(block.fieldName);
+        }
+    }
+    return table;
+}
+
+}  // namespace
+}  // namespace oq
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace oq;
+    static const NoteSlotTable before = MarkedTable();
+    const QString path = WriteFuzzFile(QStringLiteral("input.set"), data, size);
+    Context context;
+    context.NoteSlots = before;
+    RecordingWaveChannels channels;
+    const SetupFileOpenResult result = OpenSetupFile(context, channels, path);
+    if (!result.ok()) {
+        OQ_PROMISE(context.NoteSlots == before);
+        OQ_PROMISE(channels.log.isEmpty());
+        OQ_PROMISE(result.error.contains(path));
+        return 0;
+    }
+    // What was read is written back and reads again as the same table.
+    const EncodedSetupFile encoded = EncodeSetupFile(context.NoteSlots);
+    if (encoded.problem.isEmpty()) {
+        const DecodedSetupFile again = DecodeSetupFile(encoded.bytes);
+        OQ_PROMISE(again.table.has_value());
+        OQ_PROMISE(*again.table == context.NoteSlots);
+    }
+    return 0;
+}
