@@ -53,6 +53,7 @@ TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatI
         broken += now != versions[0] && now != versions[1];
     }
     EXPECT_EQ(broken, 0);
+    std::printf("kill_save_corrupt %d files\n", broken);
     // One killed save's leftover for certain, whatever the kills left.
     QFile(path).copy(path + ".oq-saving-Zq9x0A");
     ASSERT_TRUE(SaveSetupFile(KillSaveTable(false), path).ok());
