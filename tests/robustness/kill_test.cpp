@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -92,7 +93,9 @@ TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {
 
 TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    const QString path = folder.filePath("default0.wav");
+    std::optional<TakeStore> store(folder.path());
+    ASSERT_EQ(store->Open(), QString());
+    const QString path = store->TakeFile(0);
     ASSERT_TRUE(WriteTestWave(
         path, kKillRate, 2, 3 * kKillRate,
         [](long frame, int c) { return float((frame * 37 + c * 5000) % 20000 - 10000) / 32768; },
@@ -110,6 +113,15 @@ TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
         broken += now.samples != before.samples && now.samples != after.samples;
     }
     EXPECT_EQ(broken, 0);
+    // The next start removes what killed re-saves left beside the take, and only that.
+    const QString takes = store->folder();
+    QFile(path).copy(takes + "/.default0.wav.Zq9x0A");
+    QFile(path).copy(takes + "/.default0.wav.keep");
+    store.reset();
+    TakeStore next(folder.path());
+    ASSERT_EQ(next.Open(), QString());
+    next.RecoverLeftovers();
+    EXPECT_EQ(QDir(takes).entryList(QDir::Files | QDir::Hidden), QStringList{".default0.wav.keep"});
 }
 
 }  // namespace
