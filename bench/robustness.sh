@@ -13,8 +13,8 @@ runs=${OQ_MONKEY_RUNS:-10}
 per_run=${OQ_MONKEY_RUN_ACTIONS:-10000}
 failures=0
 for ((run = 1; run <= runs; run++)); do
-  OQ_MONKEY_SEED=$RANDOM$RANDOM OQ_MONKEY_ACTIONS=$per_run "$tests" --gtest_filter='MonkeyTest.*' \
-    >/tmp/oq-monkey-$$.log 2>&1 || { failures=$((failures + 1)); grep -E 'replay|action' /tmp/oq-monkey-$$.log >&2; }
+  OQ_MONKEY_SEED=$((RANDOM * 32768 + RANDOM)) OQ_MONKEY_ACTIONS=$per_run "$tests" --gtest_filter='MonkeyTest.*' \
+    >/tmp/oq-monkey-$$.log 2>&1 || { failures=$((failures + 1)); tail -n 5 /tmp/oq-monkey-$$.log >&2; }
 done
 rm -f /tmp/oq-monkey-$$.log
 echo "monkey_actions $((runs * per_run)) actions"
