@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace oq {
@@ -57,6 +58,14 @@ QString TakeStore::TakeFile(int take) const {
 }
 
 QString TakeStore::RecoverLeftovers() {
+    // An edit's re-save killed half-way leaves its temporary file beside the take (SaveWave's
+    // ".default0.wav.XXXXXX"); the take itself still holds the wave before or after the edit.
+    static const QRegularExpression unfinishedSave(
+        QStringLiteral("^\\.default[0-7]\\.wav\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(folder_);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (unfinishedSave.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+    }
     QString recovered;
     for (int take = 0; take < kTakes; ++take) {
         const QString file = TakeFile(take);

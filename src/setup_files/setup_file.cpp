@@ -5,16 +5,17 @@
 #include "setup_files/setup_file_format.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
-#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace oq {
 
@@ -32,14 +33,52 @@ QString CannotOpen(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+// A save writes "<name>.oq-saving-XXXXXX" beside the file and renames it over the file once it
+// is on disk, so the file is always the old one or the new one whole. A save killed half-way
+// leaves its temporary file behind; the next save of that file removes those, and only those.
+constexpr char kSavingMark[] = ".oq-saving-";
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
+        if (n <= 0) return false;
+        written += n;
+    }
+    return true;
+}
+
 // Writes the bytes and makes sure they are on disk before the rename makes them the file, or a
 // power cut could leave an empty file in place of the old one. Returns why it failed, or "".
-QString WriteToDisk(QSaveFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0) return qt_error_string(errno);
-#endif
+QString WriteAndRename(const QByteArray& bytes, const QString& path) {
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + kSavingMark + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return qt_error_string(errno);
+    struct stat old {};
+    ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : 0644);
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temporary.constData(), target.constData()) != 0) {
+        const QString reason = qt_error_string(written ? errno : writeError);
+        ::unlink(temporary.constData());
+        return reason;
+    }
     return QString();
+}
+
+// mkstemp's names: the file's own name, the mark and six letters or digits.
+void RemoveKilledSaves(const QString& path) {
+    const QFileInfo target(path);
+    const QRegularExpression own(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
+                                     .arg(QRegularExpression::escape(target.fileName()),
+                                          QRegularExpression::escape(QLatin1String(kSavingMark))));
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (own.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+    }
 }
 
 // Hands every pad's channel its wave file again, even an unchanged name, so an edited file is
@@ -66,15 +105,9 @@ SetupFileSaveResult SaveSetupFile(const NoteSlotTable& table, const QString& pat
     const EncodedSetupFile encoded = EncodeSetupFile(table);
     if (!encoded.problem.isEmpty()) return {CannotSave(path, encoded.problem)};
 
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return {CannotSave(path, file.errorString())};
-    const QString writeProblem = WriteToDisk(file, encoded.bytes);
-    if (!writeProblem.isEmpty()) {
-        file.cancelWriting();
-        return {CannotSave(path, writeProblem)};
-    }
-    if (!file.commit()) return {CannotSave(path, file.errorString())};
+    const QString writeProblem = WriteAndRename(encoded.bytes, path);
+    if (!writeProblem.isEmpty()) return {CannotSave(path, writeProblem)};
+    RemoveKilledSaves(path);
     return {};
 }
 

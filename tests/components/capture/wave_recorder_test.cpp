@@ -1,5 +1,6 @@
 #include "components/audio/capture/wave_recorder.h"
 #include "support/capture_signals.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -69,19 +70,6 @@ TEST_F(WaveRecorderTest, RefusesToStartWhereNoFileCanBeMade) {
     EXPECT_FALSE(recorder.start(take("odd.wav"), 2, 0)) << "no rate";
     EXPECT_TRUE(recorder.start(take("fine.wav"), 2, 44100)) << "a failed start leaves no trace";
 }
-
-// While in scope, no file may grow past `bytes`: a write beyond fails with EFBIG instead of
-// ending the process, as SIGXFSZ stays ignored.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const rlimit limited{std::min(bytes, saved.rlim_max), saved.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-    rlimit saved{};
-};
 
 // The device goes away (unplugged, its server quit) or the disk fills up: the take ends by
 // itself with a reason, and what came before still plays.

@@ -1,0 +1,114 @@
+// Outside components failing under the real window: each says so, loses nothing already saved
+// and leaves the program running.
+#include "app/program_fixture.h"
+#include "components/widgets/lever_switch.h"
+#include "support/file_size_limit.h"
+
+#include "base/midi_bytes.h"
+#include "components/audio/playback/engine_wave_channels.h"
+#include "components/servers/jack_probe.h"
+#include "engine/input_dispatcher.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+struct FaultTest : ProgramTest {
+    QTemporaryDir folder;
+    void SetUp() override {
+        StoreDevices(0, 0);
+        Build();
+        program->Start();
+    }
+    QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// A disk that fills up during a save: a message, the old file whole, no half-written file left.
+TEST_F(FaultTest, AFullDiskDuringASaveKeepsTheOldFileAndSaysSo) {
+    const QString path = folder.filePath("kit.set");
+    MainWindow& window = program->window();
+    prompts->chooseFileNext(path);
+    window.mnuSaveAs->trigger();
+    const QByteArray saved = Contents(path);
+    ASSERT_FALSE(saved.isEmpty());
+    program->padsPanel().pad(60)->switchLoopOption->setPosition(3);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        program->context().NoteSlots[slot].Description = QString(40, u'x');
+    const qsizetype messages = prompts->shownMessages.size();
+    {
+        FileSizeLimit full(saved.size() + 100);
+        window.mnuSave->trigger();
+    }
+    ASSERT_EQ(prompts->shownMessages.size(), messages + 1);
+    EXPECT_TRUE(prompts->shownMessages.last().text.contains(path));
+    EXPECT_EQ(Contents(path), saved);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kit.set"});
+    EXPECT_TRUE(program->context().FileChanged) << "the changes are still unsaved";
+    window.mnuSave->trigger();
+    EXPECT_NE(Contents(path), saved) << "with room again the save goes through";
+    EXPECT_FALSE(program->context().FileChanged);
+}
+
+// The program over JACK instead of the test channels, whichever server JACK_DEFAULT_SERVER names.
+struct JackFaultTest : FaultTest {
+    QProcess server;  // a private server, so that no other test loses its own
+    void SetUp() override {}
+    void TearDown() override {
+        qunsetenv("JACK_DEFAULT_SERVER");
+        server.terminate();
+        server.waitForFinished(3000);
+        // What our client leaves in shared memory when its server goes first.
+        const QDir shared(QStringLiteral("/dev/shm"));
+        for (const QString& left :
+             shared.entryList({"jack_sem.*_" + name_ + "_*"}, QDir::System | QDir::Files))
+            QFile::remove(shared.filePath(left));
+    }
+    QString name_;
+    bool StartServer(const QString& name) {
+        name_ = name;
+        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
+        server.start("jackd", {"-n", name, "-S", "--no-realtime", "-d", "dummy", "-r", "48000",
+                               "-p", "256"});
+        return server.waitForStarted(3000) &&
+               QTest::qWaitFor([] { return JackServerRunning(); }, 5000);
+    }
+    void BuildOverJack(const QString& name) {
+        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
+        settings->setValue("Audio", "Api", "JACK");
+        audio = std::make_unique<AudioEngine>(*settings);
+        FaultTest::SetUp();
+    }
+    QString Shown() {
+        return program->window().DeviceSummary() + " | " + program->window().StatusText();
+    }
+};
+
+TEST_F(JackFaultTest, NoServerToStartOnIsReportedAndThePadsStillWork) {
+    BuildOverJack(QStringLiteral("oq-no-such-server"));
+    EXPECT_TRUE(program->window().StatusText().contains("could not be opened")) << Shown();
+    program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
+}
+
+// Found by this test, not mended yet: nothing watches the stream once it runs, so the window
+// goes on showing "JACK 48 kHz" after the server died. Enable once the engine notices.
+TEST_F(JackFaultTest, DISABLED_TheServerKilledWhileAPadPlaysIsReported) {
+    const QString name = QStringLiteral("oq-fault-%1").arg(QCoreApplication::applicationPid());
+    if (!StartServer(name)) GTEST_SKIP() << "no jackd";
+    BuildOverJack(name);
+    const QString sine = folder.filePath("sine.wav");
+    ASSERT_TRUE(WriteTestWave(sine, 48000, 1, 48000, [](long f, int) { return f % 100 / 200.f; }));
+    MixerWaveChannel& pad = program->backends().audio->channels().channel(60);
+    ASSERT_TRUE(pad.setFileName(sine) && (pad.setLooping(true), pad.start()));
+    const QString before = Shown();
+    // Stopped, not killed: a killed server keeps its place in JACK's table of eight servers.
+    server.terminate();
+    server.waitForFinished(3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() != before; }, 3000)) << qPrintable(before);
+    program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "recorder/take_store.h"
+#include "setup_files/setup_file.h"
+#include "setup_files/setup_file_format.h"
+#include "support/capture_signals.h"
+#include "support/kill_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each run kills at other moments; the seed comes with every failure.
+struct KillTest : ::testing::Test {
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random{seed};
+    int Moment(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
+    QTemporaryDir folder;
+};
+
+TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatItLeft) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const QString path = folder.filePath("song.set");
+    const QByteArray versions[] = {EncodeSetupFile(KillSaveTable(false)).bytes,
+                                   EncodeSetupFile(KillSaveTable(true)).bytes};
+    // Other files' and other programs' files that only look like a killed save's.
+    const QStringList others = {"song.set.bak",
+                                "song.set.oq-saving-",
+                                "song.set.oq-saving-ABCDEFG",
+                                "song.set.oq-saving-AB-12C",
+                                "x.song.set.oq-saving-ABC123",
+                                "other.set.oq-saving-ABC123",
+                                ".song.set.Ab12Cd"};
+    for (const QString& name : others) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) > 0);
+    }
+    ASSERT_TRUE(SaveSetupFile(KillSaveTable(false), path).ok());
+    int broken = 0;
+    for (int kill = 0; kill < 60; ++kill) {
+        ASSERT_TRUE(RunAndKill({"save", path}, Moment(0, 25)));
+        const QByteArray now = Contents(path);
+        broken += now != versions[0] && now != versions[1];
+    }
+    EXPECT_EQ(broken, 0);
+    std::printf("kill_save_corrupt %d files\n", broken);
+    // One killed save's leftover for certain, whatever the kills left.
+    QFile(path).copy(path + ".oq-saving-Zq9x0A");
+    ASSERT_TRUE(SaveSetupFile(KillSaveTable(false), path).ok());
+    QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = others + QStringList{"song.set"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    for (const QString& name : others) EXPECT_EQ(Contents(folder.filePath(name)), name.toUtf8());
+}
+
+TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::int64_t worstLostMs = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        const QString base = folder.filePath(QString::number(kill));
+        ASSERT_TRUE(RunAndKill({"record", base, base + ".fed"}, Moment(50, 350)));
+        const std::int64_t fed = FramesFed(base + ".fed");
+        TakeStore store(base);
+        ASSERT_EQ(store.Open(), QString());
+        const QString recovered = store.RecoverLeftovers();
+        ASSERT_FALSE(recovered.isEmpty()) << fed << " frames fed";
+        const QString take = QDir(recovered).filePath(QFileInfo(store.TakeFile(0)).fileName());
+        const ReadWave wave = ReadTestWave(take);
+        ASSERT_EQ(wave.channels, 2) << "the take must open";
+        const std::int64_t declared = DeclaredDataBytes(take) / 4;
+        ASSERT_LE(declared, wave.frames());
+        worstLostMs = std::max(worstLostMs, (fed - declared) * 1000 / kKillRate);
+        if (declared > 441) {
+            EXPECT_LT(Deviation(wave, 0, 0.5, 440, 441, long(declared)), 1e-4) << kill;
+        }
+    }
+    EXPECT_LE(worstLostMs, 500);
+    std::printf("kill_record_lost_ms %lld ms\n", static_cast<long long>(worstLostMs));
+}
+
+TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::optional<TakeStore> store(folder.path());
+    ASSERT_EQ(store->Open(), QString());
+    const QString path = store->TakeFile(0);
+    ASSERT_TRUE(WriteTestWave(
+        path, kKillRate, 2, 3 * kKillRate,
+        [](long frame, int c) { return float((frame * 37 + c * 5000) % 20000 - 10000) / 32768; },
+        true));
+    const ReadWave before = ReadTestWave(path);
+    ReadWave after = before;
+    for (long frame = 0; frame < after.frames(); ++frame) {
+        const long mirrored = after.frames() - 1 - frame;
+        for (int c = 0; c < 2; ++c) after.samples[frame * 2 + c] = before.samples[mirrored * 2 + c];
+    }
+    int broken = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        ASSERT_TRUE(RunAndKill({"edit", path}, Moment(0, 200)));
+        const ReadWave now = ReadTestWave(path);
+        broken += now.samples != before.samples && now.samples != after.samples;
+    }
+    EXPECT_EQ(broken, 0);
+    // The next start removes what killed re-saves left beside the take, and only that.
+    const QString takes = store->folder();
+    QFile(path).copy(takes + "/.default0.wav.Zq9x0A");
+    QFile(path).copy(takes + "/.default0.wav.keep");
+    store.reset();
+    TakeStore next(folder.path());
+    ASSERT_EQ(next.Open(), QString());
+    next.RecoverLeftovers();
+    EXPECT_EQ(QDir(takes).entryList(QDir::Files | QDir::Hidden), QStringList{".default0.wav.keep"});
+}
+
+}  // namespace
