@@ -27,11 +27,13 @@ namespace oq {
 
 // One private folder for the whole run: the readers read files, so every input is written into
 // a file there first. In memory where the system has a tmpfs: on a disk the writes cost ten
-// times the read.
+// times the read. libFuzzer ends the process without running static destructors, so the
+// scripts name a folder of their own in OQ_FUZZ_DIR and remove it afterwards.
 inline const QDir& FuzzFolder() {
-    static const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                    ? QStringLiteral("/dev/shm")
-                                    : QDir::tempPath();
+    static const QString base =
+        qEnvironmentVariableIsSet("OQ_FUZZ_DIR")             ? qEnvironmentVariable("OQ_FUZZ_DIR")
+        : QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                             : QDir::tempPath();
     static QTemporaryDir folder(base + QStringLiteral("/oq-fuzz-XXXXXX"));
     static const QDir dir(folder.path());
     return dir;
