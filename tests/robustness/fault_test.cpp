@@ -93,9 +93,9 @@ TEST_F(JackFaultTest, NoServerToStartOnIsReportedAndThePadsStillWork) {
     program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
 }
 
-// Found by this test, not mended yet: nothing watches the stream once it runs, so the window
-// goes on showing "JACK 48 kHz" after the server died. Enable once the engine notices.
-TEST_F(JackFaultTest, DISABLED_TheServerKilledWhileAPadPlaysIsReported) {
+// Before the engine watched its stream, the window went on showing "JACK 48 kHz" after the
+// server died.
+TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
     const QString name = QStringLiteral("oq-fault-%1").arg(QCoreApplication::applicationPid());
     if (!StartServer(name)) GTEST_SKIP() << "no jackd";
     BuildOverJack(name);

@@ -47,6 +47,18 @@ bool AudioEngine::Play(AudioOutputDevice& device) {
 
 void AudioEngine::CheckSummary() {
     if (!output_) return;
+    if (!output_->isRunning()) {
+        // The server went away and took the stream with it: the pads go on on a silent clock,
+        // and the player is told.
+        const QString lost = output_->description();
+        stop();
+        openedOutput_ =
+            std::make_unique<NullOutputDevice>(AudioStreamFormat{48000, PeriodFrames(), 2});
+        Play(*openedOutput_);
+        emit statusNotice(tr("Sound device stopped (%1): playing silently").arg(lost));
+        emit deviceSummaryChanged(summary_);
+        return;
+    }
     const QString now = output_->description();
     if (now == summary_) return;
     summary_ = now;

@@ -166,6 +166,10 @@ void RtAudioStream::close() {
     running_ = false;
 }
 
+bool RtAudioStream::isRunning() const {
+    return running_ && audio_ && audio_->isStreamRunning();
+}
+
 QString RtAudioStream::description() const {
     return DescribeStream(api_, format_);
 }

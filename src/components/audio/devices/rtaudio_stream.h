@@ -34,7 +34,8 @@ class RtAudioStream {
     void close();
 
     bool isOpen() const { return audio_ != nullptr; }
-    bool isRunning() const { return running_; }
+    // False as well once the server closed the stream by itself (a JACK server that went away).
+    bool isRunning() const;
     AudioStreamFormat format() const { return format_; }
     QString description() const;
     QString errorText() const { return error_; }
