@@ -41,7 +41,12 @@ QString TakeStore::Open() {
         auto lock = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
         // Stale only when its process is gone (a crash), never by its age: a take can be long.
         lock->setStaleLockTime(0);
-        if (!lock->tryLock()) continue;
+        if (!lock->tryLock()) {
+            if (lock->error() == QLockFile::LockFailedError) continue;  // another instance's
+            // A folder we may not write in is not one in use: say which it is.
+            return QCoreApplication::translate("oq::TakeStore", "Cannot write in the folder %1")
+                .arg(base_);
+        }
         if (!QDir().mkpath(folder))
             return QCoreApplication::translate("oq::TakeStore", "Cannot create the folder %1")
                 .arg(folder);

@@ -2,6 +2,8 @@
 // and leaves the program running.
 #include "app/program_fixture.h"
 #include "components/widgets/lever_switch.h"
+#include "recorder/recorder_fixture.h"
+#include "recorder/take_store.h"
 #include "support/file_size_limit.h"
 
 #include "base/midi_bytes.h"
@@ -12,7 +14,16 @@
 #include <QDir>
 #include <QProcess>
 
+#include <optional>
+
+#include <unistd.h>
+
 namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct FaultTest : ProgramTest {
     QTemporaryDir folder;
@@ -20,10 +31,6 @@ struct FaultTest : ProgramTest {
         StoreDevices(0, 0);
         Build();
         program->Start();
-    }
-    QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
@@ -109,6 +116,74 @@ TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
     server.waitForFinished(3000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() != before; }, 3000)) << qPrintable(before);
     program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
+}
+
+// A folder made read-only while in scope. Root writes into it anyway, so these tests skip as
+// root and ctest runs them again as nobody.
+struct ReadOnlyFolder {
+    explicit ReadOnlyFolder(QString path) : path_(std::move(path)) {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ReadOnlyFolder() {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path_;
+};
+
+struct ReadOnlyTakeFolderTest : RecorderTest {
+    void SetUp() override {
+        if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+        RecorderTest::SetUp();
+    }
+    QString LastMessage() {
+        return prompts->shownMessages.isEmpty() ? QString() : prompts->shownMessages.last().text;
+    }
+};
+
+// The take folder turns read-only: a new recording and an edit's re-save each say they failed,
+// the take already recorded stays as it was, and once the folder is writable again all works.
+TEST_F(ReadOnlyTakeFolderTest, RecordingAndEditingSayWhyAndKeepTheTake) {
+    const QString file = RecordTake(4410, 0.25f);
+    const QByteArray kept = Contents(file);
+    {
+        const ReadOnlyFolder readOnly(QFileInfo(file).path());
+        button("Recording 2")->click();
+        button("Record")->click();
+        EXPECT_FALSE(program->context().Recording);
+        EXPECT_TRUE(LastMessage().contains("The recording could not start")) << LastMessage();
+        button("Recording 1")->click();
+        WaitForTake();
+        const qsizetype messages = prompts->shownMessages.size();
+        recorder().editor().document().setSelection(0, 2205);
+        button("cmdCut")->click();
+        recorder().editor().WaitForPendingSave();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return prompts->shownMessages.size() > messages; }, 3000));
+        EXPECT_TRUE(LastMessage().contains(QFileInfo(file).fileName())) << LastMessage();
+        EXPECT_EQ(Contents(file), kept);
+    }
+    button("Recording 2")->click();
+    EXPECT_FALSE(RecordTake(4410, 0.25f).isEmpty());
+    EXPECT_TRUE(recorder().IsRecorded(1));
+}
+
+// A data folder the program may not write in: said at start, and recording still works (into a
+// temporary folder of its own).
+struct ReadOnlyDataFolderTest : ReadOnlyTakeFolderTest {
+    const QString base = TakeStore::DefaultBase();
+    std::optional<ReadOnlyFolder> readOnly;
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(base));
+        readOnly.emplace(base);
+        ReadOnlyTakeFolderTest::SetUp();
+    }
+};
+
+TEST_F(ReadOnlyDataFolderTest, IsSaidAtStartAndRecordingStillWorks) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->shownMessages.isEmpty(); }, 3000));
+    EXPECT_EQ(LastMessage(), QStringLiteral("Cannot write in the folder %1").arg(base));
+    EXPECT_FALSE(RecordTake(4410, 0.25f).startsWith(base));
+    EXPECT_TRUE(recorder().IsRecorded(0));
 }
 
 }  // namespace
