@@ -49,8 +49,9 @@ TEST_F(ProgramTest, ClosingTheWindowReleasesChannelsAndClosesBothPorts) {
     EXPECT_FALSE(midiOut->isOpen());
     EXPECT_EQ(channels->log.size(), 16);
     EXPECT_EQ(channels->log.first(), "57 close");
-    program.reset();  // a second shutdown from the destructor does nothing more
-    EXPECT_EQ(channels->log.size(), 16);
+    channels->log.clear();
+    program->Shutdown();  // as the destructor does again: nothing more is closed
+    EXPECT_TRUE(channels->log.isEmpty());
 }
 
 TEST_F(ProgramTest, AKeyOnTheMidiKeyboardPlaysAWavePadThroughTheAudioEngine) {
