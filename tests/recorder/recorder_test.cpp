@@ -1,6 +1,7 @@
 #include "recorder/recorder_fixture.h"
 #include "recorder/take_store.h"
 #include "setup_files/file_commands.h"
+#include "support/file_size_limit.h"
 
 #include <unistd.h>
 #include <csignal>
@@ -69,16 +70,34 @@ TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
     EXPECT_FALSE(editMenuShown());
 }
 
+// The device goes away, or the disk fills up (16 KiB of room): a message, what came before is
+// kept as the take, and the next recording goes on as usual.
 TEST_F(RecorderTest, ARecordingThatStopsByItselfIsReportedAndKept) {
-    button("Record")->click();
-    Feed(*input, Sine(440, 44100, 22050, {0.5f, 0.5f}));
-    input->stop();  // the device goes away
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !program->context().Recording; }, 3000));
-    ASSERT_EQ(prompts->shownMessages.size(), 1);
-    EXPECT_TRUE(prompts->shownMessages[0].text.contains("The recording device stopped"));
-    EXPECT_TRUE(recorder().IsRecorded(0));
-    EXPECT_TRUE(editModeShown());
-    EXPECT_NEAR(ReadTestWave(recorder().CurrentTakeFile()).frames(), 22050, 64);
+    int take = 0;
+    for (const rlim_t room : {RLIM_INFINITY, rlim_t{16 * 1024}}) {
+        const bool deviceGoes = room == RLIM_INFINITY;
+        prompts->shownMessages.clear();
+        {
+            FileSizeLimit limit(room);
+            button("Record")->click();
+            Feed(*input, Sine(440, 44100, 22050, {0.5f, 0.5f}));
+            if (deviceGoes) input->stop();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !program->context().Recording; }, 3000));
+        }
+        ASSERT_EQ(prompts->shownMessages.size(), 1);
+        EXPECT_TRUE(prompts->shownMessages[0].text.contains(
+            deviceGoes ? "The recording device stopped" : "The recording stopped by itself"));
+        EXPECT_TRUE(recorder().IsRecorded(take));
+        EXPECT_TRUE(editModeShown());
+        const long kept = ReadTestWave(recorder().CurrentTakeFile()).frames();
+        if (deviceGoes)
+            EXPECT_NEAR(kept, 22050, 64);
+        else
+            EXPECT_NEAR(kept, 16 * 1024 / 4, 512);
+        button(QStringLiteral("Recording %1").arg(++take + 1))->click();
+    }
+    RecordTake(4410, 0.5f);  // the device and the disk are fine again
+    EXPECT_TRUE(recorder().IsRecorded(take));
 }
 
 // The child records in real time and is killed mid-take; the next start finds its take.
