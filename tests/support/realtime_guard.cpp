@@ -4,15 +4,28 @@
 // nor locks itself.
 #include "support/realtime_guard.h"
 
+// A sanitizer owns the malloc family: there its allocator's hooks count the calls instead, and
+// the mutex locks are counted as everywhere (forwarded to the sanitizer's own), except under the
+// thread sanitizer, which must see every lock itself.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define OQ_REALTIME_INTERPOSED 0
+#define OQ_REALTIME_SANITIZED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define OQ_REALTIME_INTERPOSED 0
+#define OQ_REALTIME_SANITIZED 1
 #endif
 #endif
-#ifndef OQ_REALTIME_INTERPOSED
-#define OQ_REALTIME_INTERPOSED 1
+#ifndef OQ_REALTIME_SANITIZED
+#define OQ_REALTIME_SANITIZED 0
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define OQ_REALTIME_LOCKS_COUNTED 0
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define OQ_REALTIME_LOCKS_COUNTED 0
+#endif
+#endif
+#ifndef OQ_REALTIME_LOCKS_COUNTED
+#define OQ_REALTIME_LOCKS_COUNTED 1
 #endif
 
 #include <dlfcn.h>
@@ -101,13 +114,30 @@ std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int period
     return all;
 }
 
-bool RealtimeCallsAreCounted() {
-    return OQ_REALTIME_INTERPOSED;
+bool RealtimeAllocationsAreNamed() {
+    return !OQ_REALTIME_SANITIZED;
 }
 
 }  // namespace oq
 
-#if OQ_REALTIME_INTERPOSED
+#if OQ_REALTIME_SANITIZED
+
+extern "C" {
+
+// Called by the sanitizer's allocator on every allocation and free, whichever function made it.
+void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+    oq::Count(oq::allocationCount, "an allocation");
+}
+
+void __sanitizer_free_hook(const volatile void* memory) {
+    if (memory) oq::Count(oq::freeCount, "free");
+}
+
+}  // extern "C"
+
+#endif
+
+#if !OQ_REALTIME_SANITIZED || OQ_REALTIME_LOCKS_COUNTED
 
 namespace {
 
@@ -129,7 +159,7 @@ bool resolving = false;
 alignas(std::max_align_t) char bootstrap[16384];
 std::size_t bootstrapUsed = 0;
 
-void* BootstrapAllocate(std::size_t size) noexcept {
+[[maybe_unused]] void* BootstrapAllocate(std::size_t size) noexcept {
     size = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
     if (size > sizeof(bootstrap) - bootstrapUsed) return nullptr;
     void* memory = bootstrap + bootstrapUsed;
@@ -137,7 +167,7 @@ void* BootstrapAllocate(std::size_t size) noexcept {
     return memory;
 }
 
-bool FromBootstrap(const void* memory) noexcept {
+[[maybe_unused]] bool FromBootstrap(const void* memory) noexcept {
     const char* at = static_cast<const char*>(memory);
     return at >= bootstrap && at < bootstrap + sizeof(bootstrap);
 }
@@ -171,6 +201,8 @@ using oq::Count;
 }  // namespace
 
 extern "C" {
+
+#if !OQ_REALTIME_SANITIZED
 
 void* malloc(std::size_t size) noexcept {
     if (!Resolved()) return BootstrapAllocate(size);
@@ -225,6 +257,8 @@ void* valloc(std::size_t size) noexcept {
     Count(oq::allocationCount, "valloc");
     return real.valloc(size);
 }
+
+#endif
 
 // While the functions are being looked up only one thread runs, so nothing needs locking.
 int pthread_mutex_lock(pthread_mutex_t* mutex) noexcept {

@@ -50,8 +50,9 @@ class RealtimeCheck {
 // device's own buffer must have been made by an earlier pull().
 std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int periods);
 
-// False in builds whose sanitizer intercepts the same functions: there nothing is counted, and
-// every check passes.
-bool RealtimeCallsAreCounted();
+// Under a sanitizer its allocator's hooks count allocations, which are then reported as
+// "an allocation" rather than by the function's name; the thread sanitizer must see every lock
+// itself, so there locks are not counted.
+bool RealtimeAllocationsAreNamed();
 
 }  // namespace oq

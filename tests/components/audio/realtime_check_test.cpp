@@ -28,7 +28,6 @@ std::mutex sharedLock;
 void* volatile aligned = nullptr;  // kept, so that the compiler keeps the allocation
 
 TEST(RealtimeCheck, CatchesAndNamesWhatARenderMustNotDo) {
-    if (!RealtimeCallsAreCounted()) GTEST_SKIP() << "the sanitizer owns malloc";
     const struct {
         const char* name;
         std::function<void()> extra;
@@ -60,7 +59,9 @@ TEST(RealtimeCheck, CatchesAndNamesWhatARenderMustNotDo) {
         EXPECT_EQ(check.allocations(), 4 * c.allocations);
         EXPECT_EQ(check.frees(), 4 * c.frees);
         EXPECT_EQ(check.locks(), 4 * c.locks);
-        EXPECT_NE(check.report().find(c.first), std::string::npos) << check.report();
+        const bool named = RealtimeAllocationsAreNamed() || c.locks;
+        EXPECT_NE(check.report().find(named ? c.first : "an allocation"), std::string::npos)
+            << check.report();
     }
 }
 

@@ -10,14 +10,15 @@
 
 // The hot loop is also built for AVX2 and chosen at load time where the processor has it: the
 // VEX encoding avoids the penalties of mixing old SSE code with the AVX code of the C library.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
-
-namespace oq {
-
+// The choice runs while the program is being loaded, before the thread sanitizer is ready to
+// watch it, so that build keeps the default alone.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_THREAD__)
 #define OQ_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define OQ_ALSO_FOR_AVX2
 #endif
+
+namespace oq {
 
 namespace {
 
