@@ -1,0 +1,1 @@
+// The file the shared precompiled headers are made with (cmake/PrecompiledHeaders.cmake).
