@@ -26,136 +26,52 @@ struct Loaded {
     }
 };
 
+// Each edit on a selection [from, to) (none where from is -1) of a short wave.
 TEST(WaveDocument, EditsGiveHandComputedSamples) {
     const Samples mono{100, 200, 300, 400, 500, 600};
-    struct Case {
+    using D = WaveDocument;
+    const auto doubled = [](D& d) { return d.amplify(2); };
+    const auto pasteAtEnd = [](D& d) {
+        return !d.copy() && (d.deselect(), d.setCursor(6), d.paste());
+    };
+    const auto pasteOver = [](D& d) { return d.cut() && (d.setSelection(2, 4), d.paste()); };
+    const auto clipped = [](D& d) { return d.amplify(3) && (d.deselect(), d.amplify(2)); };
+    const auto silenceAt2 = [](D& d) { return d.setCursor(2), d.insertSilence(2.0 / 8000); };
+    const Samples loud{20000, -20000, 100, 30000};
+    const struct {
         const char* name;
-        int channels;
         Samples wave;
+        qint64 from, to;
         std::function<bool(WaveDocument&)> edit;
-        bool changed;
         Samples expected;
+    } cases[] = {
+        {"cut", mono, 1, 3, &D::cut, {100, 400, 500, 600}},
+        {"delete", mono, 4, 6, &D::deleteSelection, {100, 200, 300, 400}},
+        {"silence", mono, 1, 3, &D::silenceSelection, {100, 0, 0, 400, 500, 600}},
+        {"fade in", mono, 0, 5, &D::fadeIn, {0, 50, 150, 300, 500, 600}},
+        {"fade out", mono, 1, 6, &D::fadeOut, {100, 200, 225, 200, 125, 0}},
+        {"reverse the selection only", mono, 1, 4, &D::reverse, {100, 400, 300, 200, 500, 600}},
+        {"amplify the whole wave", mono, -1, 0, doubled, {200, 400, 600, 800, 1000, 1200}},
+        {"paste at end", mono, 0, 2, pasteAtEnd, {100, 200, 300, 400, 500, 600, 100, 200}},
+        {"cut, paste over selection", mono, 0, 1, pasteOver, {200, 300, 100, 600}},
+        {"amplify clips, never wraps", loud, 0, 2, clipped, {32767, -32768, 200, 32767}},
+        {"insert silence", mono, -1, 0, silenceAt2, {100, 200, 0, 0, 300, 400, 500, 600}},
     };
-    const auto sel = [](WaveDocument& d, qint64 a, qint64 b) { d.setSelection(a, b); };
-    const Case cases[] = {
-        {"cut",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 1, 3);
-             return d.cut();
-         },
-         true,
-         {100, 400, 500, 600}},
-        {"delete",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 4, 6);
-             return d.deleteSelection();
-         },
-         true,
-         {100, 200, 300, 400}},
-        {"copy, paste at cursor",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 0, 2);
-             const bool copied = d.copy();
-             d.deselect();
-             d.setCursor(6);
-             return !copied && d.paste();
-         },
-         true,
-         {100, 200, 300, 400, 500, 600, 100, 200}},
-        {"cut, paste over selection",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 0, 1);
-             d.cut();
-             sel(d, 2, 4);
-             return d.paste();
-         },
-         true,
-         {200, 300, 100, 600}},
-        {"silence",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 1, 3);
-             return d.silenceSelection();
-         },
-         true,
-         {100, 0, 0, 400, 500, 600}},
-        {"fade in",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 0, 5);
-             return d.fadeIn();
-         },
-         true,
-         {0, 50, 150, 300, 500, 600}},
-        {"fade out",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 1, 6);
-             return d.fadeOut();
-         },
-         true,
-         {100, 200, 225, 200, 125, 0}},
-        {"reverse the selection only",
-         1,
-         mono,
-         [&](auto& d) {
-             sel(d, 1, 4);
-             return d.reverse();
-         },
-         true,
-         {100, 400, 300, 200, 500, 600}},
-        {"reverse stereo",
-         2,
-         {1, -1, 2, -2, 3, -3, 4, -4},
-         [&](auto& d) {
-             sel(d, 1, 3);
-             return d.reverse();
-         },
-         true,
-         {1, -1, 3, -3, 2, -2, 4, -4}},
-        {"amplify the whole wave",
-         1,
-         mono,
-         [](auto& d) { return d.amplify(2); },
-         true,
-         {200, 400, 600, 800, 1000, 1200}},
-        {"amplify clips, never wraps",
-         1,
-         {20000, -20000, 100, 30000},
-         [&](auto& d) {
-             sel(d, 0, 2);
-             return d.amplify(3) && (d.deselect(), d.amplify(2));
-         },
-         true,
-         {32767, -32768, 200, 32767}},
-        {"insert silence at the cursor",
-         1,
-         mono,
-         [](auto& d) {
-             d.setCursor(2);
-             return d.insertSilence(2.0 / 8000);
-         },
-         true,
-         {100, 200, 0, 0, 300, 400, 500, 600}},
-        {"reverse and fade without a selection", 1, mono,
-         [](auto& d) { return d.reverse() || d.fadeIn() || d.cut() || d.paste(); }, false, mono},
-    };
-    for (const Case& c : cases) {
-        Loaded take(8000, c.channels, c.wave);
-        EXPECT_EQ(c.edit(take.document), c.changed) << c.name;
+    for (const auto& c : cases) {
+        Loaded take(8000, 1, c.wave);
+        if (c.from >= 0) take.document.setSelection(c.from, c.to);
+        EXPECT_TRUE(c.edit(take.document)) << c.name;
         EXPECT_EQ(SamplesOf(take.document), c.expected) << c.name;
     }
+    // Stereo frames move whole; without a selection nothing moves.
+    Loaded stereo(8000, 2, {1, -1, 2, -2, 3, -3, 4, -4});
+    stereo.document.setSelection(1, 3);
+    EXPECT_TRUE(stereo.document.reverse());
+    EXPECT_EQ(SamplesOf(stereo.document), (Samples{1, -1, 3, -3, 2, -2, 4, -4}));
+    Loaded plain(8000, 1, mono);
+    D& d = plain.document;
+    EXPECT_FALSE(d.reverse() || d.fadeIn() || d.cut() || d.paste());
+    EXPECT_EQ(SamplesOf(d), mono);
 }
 
 // The same edits made on plain sample vectors, frame by frame.
