@@ -44,14 +44,14 @@ struct Recording : AudioCaptureSink {
         written.store(at + count, std::memory_order_release);
     }
     // Each channel's level in dB of full scale, read as a sine's peak, over `frames` frames from
-    // 0.1 s after the first loud sample (connections are made one port at a time); empty until
-    // that much has come in.
+    // 0.5 s after the first loud sample (connections are made one port at a time, and a stream
+    // may start with a short underrun under a sanitizer); empty until that much has come in.
     std::vector<double> levels(int frames) const {
         const std::size_t have = written.load(std::memory_order_acquire);
         const std::size_t n = static_cast<std::size_t>(channels.load());
         std::size_t first = 0;
         while (first < have && std::abs(samples[first]) < 0.05f) ++first;
-        const std::size_t start = (first / n + 4800) * n;
+        const std::size_t start = (first / n + 24000) * n;
         if (have < start + static_cast<std::size_t>(frames) * n) return {};
         std::vector<double> result(n);
         for (std::size_t c = 0; c < n; ++c) {
