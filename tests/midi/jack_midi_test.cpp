@@ -146,3 +146,31 @@ TEST_F(JackMidiTest, AKeyboardClientThatRestartsIsOpenedAgainAndPlays) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);
 }
+
+// The sound module's client quits mid-play: the program's MIDI Out says so, what is played
+// meanwhile goes nowhere without holding anything up, and the module back is played again.
+TEST_F(JackMidiTest, ASoundModuleThatQuitsIsReportedAndPlayedAgainOnceBack) {
+    auto soundModule = std::make_unique<JackPeer>();
+    const QString name = soundModule->listeningPort();
+    RtMidiOutputPort jackOut;
+    MidiSetup jackSetup{context, midiIn, jackOut, events};
+    SystemMidiDeviceWatcher watcher;
+    MidiDeviceFollower follower{context, jackSetup, events, watcher};
+    InputDispatcher jackDispatcher{context, jackOut, waves};
+    context.MidiOutDevice = static_cast<int>(jackOut.deviceNames().indexOf(name));
+    jackSetup.OpenMidiOutPort();
+    ASSERT_TRUE(jackOut.isOpen()) << jackOut.errorText().toStdString();
+
+    soundModule.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !jackOut.isOpen(); }));
+    jackDispatcher.ProcessInputData(144, 60, 100);  // into a closed port
+    jackDispatcher.ProcessInputData(128, 60, 0);
+    soundModule = std::make_unique<JackPeer>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jackOut.isOpen(); }));
+    EXPECT_EQ(statusTexts, (QStringList{"MIDI Out device \"" + name + "\" is gone",
+                                        "MIDI Out device \"" + name + "\" is back"}));
+    jackDispatcher.ProcessInputData(144, 60, 100);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return soundModule->received().size() >= kSlotNoteOn.size(); }));
+    EXPECT_EQ(soundModule->received(), kSlotNoteOn);
+}
