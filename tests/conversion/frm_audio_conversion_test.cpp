@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace oq {
 namespace {
@@ -74,6 +76,14 @@ TEST_F(AudioConversionTest, ExistingDestinationAnsweredNoChangesNothing) {
 }
 
 TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {
+    // A temporary folder of this test's own: the other tests of this program, running beside it,
+    // make and remove staging folders of the same name in the shared one.
+    const std::optional<QByteArray> sharedTemp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("tmp"));
+    qputenv("TMPDIR", dir_.filePath("tmp").toLocal8Bit());
+    const auto restore =
+        qScopeGuard([&] { sharedTemp ? qputenv("TMPDIR", *sharedTemp) : qunsetenv("TMPDIR"); });
     const QStringList stagingBefore = StagingFolders();
     ASSERT_TRUE(QDir(dir_.path()).mkdir("My Music"));
     const QString folder = dir_.filePath("My Music");
