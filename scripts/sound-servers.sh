@@ -2,8 +2,10 @@
 # PulseAudio daemon (null sink and source) for the tests that go through real sound servers,
 # and stops them again by the process ids started here. Nothing else on the machine is touched.
 #
-#   start_sound_servers   exports JACK_DEFAULT_SERVER, PULSE_SERVER, OQ_JACK_AVAILABLE, OQ_PULSE_AVAILABLE
-#                         and OQ_JACK_PID (tests stop and continue the server to hold its cycle up)
+#   start_sound_servers   exports JACK_DEFAULT_SERVER, PULSE_SERVER, OQ_JACK_AVAILABLE, OQ_PULSE_AVAILABLE,
+#                         OQ_JACK_PID (tests stop and continue the server to hold its cycle up) and
+#                         OQ_SERVER_LOGS (the folder of jackd.log and pulseaudio.log, which a test
+#                         that finds no server on CI prints)
 #   stop_sound_servers
 
 OQ_SERVER_PIDS=()
@@ -14,16 +16,35 @@ oq_sink_latency_usec() {
     pactl list sinks | sed -n 's/^[[:space:]]*Latency: \([0-9]*\) usec.*/\1/p' | head -n 1
 }
 
+# JACK keeps a table of eight servers in /dev/shm. A server that is killed (a test run cut
+# short, a session ended) keeps its row there for good when no later server has its name, and
+# after eight of those no server starts at all ("Too many servers already active"). While no
+# JACK server runs on this machine nothing reads that table, so it and the segments it lists
+# are removed and the next server starts a new one.
+oq_clear_stale_jack_servers() {
+    pgrep -x 'jackd|jackdbus' >/dev/null && return 0
+    local left
+    left=$(find /dev/shm -maxdepth 1 \( -name 'jack-shm-registry' -o -name 'jack-[0-9]*' \
+        -o -name 'jack_sem.*' -o -name 'jack_db-*' -o -name 'jack_*_[0-9]*_[0-9]*' \) 2>/dev/null)
+    [ -z "$left" ] && return 0
+    echo "No JACK server runs: removing what earlier ones left in /dev/shm:" $left
+    rm -rf $left 2>/dev/null || true
+}
+
 start_sound_servers() {
     OQ_SERVER_DIR=$(mktemp -d /tmp/oq-servers.XXXXXX)
     export XDG_RUNTIME_DIR="$OQ_SERVER_DIR/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    export OQ_SERVER_LOGS="$OQ_SERVER_DIR"
     # No client may start a server by itself, now or later.
     export JACK_NO_START_SERVER=1
 
     local jack_name="oq-test-$$"
     if command -v jackd >/dev/null; then
-        jackd -n "$jack_name" -S --no-realtime -d dummy -r 48000 -p 256 \
+        oq_clear_stale_jack_servers
+        # 128 ports are plenty for the tests and keep the server's shared memory near 40 MB
+        # (over 100 MB with the default), should /dev/shm be small.
+        jackd -n "$jack_name" -p 128 -S --no-realtime -d dummy -r 48000 -p 256 \
             >"$OQ_SERVER_DIR/jackd.log" 2>&1 &
         local jack_pid=$!
         OQ_SERVER_PIDS+=("$jack_pid")
@@ -74,7 +95,7 @@ stop_sound_servers() {
     for pid in "${OQ_SERVER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${OQ_SERVER_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     OQ_SERVER_PIDS=()
-    unset OQ_JACK_PID  # a stale id could name some other process by now
+    unset OQ_JACK_PID OQ_SERVER_LOGS  # a stale id could name some other process by now
     [ -n "$OQ_SERVER_DIR" ] && rm -rf "$OQ_SERVER_DIR"
     OQ_SERVER_DIR=""
 }

@@ -78,8 +78,9 @@ struct JackFaultTest : FaultTest {
     bool StartServer(const QString& name) {
         name_ = name;
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
-        server.start("jackd", {"-n", name, "-S", "--no-realtime", "-d", "dummy", "-r", "48000",
-                               "-p", "256"});
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.start("jackd", {"-n", name, "-p", "128", "-S", "--no-realtime", "-d", "dummy", "-r",
+                               "48000", "-p", "256"});
         return server.waitForStarted(3000) &&
                QTest::qWaitFor([] { return JackServerRunning(); }, 5000);
     }
@@ -104,7 +105,10 @@ TEST_F(JackFaultTest, NoServerToStartOnIsReportedAndThePadsStillWork) {
 // server died.
 TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
     const QString name = QStringLiteral("oq-fault-%1").arg(QCoreApplication::applicationPid());
-    if (!StartServer(name)) GTEST_SKIP() << "no jackd";
+    if (!StartServer(name)) {
+        if (qgetenv("CI") == "true") FAIL() << "jackd did not start: " << server.readAll().data();
+        GTEST_SKIP() << "no jackd";
+    }
     BuildOverJack(name);
     const QString sine = folder.filePath("sine.wav");
     ASSERT_TRUE(WriteTestWave(sine, 48000, 1, 48000, [](long f, int) { return f % 100 / 200.f; }));
