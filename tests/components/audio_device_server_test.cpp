@@ -123,10 +123,7 @@ TEST(AudioDeviceServers, PadPlaysIntoThePulseNullSinkAndItsMonitorRecordsIt) {
     REQUIRE_SOUND_SERVER(PulseServerAnswers(), "PulseAudio");
     // PulseAudio lists the sink's monitor source by its description.
     const QStringList sources = AudioInputDeviceNames(AudioApi::Pulse);
-    QString monitor;
-    for (const QString& name : sources) {
-        if (name.contains("Monitor", Qt::CaseInsensitive)) monitor = name;
-    }
-    ASSERT_FALSE(monitor.isEmpty()) << sources.join(", ").toStdString();
-    ExpectSineArrives(AudioApi::Pulse, monitor);
+    const QStringList monitors = sources.filter("Monitor", Qt::CaseInsensitive);
+    ASSERT_FALSE(monitors.isEmpty()) << sources.join(", ").toStdString();
+    ExpectSineArrives(AudioApi::Pulse, monitors.last());
 }

@@ -1,4 +1,5 @@
-// Real message boxes under the offscreen platform: what Escape, the close box and a click answer.
+// Real message boxes under the offscreen platform: what Enter, Escape, the close box and a click
+// answer.
 #include "components/prompts/qt_prompts.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 
 #include <functional>
 
-TEST(QtPrompts, EscapeAndTheCloseBoxGiveTheEscapeAnswer) {
+TEST(QtPrompts, EnterGivesTheDefaultEscapeAndTheCloseBoxTheEscapeAnswer) {
     struct Case {
         const char* name;
         std::optional<PromptButton> escape;
@@ -27,6 +28,8 @@ TEST(QtPrompts, EscapeAndTheCloseBoxGiveTheEscapeAnswer) {
          [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, PromptButton::No},
         {"Escape, no escape answer", std::nullopt,
          [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, PromptButton::No},
+        {"Enter", PromptButton::Cancel,
+         [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, PromptButton::Yes},
     };
     QtPrompts prompts;
     for (const Case& c : cases) {

@@ -1,10 +1,7 @@
 #include "components/prompts/qt_prompts.h"
 #include "components/settings/qsettings_store.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,20 +20,10 @@ TEST(QSettingsStoreTest, ValuesSurviveARestartAsTextInTheirGroups) {
     EXPECT_FALSE(reopened.contains("Defaults", "MIDI_OutputName"));
 }
 
-TEST(QtPromptsTest, FiltersAndEnterGivesTheDefaultAnswer) {
+TEST(QtPromptsTest, FiltersBecomeQtFilters) {
     EXPECT_EQ(QtPrompts::QtFilter("Setup files (*.set) |*.set"), "Setup files (*.set)");
     EXPECT_EQ(QtPrompts::QtFilter("Wave|*.wav|MP3 files (*.mp3)|*.mp3"),
               "Wave (*.wav);;MP3 files (*.mp3)");
     EXPECT_EQ(QtPrompts::QtFilter("Audio Files(*.wav;*.mp3)|*.wav;*.mp3"),
               "Audio Files(*.wav *.mp3)");
-
-    // A real box: Enter gives its default button (Escape and the close box: qt_prompts_test).
-    QTimer::singleShot(0,
-                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-    EXPECT_EQ(QtPrompts().message({"Orvelle Quindara",
-                                   "Replace existing file?",
-                                   PromptIcon::Question,
-                                   {PromptButton::Yes, PromptButton::No},
-                                   PromptButton::Yes}),
-              PromptButton::Yes);
 }

@@ -4,7 +4,6 @@
 #include "recorder/recorder_panel.h"
 #include "recorder/take_editor.h"
 
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QProgressBar>
 
@@ -14,11 +13,10 @@ struct EditModeTest : RecorderTest {
     TakeEditor& editor() { return recorder().editor(); }
     WaveDocument& document() { return editor().document(); }
     QString label(const char* name) { return program->window().findChild<QLabel*>(name)->text(); }
-    QByteArray FileHash(const QString& path) {
+    QByteArray Contents(const QString& path) {
         editor().WaitForPendingSave();
         QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // Clicks `buttonName`, and in the dialog it opens moves the switch to `position` and
     // presses OK, or Cancel when `position` is -1.
@@ -59,7 +57,7 @@ TEST_F(EditModeTest, LabelsShowTheSelectionInSecondsInTheSystemsNumberFormat) {
 TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
     const QString file = RecordTake(44100, 0.25f);
     const ReadWave before = ReadTestWave(file);
-    const QByteArray hash = FileHash(file);
+    const QByteArray bytes = Contents(file);
     for (const char* name : {"cmdZoomIn", "cmdZoomIn", "cmdPanRight", "cmdPanLeft", "cmdZoomOut",
                              "CmdSelectAll", "cmdDeselect", "cmdCopy"})
         button(name)->click();
@@ -69,7 +67,7 @@ TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
     EXPECT_LT(view.framesPerPixel(), zoom);
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(40, 20));
     EXPECT_FALSE(editor().savePending());
-    EXPECT_EQ(FileHash(file), hash);
+    EXPECT_EQ(Contents(file), bytes);
 
     document().setSelection(0, 22050);
     button("cmdCut")->click();

@@ -10,13 +10,24 @@ QString WriteFile(const QString& path, const QByteArray& bytes) {
     return path;
 }
 
-TEST_F(RecorderTest, SavingOverAFileAnsweredYesReplacesItAndEmptiesTheTake) {
+TEST_F(RecorderTest, AFailedCopyKeepsTheTakeAndSavingOverAFileAnsweredYesEmptiesIt) {
     button("Save current recording")->click();
     ASSERT_EQ(prompts->shownMessages.size(), 1);
     EXPECT_EQ(prompts->shownMessages[0].title, "No file to save");
 
     const QString take = RecordTake(4410, 0.5f);
     QTemporaryDir folder;
+    // A file where the folder should be: nothing can be written there, not even by root.
+    const QString unwritable = WriteFile(folder.filePath("plain"), "x") + "/mine.wav";
+    prompts->chooseFileNext(unwritable);
+    button("Save current recording")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().takeExport().copying(); }, 5000));
+    ASSERT_EQ(prompts->shownMessages.size(), 2);
+    EXPECT_TRUE(prompts->shownMessages[1].text.contains(unwritable));
+    EXPECT_TRUE(recorder().IsRecorded(0));
+    EXPECT_TRUE(QFile::exists(take));
+    EXPECT_TRUE(editModeShown());
+
     const QString destination = WriteFile(folder.filePath("mine.wav"), "an older file");
     prompts->chooseFileNext(destination);
     prompts->answerNext(PromptButton::Yes);
@@ -28,24 +39,7 @@ TEST_F(RecorderTest, SavingOverAFileAnsweredYesReplacesItAndEmptiesTheTake) {
     EXPECT_FALSE(QFile::exists(take));
     EXPECT_FALSE(editModeShown());
     EXPECT_TRUE(button("Record")->isEnabled());
-}
-
-TEST_F(RecorderTest, AFailedCopyNamesTheDestinationAndKeepsTheTake) {
-    const QString take = RecordTake(4410, 0.5f);
-    QTemporaryDir folder;
-    // A file where the folder should be: nothing can be written there, not even by root.
-    const QString destination = WriteFile(folder.filePath("plain"), "x") + "/mine.wav";
-    prompts->chooseFileNext(destination);
-    button("Save current recording")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().takeExport().copying(); }, 5000));
-    ASSERT_EQ(prompts->shownMessages.size(), 1);
-    EXPECT_TRUE(prompts->shownMessages[0].text.contains(destination));
-    EXPECT_TRUE(recorder().IsRecorded(0));
-    EXPECT_TRUE(QFile::exists(take));
-    EXPECT_TRUE(editModeShown());
-
     // The dialog opened where it liked the first time, in the player's folder from then on.
-    button("Save current recording")->click();
     ASSERT_EQ(prompts->shownSaveDialogs.size(), 2);
     EXPECT_EQ(prompts->shownSaveDialogs[0].folder, "");
     EXPECT_NE(prompts->shownSaveDialogs[1].folder, "");

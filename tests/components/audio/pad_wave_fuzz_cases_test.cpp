@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-namespace oq {
 namespace {
 
 QString FuzzCase(const char* name) {
@@ -21,4 +20,3 @@ TEST(PadWaveFuzzCases, NotANumberSampleLoadsAsSilence) {
 }
 
 }  // namespace
-}  // namespace oq

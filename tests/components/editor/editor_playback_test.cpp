@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace oq {
 namespace {
 
 TEST(WavePlayer, PlaysTheSelectionAcrossBlocksAsTheDocumentHoldsIt) {
@@ -99,4 +98,3 @@ TEST(WaveView, MouseDragSelectsAndAClickSetsTheCursor) {
 }
 
 }  // namespace
-}  // namespace oq

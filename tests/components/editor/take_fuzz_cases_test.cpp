@@ -7,7 +7,6 @@
 
 #include <vector>
 
-namespace oq {
 namespace {
 
 QString FuzzCase(const char* name) {
@@ -38,4 +37,3 @@ TEST(TakeFuzzCases, TakeAtAHugeRateSavesAndOpensAgain) {
 }
 
 }  // namespace
-}  // namespace oq

@@ -13,7 +13,6 @@
 #include <functional>
 #include <random>
 
-namespace oq {
 namespace {
 
 struct Loaded {
@@ -85,6 +84,12 @@ struct Reference {
     Samples slice(qint64 a, qint64 b) const {
         return Samples(samples.begin() + a * channels, samples.begin() + b * channels);
     }
+    // Reversing the samples reverses the frames but swaps the sides; each frame swaps them back.
+    void reverse(qint64 a, qint64 b) {
+        std::reverse(samples.begin() + a * channels, samples.begin() + b * channels);
+        for (qint64 f = a; f < b; ++f)
+            std::reverse(samples.begin() + f * channels, samples.begin() + (f + 1) * channels);
+    }
     void gain(qint64 a, qint64 b, const std::function<float(qint64)>& factor) {
         for (qint64 f = a; f < b; ++f) {
             for (int c = 0; c < channels; ++c) {
@@ -119,16 +124,10 @@ TEST(WaveDocument, ManyEditsAcrossBlocksMatchPlainSamplesAndUndoRedoRestoreEvery
                 reference.splice(d.cursor(), d.cursor(), clipboard);
                 d.paste();
                 break;
-            case 1: {
-                Samples backwards;
-                for (qint64 f = b - 1; f >= a; --f) {
-                    const Samples frame = reference.slice(f, f + 1);
-                    backwards.insert(backwards.end(), frame.begin(), frame.end());
-                }
-                reference.splice(a, b, backwards);
+            case 1:
+                reference.reverse(a, b);
                 d.reverse();
                 break;
-            }
             case 2:
             case 3: {
                 const float factor = step % 2 ? 1.7f : 0.6f;
@@ -225,4 +224,3 @@ TEST(WaveDocument, SavesTheEditedWaveAndLoadsItBack) {
 }
 
 }  // namespace
-}  // namespace oq

@@ -5,17 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The note each emission of a signal carried, in order.
-QList<int> Emitted(const QSignalSpy& spy) {
-    QList<int> notes;
-    for (const auto& arguments : spy) notes << arguments.at(0).toInt();
-    return notes;
-}
-
-}  // namespace
-
 TEST(PianoKeyTest, MousePlaysHoversClicksAndEndsANoteHeldWhileHidden) {
     PianoKey key(60);
     key.resize(key.sizeHint());
@@ -44,8 +33,10 @@ TEST(PianoKeyTest, MousePlaysHoversClicksAndEndsANoteHeldWhileHidden) {
     QTest::mouseClick(&key, Qt::RightButton, {}, inside);
     key.setPressed(true);
 
-    EXPECT_EQ(Emitted(hovered), QList<int>({60})) << "moving outside the key is no hover";
-    EXPECT_EQ(Emitted(clicked), QList<int>({60}));
+    ASSERT_EQ(hovered.count(), 1) << "moving outside the key is no hover";
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(hovered[0][0].toInt(), 60);
+    EXPECT_EQ(clicked[0][0].toInt(), 60);
     EXPECT_EQ(pressed.count(), 3);
     EXPECT_EQ(released.count(), 3);
 }
