@@ -20,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-namespace oq {
 namespace {
 
 class AudioConversionTest : public ::testing::Test {
@@ -106,4 +105,3 @@ TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {
 }
 
 }  // namespace
-}  // namespace oq

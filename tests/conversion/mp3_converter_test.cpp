@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-namespace oq {
 namespace {
 
 constexpr int kRate = 44100;
@@ -119,4 +118,3 @@ TEST_F(Mp3ConverterTest, FailuresNameTheReasonAndLeaveNothing) {
 }
 
 }  // namespace
-}  // namespace oq

@@ -4,6 +4,7 @@
 
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
+#include "support/realtime_guard.h"
 
 #include <QTest>
 
@@ -34,16 +35,23 @@ struct JackMidiOutTest : MidiTest {
 
 }  // namespace
 
+// JACK's process callbacks, the port's and the sound module's, neither allocate nor lock.
+TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
+    const RealtimeCheck check;
+    MakeMidiSlot(60);
+    InputDispatcher jackDispatcher{context, jackOut, waves};
+    jackDispatcher.ProcessInputData(144, 60, 100);
+    jackDispatcher.ProcessInputData(128, 60, 0);
+    EXPECT_EQ(Arrived(kSlotNoteOnOff.size()), kSlotNoteOnOff);
+    EXPECT_GT(check.sections(), 0);
+    EXPECT_EQ(check.report(), "");
+}
+
 // One cycle's port buffer takes some 2700 such messages here, not 6144.
 TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
     MidiSetup jackSetup{context, midiIn, jackOut, events};
-    std::vector<ShortMessage> sweeps;
-    for (int sweep = 0; sweep < 3; ++sweep) {
-        jackSetup.AllMidiNotesOff();
-        for (int i = 0; i < 16 * 128; ++i)
-            sweeps.push_back({std::uint8_t(144 + i / 128), std::uint8_t(i % 128), 0});
-    }
-    EXPECT_EQ(Arrived(sweeps.size()), sweeps);
+    for (int sweep = 0; sweep < 3; ++sweep) jackSetup.AllMidiNotesOff();
+    EXPECT_EQ(Arrived(3 * 16 * 128), NoteOffSweeps(3));
     EXPECT_FALSE(jackOut.isBehind());
 }
 

@@ -1,7 +1,6 @@
 #include "jack_peer.h"
 #include "midi_fixture.h"
 
-#include "components/midi/rtmidi_client.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/system_midi_device_watcher.h"
@@ -21,31 +20,32 @@ struct JackMidiTest : MidiTest {
         MakeMidiSlot(60);
         MakeHeldWavePad(64);
     }
+
+    // With the JACK server's announcements followed, the peer quits and starts again under its
+    // name, `whileGone` run in between: the port on that side (the MIDI In port when `in`)
+    // closes, opens again, and the status bar names the device both times.
+    void QuitAndRestart(MidiSetup& jackSetup, std::unique_ptr<JackPeer>& peer, bool in,
+                        const std::function<void()>& whileGone = {}) {
+        SystemMidiDeviceWatcher watcher;
+        MidiDeviceFollower follower{context, jackSetup, events, watcher};
+        const QString side = in ? "MIDI In" : "MIDI Out";
+        const QString name = in ? peer->playingPort() : peer->listeningPort();
+        const auto isOpen = [&] {
+            return in ? jackSetup.midiIn().isOpen() : jackSetup.midiOut().isOpen();
+        };
+        peer.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(); })) << side << " stayed open";
+        if (whileGone) whileGone();
+        peer = std::make_unique<JackPeer>();
+        EXPECT_TRUE(QTest::qWaitFor(isOpen)) << side << " did not open again";
+        EXPECT_EQ(statusTexts, (QStringList{side + " device \"" + name + "\" is gone",
+                                            side + " device \"" + name + "\" is back"}));
+    }
 };
 
 }  // namespace
 
-// JACK's process callbacks, the ports' and the peer's, neither allocate nor lock.
-TEST_F(JackMidiTest, SlotMessagesLeaveThroughTheMidiOutPort) {
-    const RealtimeCheck check;
-    JackPeer soundModule;
-    RtMidiOutputPort jackOut;
-    const int device = jackOut.deviceNames().indexOf(soundModule.listeningPort());
-    ASSERT_GE(device, 0) << jackOut.deviceNames().join(", ").toStdString();
-    ASSERT_TRUE(jackOut.open(device)) << jackOut.errorText().toStdString();
-
-    InputDispatcher jackDispatcher{context, jackOut, waves};
-    jackDispatcher.ProcessInputData(144, 60, 100);
-    jackDispatcher.ProcessInputData(128, 60, 0);
-
-    std::vector<ShortMessage> expected = kSlotNoteOn;
-    expected.push_back(kSlotNoteOff);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return soundModule.received().size() >= expected.size(); }));
-    EXPECT_EQ(soundModule.received(), expected);
-    EXPECT_GT(check.sections(), 0);
-    EXPECT_EQ(check.report(), "");
-}
-
+// JACK's process callbacks, the port's and the peer's, neither allocate nor lock.
 TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     const RealtimeCheck check;
     JackPeer keyboard;
@@ -65,13 +65,12 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     keyboard.send({192, 64});
     keyboard.send({128, 60, 0});
 
-    std::vector<ShortMessage> expected = kSlotNoteOn;
-    expected.push_back(kSlotNoteOff);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= expected.size(); }));
-    EXPECT_EQ(midiOut.sent, expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOnOff.size(); }));
+    EXPECT_EQ(midiOut.sent, kSlotNoteOnOff);
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}}));
     EXPECT_EQ(channels.log.count(QStringLiteral("64 start")), 0);
     EXPECT_EQ(jackIn.droppedMessages(), 0u);
+    EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }
 
@@ -123,25 +122,16 @@ TEST_F(JackMidiTest, OwnPortsNeverShowAmongTheDevices) {
 // help: the JACK server's own announcements reach the program's real MIDI In.
 TEST_F(JackMidiTest, AKeyboardClientThatRestartsIsOpenedAgainAndPlays) {
     auto keyboard = std::make_unique<JackPeer>();
-    const QString name = keyboard->playingPort();
     RtMidiInputPort jackIn;
     MidiSetup jackSetup{context, jackIn, midiOut, events};
-    SystemMidiDeviceWatcher watcher;
-    MidiDeviceFollower follower{context, jackSetup, events, watcher};
     MidiInputPump pump{jackIn, dispatcher, events};
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
-    context.MidiInDevice = static_cast<int>(jackIn.deviceNames().indexOf(name));
+    context.MidiInDevice = static_cast<int>(jackIn.deviceNames().indexOf(keyboard->playingPort()));
     jackSetup.OpenMidiInPort();
     ASSERT_TRUE(jackIn.isOpen()) << jackIn.errorText().toStdString();
 
-    keyboard.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !jackIn.isOpen(); }));
-    keyboard = std::make_unique<JackPeer>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return jackIn.isOpen(); }));
-    EXPECT_EQ(statusTexts, (QStringList{"MIDI In device \"" + name + "\" is gone",
-                                        "MIDI In device \"" + name + "\" is back"}));
-
+    QuitAndRestart(jackSetup, keyboard, true);
     keyboard->send({144, 60, 100});
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);
@@ -151,24 +141,18 @@ TEST_F(JackMidiTest, AKeyboardClientThatRestartsIsOpenedAgainAndPlays) {
 // meanwhile goes nowhere without holding anything up, and the module back is played again.
 TEST_F(JackMidiTest, ASoundModuleThatQuitsIsReportedAndPlayedAgainOnceBack) {
     auto soundModule = std::make_unique<JackPeer>();
-    const QString name = soundModule->listeningPort();
     RtMidiOutputPort jackOut;
     MidiSetup jackSetup{context, midiIn, jackOut, events};
-    SystemMidiDeviceWatcher watcher;
-    MidiDeviceFollower follower{context, jackSetup, events, watcher};
     InputDispatcher jackDispatcher{context, jackOut, waves};
-    context.MidiOutDevice = static_cast<int>(jackOut.deviceNames().indexOf(name));
+    context.MidiOutDevice =
+        static_cast<int>(jackOut.deviceNames().indexOf(soundModule->listeningPort()));
     jackSetup.OpenMidiOutPort();
     ASSERT_TRUE(jackOut.isOpen()) << jackOut.errorText().toStdString();
 
-    soundModule.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !jackOut.isOpen(); }));
-    jackDispatcher.ProcessInputData(144, 60, 100);  // into a closed port
-    jackDispatcher.ProcessInputData(128, 60, 0);
-    soundModule = std::make_unique<JackPeer>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return jackOut.isOpen(); }));
-    EXPECT_EQ(statusTexts, (QStringList{"MIDI Out device \"" + name + "\" is gone",
-                                        "MIDI Out device \"" + name + "\" is back"}));
+    QuitAndRestart(jackSetup, soundModule, false, [&] {
+        jackDispatcher.ProcessInputData(144, 60, 100);  // into a closed port
+        jackDispatcher.ProcessInputData(128, 60, 0);
+    });
     jackDispatcher.ProcessInputData(144, 60, 100);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return soundModule->received().size() >= kSlotNoteOn.size(); }));

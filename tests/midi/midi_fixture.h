@@ -95,6 +95,16 @@ struct MidiTest : ::testing::Test {
     }
 };
 
+// What the slot MakeMidiSlot makes sends when struck, and then when let go too.
 inline const std::vector<ShortMessage> kSlotNoteOn{
     {179, 0, 2}, {195, 5, 0}, {179, 10, 63}, {147, 60, 100}};
-inline const ShortMessage kSlotNoteOff{147, 60, 0};
+inline const std::vector<ShortMessage> kSlotNoteOnOff{
+    {179, 0, 2}, {195, 5, 0}, {179, 10, 63}, {147, 60, 100}, {147, 60, 0}};
+
+// All Notes Off `sweeps` times: a note-off for every note of every channel, channel by channel.
+inline std::vector<ShortMessage> NoteOffSweeps(int sweeps) {
+    std::vector<ShortMessage> offs;
+    for (int i = 0; i < sweeps * 16 * 128; ++i)
+        offs.push_back({std::uint8_t(144 + i / 128 % 16), std::uint8_t(i % 128), 0});
+    return offs;
+}

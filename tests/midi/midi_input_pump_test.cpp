@@ -31,13 +31,13 @@ struct MidiInputPumpTest : MidiTest {
 
 }  // namespace
 
-TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKey) {
-    Play({{144, 60, 90}, {144, 60, 0}, {144, 60, 70}, {128, 60, 64}});
+// On the keys' channel a note moves its key too; on any other it only sounds.
+TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKeyOnItsChannelOnly) {
+    Play({{144, 60, 90}, {144, 60, 0}, {144, 60, 70}, {128, 60, 64}, {145, 60, 100}, {129, 60, 0}});
 
-    std::vector<ShortMessage> expected = kSlotNoteOn;
-    expected.push_back(kSlotNoteOff);
-    expected.insert(expected.end(), kSlotNoteOn.begin(), kSlotNoteOn.end());
-    expected.push_back(kSlotNoteOff);
+    std::vector<ShortMessage> expected;
+    for (int played = 0; played < 3; ++played)
+        expected.insert(expected.end(), kSlotNoteOnOff.begin(), kSlotNoteOnOff.end());
     EXPECT_EQ(midiOut.sent, expected);
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}, {60, true}, {60, false}}));
 }
@@ -45,19 +45,9 @@ TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKey) {
 TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
     // Outside the pads; then pressure, program change, pitch bend on any channel and system
     // messages, whose first data byte is a value that happens to name a pad.
-    Play({{144, 56, 100},
-          {144, 73, 100},
-          {128, 56, 0},
-          {254, 60, 0},
-          {224, 64, 100},
-          {225, 64, 100},
-          {239, 64, 100},
-          {160, 64, 100},
-          {175, 64, 100},
-          {192, 64, 0},
-          {208, 64, 0},
-          {240, 64, 100},
-          {242, 64, 100}});
+    Play({{144, 56, 100}, {144, 73, 100}, {128, 56, 0}, {254, 60, 0}});
+    for (int status : {224, 225, 239, 160, 175, 192, 208, 240, 242})
+        Play({{std::uint8_t(status), 64, 100}});
     EXPECT_TRUE(midiOut.sent.empty());
     EXPECT_TRUE(keys.empty());
     EXPECT_EQ(Starts(64), 0);
@@ -65,14 +55,6 @@ TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
     // A controller numbered like a pad plays it, on any channel (a sustain pedal on pad 64).
     Play({{176, 64, 127}, {176, 64, 0}, {191, 64, 127}});
     EXPECT_EQ(Starts(64), 2);
-    EXPECT_TRUE(keys.empty());
-}
-
-TEST_F(MidiInputPumpTest, NotesOnOtherChannelsSoundButLeaveTheKeysAlone) {
-    Play({{145, 60, 100}, {129, 60, 0}});
-    std::vector<ShortMessage> expected = kSlotNoteOn;
-    expected.push_back(kSlotNoteOff);
-    EXPECT_EQ(midiOut.sent, expected);
     EXPECT_TRUE(keys.empty());
 }
 

@@ -199,8 +199,6 @@ TEST_F(MidiSetupDialogTest, AnotherMidiSystemClosesThePortsAndCancelTakesThemBac
 
 namespace {
 
-constexpr int kDeadlineMs = 5000;
-
 // The program's RtMidi ports on the running JACK server, a peer to play to and from, and a
 // second program whose ports must show as well.
 struct JackMidiSetupDialogTest : MidiTest {
@@ -252,10 +250,10 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
         inList->setCurrentIndex(static_cast<int>(ins.indexOf(peer->playingPort())));
         QPushButton* test = Button(dialog, "cmdTestMidi");
         QTest::mousePress(test, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !peer->received().empty(); }, kDeadlineMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !peer->received().empty(); }));
         EXPECT_EQ(peer->received(), std::vector<ShortMessage>{kTestNoteOn});
         QTest::mouseRelease(test, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return peer->received().size() >= 2; }, kDeadlineMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return peer->received().size() >= 2; }));
         EXPECT_EQ(peer->received(), (std::vector<ShortMessage>{kTestNoteOn, kTestNoteOff}));
         EXPECT_FALSE(jackOut.isOpen());
         std::vector<unsigned char> strayMessage;
@@ -283,5 +281,5 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
     EXPECT_EQ(newOut.deviceNames().value(newOut.deviceIndex()), peer->listeningPort());
     EXPECT_EQ(newIn.deviceNames().value(newIn.deviceIndex()), peer->playingPort());
     peer->send({144, 61, 1});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return newIn.queueLength() > 0; }, kDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return newIn.queueLength() > 0; }));
 }

@@ -7,10 +7,7 @@ TEST_F(MidiSetupTest, AllNotesOffSweepsEveryChannelThenRaisesThePadKeys) {
     ASSERT_TRUE(midiOut.open(0));
     setup.AllMidiNotesOff();
 
-    std::vector<ShortMessage> offs;
-    for (int i = 0; i < 16 * 128; ++i)
-        offs.push_back({std::uint8_t(144 + i / 128), std::uint8_t(i % 128), 0});
-    EXPECT_EQ(midiOut.sent, offs);
+    EXPECT_EQ(midiOut.sent, NoteOffSweeps(1));
     std::vector<KeyShown> raised;
     for (int note = 57; note <= 72; ++note) raised.push_back({note, false});
     EXPECT_EQ(keys, raised);

@@ -1,7 +1,10 @@
 // The whole program as a player runs it: the built orvelle-quindara under Xvfb with the JACK
 // server, a MIDI keyboard and a sound module played by JACK clients of the test, and a setup
 // file opened through File > Open with the keyboard, as a person would.
+#include "engine/gm_names.h"
 #include "jack_peer.h"
+#include "midi_fixture.h"
+#include "setup_files/setup_file_format.h"
 #include "support/wave_files.h"
 
 #include <QDir>
@@ -13,7 +16,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <array>
 
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
@@ -30,38 +32,27 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds = 15000) {
     return true;
 }
 
-// A setup file made byte by byte: every slot as a fresh table has it, except slot 60, which
-// sends note 64 on channel 3 with bank 1, patch 7, pan 20 and velocity 90, and slot 72, a wave
-// pad that plays `wave`.
-QByteArray SetupFileBytes(const QByteArray& wave) {
-    // Block by block: a fresh slot's value, slot 60's, slot 72's ("" where it is the fresh one).
-    const std::array<std::array<QByteArray, 3>, 21> blocks{{
-        {"0", "", "1"},                         // function
-        {"", "Custom", ""},                     // description
-        {"", "64", ""},                         // note ("" here: the slot's own number)
-        {"0", "2", ""},     {"127", "90", ""},  // channel, velocity
-        {"0", "7", ""},     {"0", "1", ""},     // patch, bank
-        {"0", "", ""},      {"0", "", ""},         {"0", "", ""},  // volume, pan, frequency
-        {"False", "", ""},  {"0", "", ""},                         // looped, play mode
-        {"False", "", ""},  {"False", "", ""},                     // hold, toggle
-        {"", "", wave},     {"False", "", "True"},                 // file, assigned
-        {"False", "", ""},  {"", "", ""},          {"0", "", ""},  // playing, reserved
-        {"0", "", ""},      {"63", "20", ""},                      // reserved, MIDI pan
-    }};
-    QByteArray bytes;
-    for (int block = 0; block < 21; ++block) {
-        for (int slot = 0; slot < 128; ++slot) {
-            const auto& values = blocks[block];
-            QByteArray text = slot == 60 && !values[1].isEmpty()   ? values[1]
-                              : slot == 72 && !values[2].isEmpty() ? values[2]
-                              : block == 2 && slot != 60           ? QByteArray::number(slot)
-                                                                   : values[0];
-            bytes.append(static_cast<char>(text.size() & 0xFF));
-            bytes.append(static_cast<char>(text.size() >> 8));
-            bytes.append(text);
-        }
-    }
-    return bytes;
+// A setup file in which every slot is as a fresh table has it, except slot 60, which sends note
+// 64 on channel 3 with bank 1, patch 7, pan 20 and velocity 90, and slot 72, a wave pad that
+// plays `wave`.
+QByteArray SetupFileBytes(const QString& wave) {
+    Context fresh;
+    ScriptedPrompts prompts;
+    RecordingWaveChannels channels;
+    const GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
+                        QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), prompts);
+    InitializeAllMidiNotes(fresh, names, channels);
+    NoteSlot& custom = fresh.NoteSlots[60];
+    custom.MidiNoteNumber = "64";
+    custom.MidiChannel = "2";
+    custom.MidiVelocity = "90";
+    custom.MidiPatch = "7";
+    custom.MidiBank = "1";
+    custom.MidiPan = "20";
+    fresh.NoteSlots[72].NoteFunction = "1";
+    fresh.NoteSlots[72].WaveFileName = wave;
+    fresh.NoteSlots[72].WaveAssigned = "True";
+    return EncodeSetupFile(fresh.NoteSlots).bytes;
 }
 
 // How many of the messages are exactly this one.
@@ -73,7 +64,6 @@ long CountOf(const std::vector<ShortMessage>& messages, const ShortMessage& want
 
 TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     REQUIRE_JACK_SERVER();
-    const QString program = QStringLiteral(OQ_PROGRAM_PATH);
     for (const char* tool : {"Xvfb", "xdotool", "jack_connect"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
@@ -114,7 +104,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     const QString setupFile = home.filePath("custom.set");
     QFile file(setupFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SetupFileBytes(wave.toUtf8()));
+    file.write(SetupFileBytes(wave));
     file.close();
 
     QProcess running;
@@ -126,7 +116,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     env.insert("HOME", home.path());
     running.setProcessEnvironment(env);
     running.setProcessChannelMode(QProcess::MergedChannels);
-    running.start(program, {});
+    running.start(QStringLiteral(OQ_PROGRAM_PATH), {});
     ASSERT_TRUE(running.waitForStarted());
     auto stopProgram = qScopeGuard([&] {
         running.kill();
@@ -229,11 +219,8 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     // arriving, in order, although one cycle's port buffer cannot hold them.
     mark = peer.received().size();
     xdotool({"key", "--delay", "0", "Escape", "Escape", "Escape"});
-    std::vector<ShortMessage> sweeps;
-    for (int i = 0; i < 3 * 16 * 128; ++i)
-        sweeps.push_back({std::uint8_t(144 + i / 128 % 16), std::uint8_t(i % 128), 0});
-    EXPECT_TRUE(WaitFor([&] { return sentSince(mark).size() >= sweeps.size(); }, 10000));
-    EXPECT_EQ(sentSince(mark), sweeps);
+    EXPECT_TRUE(WaitFor([&] { return sentSince(mark).size() >= 3 * 16 * 128; }, 10000));
+    EXPECT_EQ(sentSince(mark), NoteOffSweeps(3));
 
     // File > Open with the keyboard: Ctrl+O, the path typed into the dialog, Enter.
     xdotool({"key", "ctrl+o"});

@@ -2,15 +2,14 @@
 
 #include "components/audio/playback/recording_wave_channels.h"
 #include "setup_file_builders.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 
 namespace {
 
@@ -134,15 +133,10 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileAsItWasAndASavedOneReplacesItWho
     EXPECT_EQ(ReadFile(path), old);
 
     // The disk fills up halfway through the new file.
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit saved = limit;
-    limit.rlim_cur = 1024;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const SetupFileSaveResult full = SaveSetupFile(TaggedTable(), path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const SetupFileSaveResult full = [&] {
+        const FileSizeLimit diskFull(1024);
+        return SaveSetupFile(TaggedTable(), path);
+    }();
     EXPECT_TRUE(full.error.contains(path)) << full.error;
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.set")});
