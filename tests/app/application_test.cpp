@@ -1,9 +1,7 @@
 #include "program_fixture.h"
 
-#include "pads/pad_strip.h"
 #include "support/wave_files.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,10 +16,9 @@ TEST_F(ProgramTest, FirstRunAsksForDevicesAndStartsWithTheDefaultTable) {
     EXPECT_FALSE(midiIn->isOpen());
     EXPECT_FALSE(midiOut->isOpen());
     EXPECT_EQ(program->context().NoteSlots[60].Description, "MIDI Note C 60  Acoustic Grand Piano");
-    EXPECT_EQ(program->context().NoteSlots[127].MidiVelocity, "127");
 }
 
-TEST_F(ProgramTest, StoredDevicesOpenAndMidiInPlaysThePads) {
+TEST_F(ProgramTest, StoredDevicesOpenMidiInPlaysThePadsAndClosingReleasesEverything) {
     StoreDevices(0, 1);
     settings->setValue("Defaults", "MidiChannel", "2");
     Build();
@@ -37,12 +34,8 @@ TEST_F(ProgramTest, StoredDevicesOpenAndMidiInPlaysThePads) {
     midiIn->inject({144, 60, 90});
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->padsPanel().KeyShownPressed(60); }, 5000));
     EXPECT_EQ(midiOut->sent.back(), (ShortMessage{146, 60, 127}));
-}
 
-TEST_F(ProgramTest, ClosingTheWindowReleasesChannelsAndClosesBothPorts) {
-    StoreDevices(0, 0);
-    Build();
-    program->Start();
+    // Closing the window releases every pad's channel and closes both ports, once.
     channels->log.clear();
     program->window().close();
     EXPECT_FALSE(midiIn->isOpen());

@@ -6,6 +6,7 @@
 #include "components/widgets/rotary_knob.h"
 #include "pads/pad_strip.h"
 #include "setup_files/file_commands.h"
+#include "setup_files/setup_file_builders.h"
 
 #include <QFile>
 
@@ -37,10 +38,6 @@ struct FileMenuTest : ProgramTest {
     }
     Context& context() { return program->context(); }
     QString Path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
-    static QByteArray Bytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     // An edit as the player makes it: pad 60's play-mode lever moved.
     void Edit() { pads->pad(60)->switchLoopOption->setPosition(3); }
 };
@@ -82,10 +79,7 @@ TEST_F(FileMenuTest, SavingAnUntitledArrangementAsksWhereAndCancelChangesNothing
 
 TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAnsweredNoKeepsTheOldFile) {
     const QString existing = Path("week1.set");
-    QFile file(existing);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("an older arrangement");
-    file.close();
+    ASSERT_TRUE(WriteFile(existing, "an older arrangement"));
     Edit();
     prompts->chooseFileNext(existing);
     prompts->answerNext(PromptButton::No);
@@ -93,7 +87,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAnsweredNoKeepsTheOldFile) {
     ASSERT_EQ(prompts->shownMessages.size(), 1);
     EXPECT_EQ(prompts->shownMessages[0].text, "This file already exists. Replace existing file?");
     EXPECT_EQ(prompts->shownMessages[0].defaultButton, PromptButton::No);
-    EXPECT_EQ(Bytes(existing), "an older arrangement");
+    EXPECT_EQ(ReadFile(existing), "an older arrangement");
     EXPECT_TRUE(context().FileChanged);
     EXPECT_TRUE(midiIn->isOpen());
 
@@ -102,7 +96,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAnsweredNoKeepsTheOldFile) {
     window->mnuSaveAs->trigger();
     EXPECT_EQ(prompts->shownSaveDialogs.last().filter, "Setup files (*.set) |*.set");
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - week1.set");
-    EXPECT_NE(Bytes(existing), "an older arrangement");
+    EXPECT_NE(ReadFile(existing), "an older arrangement");
 }
 
 TEST_F(FileMenuTest, ARoundTripThroughSaveNewAndOpenRestoresEverySlotAndControl) {
@@ -168,10 +162,7 @@ TEST_F(FileMenuTest, NewAfterNoKeepsTheChangesMarkedAndABrokenFileChangesNothing
     EXPECT_TRUE(context().FileChanged) << "so the next command asks again";
 
     const QString broken = Path("broken.set");
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(300, '\x7f'));
-    file.close();
+    ASSERT_TRUE(WriteFile(broken, QByteArray(300, '\x7f')));
     Edit();
     const NoteSlotTable before = context().NoteSlots;
     prompts->answerNext(PromptButton::No);

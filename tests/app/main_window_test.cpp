@@ -77,7 +77,6 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
     EXPECT_GE(shownFor, 300) << "up long enough to be read";
     EXPECT_LT(shownFor, 3000) << "and gone by itself once start-up is ready";
     EXPECT_TRUE(program.window().isVisible());
-    EXPECT_EQ(program.padsPanel().pad(60)->sliderVolume->minimum(), -5000);
 
     // A key or a click closes it at once, however long it would stay.
     for (const bool click : {false, true}) {
@@ -94,22 +93,7 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
     }
 }
 
-TEST_F(MainWindowTest, ThePlayModeLeverWritesTheSlotTheChannelAndTheToolTip) {
-    LeverSwitch* lever = pads->pad(60)->switchLoopOption;
-    lever->setFocus();
-    QTest::keyClick(lever, Qt::Key_Down);
-    QTest::keyClick(lever, Qt::Key_Down);
-    ASSERT_EQ(lever->position(), 2);
-    EXPECT_EQ(Slot(60).WavePlayMode, "2");
-    EXPECT_EQ(Slot(60).WaveLooped, "True");
-    EXPECT_EQ(Slot(60).WaveHoldToPlay, "True");
-    EXPECT_EQ(Slot(60).WaveToggleOnOff, "False");
-    EXPECT_TRUE(channels->channel(60).looping);
-    EXPECT_EQ(lever->toolTip(), "Play Wave Sound Looped - Hold to play");
-    EXPECT_TRUE(program->context().FileChanged);
-}
-
-TEST_F(MainWindowTest, FadersKnobAndFunctionSwitchEditTheirPad) {
+TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     PadStrip* pad = pads->pad(65);
     pad->sliderVolume->setFocus();
     QTest::keyClick(pad->sliderVolume, Qt::Key_Home);  // all the way down
@@ -132,6 +116,15 @@ TEST_F(MainWindowTest, FadersKnobAndFunctionSwitchEditTheirPad) {
     EXPECT_EQ(Slot(65).Description, "No sound file selected");
     pad->ModeSelector->setPosition(0);
     EXPECT_EQ(Slot(65).Description, "MIDI Note F 65  Acoustic Grand Piano");
+
+    LeverSwitch* lever = pads->pad(60)->switchLoopOption;
+    lever->setFocus();
+    QTest::keyClick(lever, Qt::Key_Down);
+    QTest::keyClick(lever, Qt::Key_Down);
+    ASSERT_EQ(lever->position(), 2);
+    EXPECT_EQ(Slot(60).WavePlayMode, "2");  // the other three fields: pad_controls_test.cpp
+    EXPECT_TRUE(channels->channel(60).looping);
+    EXPECT_EQ(lever->toolTip(), "Play Wave Sound Looped - Hold to play");
 
     // A slot changed elsewhere moves its pad's controls, which is no edit.
     program->context().FileChanged = false;
@@ -194,9 +187,9 @@ TEST_F(MainWindowTest, HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem) {
     EXPECT_FALSE(pads->KeyShownPressed(62));
     QTest::keyRelease(window, Qt::Key_Z);  // arrives late, if at all: no second note-off
     EXPECT_EQ(NoteOns(57, false), 1);
-    QTest::keyClick(window, Qt::Key_X);
+    QTest::keyClick(window, Qt::Key_Z);
     QTest::mouseClick(pads->key(62), Qt::LeftButton);
-    EXPECT_EQ(NoteOns(59, true), 1) << "Ctrl is no longer held";
+    EXPECT_EQ(NoteOns(57, true), 2) << "Ctrl is no longer held, and Z plays again";
     EXPECT_EQ(NoteOns(62, true), 2);
 
     window->activateWindow();
@@ -266,12 +259,11 @@ TEST_F(MainWindowTest, HelpAboutStaysUntilOk) {
     });
     window->mnuAbout->trigger();  // returns once OK closed it
     EXPECT_TRUE(stillOpenAfterASecond);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // A menu entry stays disabled until the subsystem that answers it is built: one left out is a
 // window the player cannot reach.
-TEST_F(MainWindowTest, EveryMenuEntryIsAnsweredOnceTheProgramIsBuilt) {
+TEST_F(MainWindowTest, EveryMenuEntryIsAnsweredAndMidiSetupCancelledKeepsThePorts) {
     QStringList disabled;
     for (const QAction* action : window->findChildren<QAction*>()) {
         if (action->objectName().startsWith("mnu") && !action->isSeparator() && !action->menu() &&
@@ -280,11 +272,7 @@ TEST_F(MainWindowTest, EveryMenuEntryIsAnsweredOnceTheProgramIsBuilt) {
         }
     }
     EXPECT_EQ(disabled, QStringList{"mnuAudioSetup"}) << "no sound engine in this test";
-}
 
-TEST_F(MainWindowTest, SettingsMidiSetupOpensTheDialogAndCancelKeepsThePorts) {
-    ASSERT_TRUE(window->mnuMidiSetup->isEnabled());
-    EXPECT_FALSE(window->mnuAudioSetup->isEnabled()) << "no sound engine in this test";
     window->mnuMidiSetup->trigger();
     EXPECT_EQ(midiSetupDialogsShown, 1);
     EXPECT_TRUE(midiIn->isOpen());

@@ -49,7 +49,6 @@ struct DispatchTest : ::testing::Test {
     }
 
     int Starts(int note) const { return channels.log.count(QString::number(note) + " start"); }
-    int Stops(int note) const { return channels.log.count(QString::number(note) + " stop"); }
     bool Sounding(int note) { return channels.channel(note).isPlaying(); }
     const QString& Playing(int note) const { return context.NoteSlots[note].WavePlaying; }
 

@@ -31,6 +31,7 @@ TEST_F(PadControlsTest, LoopSwitchWritesTheFourPlayModeFieldsAndTheChannelsLoopi
         QStringList fields;  // mode, looped, hold to play, toggle
         QStringList channelLog;
     } cases[] = {{3, {"3", "True", "False", "True"}, {"60 looping on"}},
+                 {2, {"2", "True", "True", "False"}, {"60 looping on"}},
                  {1, {"1", "False", "False", "False"}, {"60 looping off"}},
                  // A position the switch does not have is stored as the mode and nothing else.
                  {4, {"4", "False", "False", "False"}, {}}};

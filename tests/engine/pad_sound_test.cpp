@@ -85,28 +85,11 @@ struct PadSoundTest : ::testing::Test {
         }
         return false;
     }
-    bool HeardWithin(int periods) {
-        for (int i = 0; i < periods; ++i) {
-            if (Heard()) return true;
-        }
-        return false;
-    }
 };
 
 }  // namespace
 
-TEST_F(PadSoundTest, APadSoundsInTheVeryNextPeriod) {
-    MakePad(60, 0, drum);
-    EXPECT_FALSE(Heard());
-    dispatcher.ProcessInputData(144, 60, 100);
-    EXPECT_TRUE(Heard());
-    EXPECT_EQ(context.NoteSlots[60].WavePlaying, "True");
-    // 0.1 s of sound is 19 periods at 48 kHz; then the end notice clears the flag.
-    for (int i = 0; i < 25; ++i) Heard();
-    EXPECT_FALSE(Heard());
-    EXPECT_EQ(context.NoteSlots[60].WavePlaying, "False");
-}
-
+// A press sounds in the very next period: the held loop below is checked from period 0.
 TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     MakePad(57, 0, drum);  // once, retriggers
     MakePad(58, 1, drum);  // once, no retrigger
@@ -131,9 +114,11 @@ TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     for (int i = 0; i < 10; ++i) Heard();
     dispatcher.ProcessInputData(144, 58, 100);  // ignored while it sounds
     for (int i = 0; i < 15; ++i) Heard();
+    // 0.1 s of sound is 19 periods at 48 kHz; then the end notice clears the flag.
     EXPECT_FALSE(Heard()) << "ended after its 0.1 s, not restarted";
+    EXPECT_EQ(context.NoteSlots[58].WavePlaying, "False");
     dispatcher.ProcessInputData(128, 58, 0);
-    EXPECT_FALSE(HeardWithin(3)) << "a release never restarts it";
+    EXPECT_FALSE(Heard() || Heard() || Heard()) << "a release never restarts it";
 
     dispatcher.ProcessInputData(144, 57, 100);
     for (int i = 0; i < 10; ++i) Heard();

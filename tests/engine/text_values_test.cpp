@@ -6,12 +6,10 @@
 
 TEST(TextValues, LenientNumberTakesTheLeadingDecimalNumber) {
     QList<int> read;
-    for (QStringView text :
-         {u" 60", u"-5000", u"+7", u"12abc", u"12.9", u"\t 3 4", u"abc", u"", u"-", u"- 5"})
+    for (QStringView text : {u" 60", u"-5000", u"+7", u"12abc", u"12.9", u"\t 3 4", u"abc", u"",
+                             u"-", u"- 5", u"99999999999999999999", u"-99999999999999999999"})
         read << LenientNumber(text);
-    EXPECT_EQ(read, QList<int>({60, -5000, 7, 12, 12, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(LenientNumber(u"99999999999999999999"), 2147483647);
-    EXPECT_EQ(LenientNumber(u"-99999999999999999999"), -2147483647 - 1);
+    EXPECT_EQ(read, QList<int>({60, -5000, 7, 12, 12, 3, 0, 0, 0, 0, 2147483647, -2147483647 - 1}));
 }
 
 TEST(TextValues, StrictConversionsRefuseAnythingButTheWholeValue) {

@@ -30,16 +30,6 @@ TEST_F(WavePlaybackTest, StartsWithTheSlotsSettingsAndStopsOnASecondCall) {
     EXPECT_EQ(channels.log.last(), "66 stop");
 }
 
-TEST_F(WavePlaybackTest, UnassignedPadsStaySilentAndQuiet) {
-    NoteSlot& slot = MakeWavePad(60, "0");
-    slot.WaveAssigned = "False";
-    waves.PlayWave(60);
-    waves.PlayWave(30);  // not a pad
-    waves.StopWave(30);
-    EXPECT_TRUE(channels.log.isEmpty());
-    EXPECT_EQ(Boxes(), 0);
-}
-
 TEST_F(WavePlaybackTest, AFailedStartIsReportedOnceAndTheOncePadTriesAgainLater) {
     MakeWavePad(60, "1", "/sounds/gone.wav");
     channels.channel(60).unloadableFiles << "/sounds/gone.wav";
@@ -94,6 +84,7 @@ TEST_F(WavePlaybackTest, StopAndAllSoundsOffTouchOnlySoundingPads) {
     EXPECT_EQ(Playing(65), "True") << "a silent channel changes nothing";
 
     channels.log.clear();
+    waves.StopWave(30);  // not a pad (PlayWave's guards: input_dispatcher_test.cpp)
     waves.AllWaveSoundsOff();
     EXPECT_EQ(channels.log, QStringList({"57 stop", "60 stop", "72 stop"}));
     for (int note : {57, 60, 72}) {

@@ -40,15 +40,10 @@ struct ComputerKeysTest : DispatchTest {
     }
 };
 
-int Code(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    return VirtualKeyCode(QKeyEvent(QEvent::KeyPress, key, modifiers));
-}
-
 }  // namespace
 
 TEST_F(ComputerKeysTest, TheTwoRowsPlayThePads) {
-    const int codes[] = {90, 83, 88, 67, 70, 86, 71, 66, 78, 74, 77, 75, 188, 76, 190, 191};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(ComputerKeyboard::PadNoteForKey(codes[i]), 57 + i);
+    // Every key of the two rows is played through the window in tests/app.
     EXPECT_EQ(ComputerKeyboard::PadNoteForKey(65), -1);
     EXPECT_EQ(ComputerKeyboard::PadNoteForKey(84), -1);
 
@@ -67,12 +62,7 @@ TEST_F(ComputerKeysTest, AHeldKeyPlaysOnceAndReleasesOnce) {
     EXPECT_EQ(Notes(), QStringList({"57 on", "57 off"}));
 
     // T and the keypad keys act on every key-down, repeats included.
-    for (int i = 0; i < 3; ++i) keyboard.KeyDown(84);
-    keyboard.KeyDown(104);
-    keyboard.KeyDown(98);
-    keyboard.KeyDown(100);
-    keyboard.KeyDown(102);
-    keyboard.KeyDown(27);
+    for (int code : {84, 84, 84, 104, 98, 100, 102, 27}) keyboard.KeyDown(code);
     EXPECT_EQ(commands,
               QStringList({"transpose info", "transpose info", "transpose info", "zoom in",
                            "zoom out", "scroll left", "scroll right", "all sounds off"}));
@@ -93,15 +83,7 @@ TEST_F(ComputerKeysTest, CtrlSilencesNoteKeysButNeverHoldsANote) {
 
     keyboard.KeyDown(88);
     EXPECT_EQ(Notes().last(), "59 on");
-
-    // The window lost the keys with X and Ctrl held: X ends now, and Ctrl is forgotten.
-    keyboard.KeyDown(17);
-    keyboard.ReleaseAll();
-    EXPECT_FALSE(keyboard.CtrlKeyDown());
-    EXPECT_EQ(Notes().last(), "59 off");
-    keyboard.KeyUp(88);  // its late release is no second note-off
-    keyboard.KeyDown(88);
-    EXPECT_EQ(Notes().mid(2), QStringList({"59 on", "59 off", "59 on"}));
+    // Keys and Ctrl held when the window loses them: main_window_test.cpp.
 }
 
 TEST_F(ComputerKeysTest, DefaultVelocityZeroMakesPressesActAsReleases) {
@@ -129,7 +111,8 @@ TEST_F(ComputerKeysTest, QtKeysMapToTheTablesCodes) {
         {Qt::Key_Up, {}, 38},
         {Qt::Key_F5, {}, 116},
         {Qt::Key_unknown, {}, 0}};
-    for (const auto& [key, modifiers, code] : cases) EXPECT_EQ(Code(key, modifiers), code) << key;
+    for (const auto& [key, modifiers, code] : cases)
+        EXPECT_EQ(VirtualKeyCode(QKeyEvent(QEvent::KeyPress, key, modifiers)), code) << key;
 }
 
 TEST_F(ComputerKeysTest, X11AutoRepeatPairsSoundOnceAndReleaseOnce) {

@@ -6,6 +6,7 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 #include "pads/pads_subsystem.h"
+#include "setup_files/setup_file_builders.h"
 
 #include <QPushButton>
 
@@ -31,8 +32,8 @@ struct WaveFileSelectionTest : ProgramTest {
     }
     QString Tone(const QString& name) {
         const QString path = folder.filePath(name);
-        WriteTestWave(path, 44100, 2, 44100,
-                      [](long f, int) { return 0.5f * std::sin(f * 0.06f); });
+        EXPECT_TRUE(WriteTestWave(path, 44100, 2, 44100,
+                                  [](long f, int) { return 0.5f * std::sin(f * 0.06f); }));
         return path;
     }
     QString LastStatus() { return status->isEmpty() ? QString() : status->last()[0].toString(); }
@@ -58,10 +59,9 @@ TEST_F(WaveFileSelectionTest, AWaveBindsInWaveModeAnMp3ReusesItsWaveAnotherTypeI
     // A broken mp3 would fail to decode: the wave beside it, in another case, is
     // taken instead.
     const QString song = Tone("song.WAV");
-    QFile mp3(folder.filePath("song.MP3"));
-    ASSERT_TRUE(mp3.open(QIODevice::WriteOnly) && mp3.write("not an mp3") > 0);
-    mp3.close();
-    Select(61, mp3.fileName());
+    const QString mp3 = folder.filePath("song.MP3");
+    ASSERT_TRUE(WriteFile(mp3, "not an mp3"));
+    Select(61, mp3);
     EXPECT_EQ(Slot(61).WaveFileName, song);
     EXPECT_TRUE(busy->isEmpty());
     EXPECT_FALSE(status->contains({WaveFileSelection::kLoadingStatus}));

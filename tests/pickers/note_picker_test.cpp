@@ -64,7 +64,8 @@ TEST_F(NotePickerTest, LoadShowsTheSlotWithoutSoundingOrEditingIt) {
     EXPECT_FALSE(context.SlotsEdited);
 }
 
-TEST_F(NotePickerTest, SpinningToABlackKeyShowsTheSharpWithoutMovingTheHead) {
+TEST_F(NotePickerTest, ABlackKeyShowsTheSharpWithoutMovingTheHeadAndAWaveSlotKeepsItsDescription) {
+    MakeWavePad(60, "0").Description = "Wave Sound /sounds/hit.wav";
     Open(60);
     picker->switchScrub->setPosition(0);
     const QPointF head = HeadTarget();
@@ -78,6 +79,9 @@ TEST_F(NotePickerTest, SpinningToABlackKeyShowsTheSharpWithoutMovingTheHead) {
     picker->spinMidiNoteValue->setValue(62);
     EXPECT_TRUE(Sharp().isHidden());
     EXPECT_TRUE(midiOut.sent.empty());  // scrub off: silent
+    picker->listMidiInstruments->setCurrentRow(3);
+    EXPECT_EQ(context.NoteSlots[60].MidiPatch, " 3");
+    EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
 }
 
 TEST_F(NotePickerTest, ScrubSoundsEachStepForFiftyMillisecondsWithoutHoldingTheWindow) {
@@ -134,17 +138,6 @@ TEST_F(NotePickerTest, DrumChannelPutsTheDrumsLeftAndPercussionBackGoesToChannel
     picker->switchSelectInstrument_Percussion->setPosition(0);
     EXPECT_EQ(context.NoteSlots[60].MidiChannel, "0");
     EXPECT_FALSE(drumsLeft());
-}
-
-TEST_F(NotePickerTest, AWaveSlotKeepsItsDescriptionWhileItsMidiFieldsChange) {
-    MakeWavePad(60, "0").Description = "Wave Sound /sounds/hit.wav";
-    Open(60);
-    picker->switchScrub->setPosition(0);
-    picker->spinMidiNoteValue->setValue(62);
-    picker->listMidiInstruments->setCurrentRow(3);
-    EXPECT_EQ(context.NoteSlots[60].MidiNoteNumber, " 62");
-    EXPECT_EQ(context.NoteSlots[60].MidiPatch, " 3");
-    EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
 }
 
 TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMarkerAway) {

@@ -9,9 +9,8 @@ namespace oq {
 namespace {
 
 TEST(StaffGeometry, EveryWhiteKeyDecodesFromItsPositionAndBlackKeysShareTheOneBelow) {
-    EXPECT_EQ(TranslateIntoNotePosition(0), 450);
-    EXPECT_EQ(TranslateIntoNotePosition(60), 240);
-    EXPECT_EQ(TranslateIntoNotePosition(127), 6);
+    for (auto [note, y] : {std::pair{0, 450}, {60, 240}, {127, 6}})
+        EXPECT_EQ(TranslateIntoNotePosition(note), y) << note;
     for (int note = 0; note <= 127; ++note) {
         const float y = TranslateIntoNotePosition(note);
         if (SharpNote(note)) {
@@ -20,9 +19,7 @@ TEST(StaffGeometry, EveryWhiteKeyDecodesFromItsPositionAndBlackKeysShareTheOneBe
             EXPECT_EQ(DecodeNote(y), note) << note;
         }
     }
-    EXPECT_EQ(DecodeNote(0), std::nullopt);
-    EXPECT_EQ(DecodeNote(241), std::nullopt);
-    EXPECT_EQ(DecodeNote(456), std::nullopt);
+    for (float y : {0.0f, 241.0f, 456.0f}) EXPECT_EQ(DecodeNote(y), std::nullopt) << y;
 }
 
 TEST(StaffGeometry, MouseSnapsToTheNearestStepAndClampsAtTheBottom) {

@@ -33,7 +33,7 @@ struct PreferencesTest : ProgramTest {
     }
 };
 
-TEST_F(PreferencesTest, AFreshStoreShowsTheDefaultsWithTheirNames) {
+TEST_F(PreferencesTest, AFreshStoreShowsTheDefaultsAndOkStoresTheChoiceAndResetsEverySlot) {
     Open();
     EXPECT_EQ(dialog->working(), StartupValues{});
     EXPECT_EQ(dialog->lblMidiChannel->text(), " 1");
@@ -45,10 +45,7 @@ TEST_F(PreferencesTest, AFreshStoreShowsTheDefaultsWithTheirNames) {
     // A list click moves its spinner.
     dialog->listMidiInstruments->setCurrentRow(5);
     EXPECT_EQ(dialog->working().patch, 5);
-}
 
-TEST_F(PreferencesTest, OkStoresInOrderSendsTheMainVolumeAndResetsEverySlot) {
-    Open();
     dialog->spinMidiChannel->setValue(9);
     EXPECT_EQ(dialog->lblMidiChannel->text(), " 10");
     dialog->cmdOk->click();
