@@ -2,6 +2,7 @@
 #include "midi_fixture.h"
 #include "support/jack_midi_reader.h"
 
+#include "base/midi_bytes.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
 #include "support/realtime_guard.h"
@@ -86,4 +87,18 @@ TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrder) {
         queue.push(sent.back());
     }
     EXPECT_EQ(Arrived(sent.size()), sent);
+}
+
+// jack_connect returns before the server's graph carries the new connection: a message sent
+// at once used to leave through the port in a cycle that reached no one.
+TEST_F(JackMidiOutTest, AMessageSentRightAfterOpeningArrives) {
+    const int device = jackOut.deviceNames().indexOf(soundModule->portName());
+    std::size_t arrived = 0;
+    for (int round = 0; round < 300; ++round) {
+        jackOut.close();
+        ASSERT_TRUE(jackOut.open(device)) << jackOut.errorText().toStdString();
+        jackOut.send({std::uint8_t(midi::kNoteOn), std::uint8_t(round % 128), 1});
+        if (QTest::qWaitFor([&] { return soundModule->count() > arrived; }, 1000)) ++arrived;
+    }
+    EXPECT_EQ(arrived, 300u);
 }

@@ -6,6 +6,7 @@
 #include <jack/midiport.h>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace oq {
@@ -58,12 +59,21 @@ QString JackMidiOutput::open(int deviceIndex) {
     }
     const int result =
         jack_connect(client_, jack_port_name(port_), names[deviceIndex].toUtf8().constData());
+    if (result == 0) {
+        // The connection reaches the server's graph a cycle or so after jack_connect returns;
+        // until then the queue waits, at most a second, so the first messages are not lost.
+        holdCycles_.store(
+            static_cast<int>(jack_get_sample_rate(client_) /
+                             std::max<jack_nframes_t>(1, jack_get_buffer_size(client_))),
+            std::memory_order_relaxed);
+    }
     if (result == 0 || result == EEXIST) return QString();
     return QCoreApplication::translate("oq::JackMidi", "Could not open ") + names[deviceIndex];
 }
 
 // Whatever is still queued goes out through the port, to wherever it is connected next.
 void JackMidiOutput::close() {
+    holdCycles_.store(0, std::memory_order_relaxed);
     if (connected()) jack_port_disconnect(client_, port_);
 }
 
@@ -71,6 +81,12 @@ int JackMidiOutput::Process(jack_nframes_t frames, void* self) {
     auto& output = *static_cast<JackMidiOutput*>(self);
     void* buffer = jack_port_get_buffer(output.port_, frames);
     jack_midi_clear_buffer(buffer);
+    if (int hold = output.holdCycles_.load(std::memory_order_relaxed); hold > 0) {
+        const bool live = jack_port_connected(output.port_) > 0;
+        output.holdCycles_.compare_exchange_strong(hold, live ? 0 : hold - 1,
+                                                   std::memory_order_relaxed);
+        if (!live) return 0;
+    }
     ShortMessage message;
     while (output.queue_.front(message)) {
         // Only messages with a wire length are queued.

@@ -33,6 +33,7 @@ class JackMidiOutput : public MidiOutTransport {
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
     std::atomic<bool> serverGone_{false};
+    std::atomic<int> holdCycles_{0};  // cycles the queue may still wait for a new connection
 };
 
 }  // namespace oq
