@@ -96,6 +96,9 @@ int JackPeer::Play(jack_nframes_t frames, void* self) {
     auto& peer = *static_cast<JackPeer*>(self);
     void* buffer = jack_port_get_buffer(peer.toProgram_, frames);
     jack_midi_clear_buffer(buffer);
+    // Plays once the program's connection has reached the server's graph: a note sent right
+    // after the program connected would otherwise go out in a cycle that reaches no one.
+    if (jack_port_connected(peer.toProgram_) == 0) return 0;
     Bytes message;
     while (peer.outgoing_.front(message)) {
         jack_midi_data_t* data = jack_midi_event_reserve(buffer, 0, message.size);

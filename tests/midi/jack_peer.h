@@ -29,7 +29,7 @@ class JackPeer {
     QString listeningPort() const;  // a MIDI Out device to the program
     QString playingPort() const;    // a MIDI In device to the program
 
-    // One message of one to three bytes, played in the next cycle.
+    // One message of one to three bytes, played in the next cycle the playing port is connected.
     void send(std::vector<unsigned char> bytes);
     std::vector<ShortMessage> received() const;
     // The ports this peer could listen to and play into.
