@@ -63,8 +63,10 @@ TEST_F(JackMidiOutTest, SendsWhileTheServerIsStoppedArriveOnceItRunsAgain) {
     std::vector<ShortMessage> sent;
     kill(server, SIGSTOP);
     // A cycle already under way finishes without the server: the clients hand it on to each
-    // other themselves. Sends start once it has.
-    QTest::qWait(50);
+    // other themselves, slowly on a loaded machine. Sends start once the sound module, last in
+    // the cycle, has been still for a while.
+    for (std::size_t seen = ~std::size_t{0}; seen != soundModule->cycles(); QTest::qWait(100))
+        seen = soundModule->cycles();
     for (int i = 0; i < 1000; ++i) {
         sent.push_back({std::uint8_t(144 + i % 16), std::uint8_t(i % 128), 100});
         jackOut.send(sent.back());

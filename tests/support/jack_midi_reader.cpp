@@ -55,5 +55,6 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
         reader.times_[count] = jack_time_t(now) + jack_time_t(event.time) * 1000000 / rate;
     }
     reader.count_.store(count, std::memory_order_release);
+    reader.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }

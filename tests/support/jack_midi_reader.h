@@ -18,6 +18,7 @@ class JackMidiReader {
 
     QString portName() const;  // "" when the client did not start
     std::size_t count() const { return count_.load(std::memory_order_acquire); }
+    std::size_t cycles() const { return cycles_.load(std::memory_order_acquire); }  // it has run
     std::vector<oq::ShortMessage> received() const;  // in the order they arrived
     // When each arrived, in microseconds of steady_clock: when the cycle that brought it ran, plus
     // the event's place in the cycle.
@@ -31,4 +32,5 @@ class JackMidiReader {
     std::vector<oq::ShortMessage> messages_;
     std::vector<jack_time_t> times_;
     std::atomic<std::size_t> count_{0};
+    std::atomic<std::size_t> cycles_{0};
 };
