@@ -23,12 +23,12 @@ oq_sink_latency_usec() {
 # are removed and the next server starts a new one.
 oq_clear_stale_jack_servers() {
     pgrep -x 'jackd|jackdbus' >/dev/null && return 0
-    local left
-    left=$(find /dev/shm -maxdepth 1 \( -name 'jack-shm-registry' -o -name 'jack-[0-9]*' \
-        -o -name 'jack_sem.*' -o -name 'jack_db-*' -o -name 'jack_*_[0-9]*_[0-9]*' \) 2>/dev/null)
-    [ -z "$left" ] && return 0
-    echo "No JACK server runs: removing what earlier ones left in /dev/shm:" $left
-    rm -rf $left 2>/dev/null || true
+    # Client names hold spaces ("jack_sem.0_<server>_Orvelle Quindara MIDI Out").
+    local left=(\( -name 'jack-shm-registry' -o -name 'jack-[0-9]*' -o -name 'jack_sem.*'
+        -o -name 'jack_db-*' -o -name 'jack_*_[0-9]*_[0-9]*' \))
+    [ -z "$(find /dev/shm -maxdepth 1 "${left[@]}" 2>/dev/null)" ] && return 0
+    echo "No JACK server runs: removing what earlier ones left in /dev/shm:"
+    find /dev/shm -maxdepth 1 "${left[@]}" -print -exec rm -rf {} + 2>/dev/null || true
 }
 
 start_sound_servers() {
