@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/midi/midi_system.h"
+#include "components/midi/short_message.h"
 
 #include <QObject>
 #include <QStringList>
@@ -8,14 +9,6 @@
 #include <cstdint>
 
 namespace oq {
-
-// A three-byte MIDI channel message; a missing data byte of a shorter message reads as 0.
-struct ShortMessage {
-    std::uint8_t status = 0;
-    std::uint8_t data1 = 0;
-    std::uint8_t data2 = 0;
-    bool operator==(const ShortMessage&) const = default;
-};
 
 // The MIDI In port. Devices are numbered 0..count-1 in a stable order; the program's own ports
 // are never among them. After a successful open, incoming messages wait in a bounded queue and

@@ -29,12 +29,20 @@ class OfflineAudioDevice : public AudioOutputDevice, public AudioInputDevice {
     QString description() const override { return QStringLiteral("offline"); }
     QString errorText() const override { return QString(); }
 
-    // Renders the next period (interleaved stereo) and returns it.
-    const std::vector<float>& pull() {
+    // Renders the next period (interleaved stereo) and returns it. The period stands for the
+    // device's own clock, which starts at 0 and moves a period at a time; `io` may bring MIDI
+    // In at frames and a MIDI Out writer, as JACK would.
+    const std::vector<float>& pull(PeriodIo io = {}) {
         period_.assign(static_cast<std::size_t>(format_.periodFrames) * 2, 0.0f);
-        if (renderer_) renderer_->render(period_.data(), format_.periodFrames);
+        io.startNs = clockNs_;
+        clockNs_ += static_cast<std::int64_t>(format_.periodFrames) * 1'000'000'000 /
+                    format_.sampleRate;
+        if (renderer_) renderer_->process(period_.data(), format_.periodFrames, io);
         return period_;
     }
+    // The steady-clock time the next period stands for.
+    std::int64_t clockNs() const { return clockNs_; }
+    void setClockNs(std::int64_t ns) { clockNs_ = ns; }
     // Renders `periods` periods and returns them one after another.
     std::vector<float> pull(int periods) {
         std::vector<float> all;
@@ -55,6 +63,7 @@ class OfflineAudioDevice : public AudioOutputDevice, public AudioInputDevice {
     AudioRenderer* renderer_ = nullptr;
     AudioCaptureSink* sink_ = nullptr;
     std::vector<float> period_;
+    std::int64_t clockNs_ = 0;
 };
 
 }  // namespace oq
