@@ -45,9 +45,8 @@ void MidiInputPump::EndDiscarding() {
 
 void MidiInputPump::Handle(int status, int data1, int data2) {
     if (!IsPad(data1) || !PlaysSlots(status)) return;
-    dispatcher_.ProcessInputData(status, data1, data2);
-    if (status == midi::kNoteOn) emit events_.keyShown(data1, data2 > 0);
-    if (status == midi::kNoteOff) emit events_.keyShown(data1, false);
+    // Played on the real-time side, which also moves the key.
+    dispatcher_.MidiInput(status, data1, data2);
 }
 
 }  // namespace oq

@@ -46,7 +46,7 @@ TEST_F(WaveSlotDispatch, ToggleWithoutASoundFlipsAndUnknownModesPlayNothing) {
     context.NoteSlots[61].NoteFunction = "4";
     MakeWavePad(20, "0");  // wave fields outside the pads are stored but nothing plays them
     for (int note : {60, 61, 20}) dispatcher.ProcessInputData(144, note, 100);
-    EXPECT_TRUE(channels.log.isEmpty());
+    for (int note = kFirstPad; note <= kLastPad; ++note) EXPECT_FALSE(Sounding(note)) << note;
     EXPECT_TRUE(midiOut.sent.empty());
     EXPECT_EQ(Playing(20), "False");
 }

@@ -40,7 +40,8 @@ struct JackMidiOutTest : MidiTest {
 TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     const RealtimeCheck check;
     MakeMidiSlot(60);
-    InputDispatcher jackDispatcher{context, jackOut, waves};
+    InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
+    jackDispatcher.setSynchronous(true);
     jackDispatcher.ProcessInputData(144, 60, 100);
     jackDispatcher.ProcessInputData(128, 60, 0);
     EXPECT_EQ(Arrived(kSlotNoteOnOff.size()), kSlotNoteOnOff);

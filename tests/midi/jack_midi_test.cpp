@@ -68,7 +68,7 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOnOff.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOnOff);
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}}));
-    EXPECT_EQ(channels.log.count(QStringLiteral("64 start")), 0);
+    EXPECT_TRUE(starts.empty());
     EXPECT_EQ(jackIn.droppedMessages(), 0u);
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
@@ -143,7 +143,8 @@ TEST_F(JackMidiTest, ASoundModuleThatQuitsIsReportedAndPlayedAgainOnceBack) {
     auto soundModule = std::make_unique<JackPeer>();
     RtMidiOutputPort jackOut;
     MidiSetup jackSetup{context, midiIn, jackOut, events};
-    InputDispatcher jackDispatcher{context, jackOut, waves};
+    InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
+    jackDispatcher.setSynchronous(true);
     context.MidiOutDevice =
         static_cast<int>(jackOut.deviceNames().indexOf(soundModule->listeningPort()));
     jackSetup.OpenMidiOutPort();

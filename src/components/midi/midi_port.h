@@ -60,6 +60,12 @@ class MidiOutputPort {
 
     // Does nothing while the port is closed.
     virtual void send(const ShortMessage& message) = 0;
+    // The same, to leave at `dueNs` on the steady clock (0: as soon as possible); a port that
+    // cannot wait sends it now. Safe on a real-time thread wherever send() is.
+    virtual void sendAt(const ShortMessage& message, std::int64_t dueNs) {
+        (void)dueNs;
+        send(message);
+    }
     // True while MIDI Out is behind: a stalled MIDI system has let messages pile up until some
     // had to be refused, and it has not yet caught up. Polled for the status bar.
     virtual bool isBehind() const { return false; }

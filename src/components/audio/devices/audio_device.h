@@ -75,6 +75,9 @@ class AudioOutputDevice {
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
     virtual AudioStreamFormat format() const = 0;
+    // The clock the periods' start times count on, to stamp events by: the steady clock, or a
+    // device's own (the offline device's, which moves only as periods are pulled).
+    virtual std::int64_t clockNs() const { return SteadyNowNs(); }
     // "JACK 48 kHz 5.3 ms", "no sound device": shown at the right end of the status bar.
     virtual QString description() const = 0;
     virtual QString errorText() const = 0;

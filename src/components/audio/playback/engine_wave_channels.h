@@ -36,7 +36,8 @@ class MixerWaveChannel : public WaveChannel {
     void stop() override;
     void close() override;
     bool isPlaying() const override { return playing_; }
-    bool isDecoding() const { return decoding_; }
+    bool isDecoding() const override { return decoding_; }
+    std::shared_ptr<const SampleBuffer> sound() const override { return buffer_; }
 
     float peakLeft() const override { return mixer_.peakLeft(voice_); }
     float peakRight() const override { return mixer_.peakRight(voice_); }
