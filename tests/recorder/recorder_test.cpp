@@ -23,6 +23,8 @@ TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
     EXPECT_FALSE(button("Play")->isEnabled());
     button("Recording 1")->click();
     EXPECT_EQ(recorder().RecordingIndex(), 3) << "no other take while recording";
+    button("Trash current recording")->click();
+    EXPECT_EQ(program->window().StatusText(), "Stop the recording before trashing it.");
 
     Feed(*input, Sine(440, 44100, 44100, {0.5f, 0.5f}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return timeShown() != "0:00.000"; }, 2000));
