@@ -50,7 +50,7 @@ NoteSlot& NoteSlotEditor::EditedSlot() {
 void NoteSlotEditor::Write(QString NoteSlot::*field, const QString& text) {
     QString& stored = EditedSlot().*field;
     if (LenientNumber(stored) != LenientNumber(text)) {
-        context_.SlotsEdited = true;
+        MarkEdited();
         // The scrub note's note-off must go to the note and channel its note-on went to.
         const bool addressed =
             field == &NoteSlot::MidiNoteNumber || field == &NoteSlot::MidiChannel;
@@ -59,6 +59,12 @@ void NoteSlotEditor::Write(QString NoteSlot::*field, const QString& text) {
     if (stored == text) return;
     stored = text;
     emit events_.slotChanged(currentSlot());
+}
+
+// A new value is unsaved work: Save, New, Open and Exit ask about it.
+void NoteSlotEditor::MarkEdited() {
+    context_.SlotsEdited = true;
+    context_.FileChanged = true;
 }
 
 void NoteSlotEditor::SetNoteNumber(int note) {
@@ -128,7 +134,7 @@ void NoteSlotEditor::ResetToDefault() {
     if (scrubSounding()) FinishScrub();
     const NoteSlot before = slot();
     SetDefaultMidiNote(context_, currentSlot(), names_);
-    if (!(slot() == before)) context_.SlotsEdited = true;
+    if (!(slot() == before)) MarkEdited();
     emit events_.slotChanged(currentSlot());  // the pad's switch goes back to MIDI
 }
 

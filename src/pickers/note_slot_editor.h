@@ -13,8 +13,8 @@ struct Context;
 struct NoteSlot;
 
 // What the note picker does to the slot it edits, CurrentSlot: each write goes straight into the
-// table, and a write that changes a value marks SlotsEdited. Notes it sounds go through the
-// dispatcher as if the slot's key had been played.
+// table, and a write that changes a value marks SlotsEdited and FileChanged. Notes it sounds go
+// through the dispatcher as if the slot's key had been played.
 class NoteSlotEditor : public QObject {
     Q_OBJECT
   public:
@@ -61,6 +61,7 @@ class NoteSlotEditor : public QObject {
   private:
     NoteSlot& EditedSlot();
     void Write(QString NoteSlot::*field, const QString& text);
+    void MarkEdited();
 
     Context& context_;
     const GmNames& names_;

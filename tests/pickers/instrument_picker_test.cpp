@@ -71,6 +71,17 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     pickers[0]->spinMidiNoteValue->setValue(65);
     EXPECT_EQ(program->context().NoteSlots[64].MidiNoteNumber, " 65");
 
+    // The open picker's edits are asked about.
+    QTemporaryDir dir;
+    prompts->chooseFileNext(dir.filePath("a.set"));
+    program->window().mnuSaveAs->trigger();
+    pickers[0]->spinMidiNoteValue->stepUp();
+    prompts->answerNext(PromptButton::No);
+    prompts->chooseFileNext(dir.filePath("a.set"));
+    program->window().mnuOpen->trigger();
+    EXPECT_EQ(prompts->shownMessages.size(), 1);
+    program->window().mnuSave->trigger();
+
     QTimer::singleShot(0, &program->window(), [this] {
         auto* picker = program->window().findChild<frmSelectMidiInstrument*>();
         ASSERT_TRUE(picker && picker->isModal());
@@ -79,6 +90,9 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     });
     program->window().mnuGlobalInstrumentChange->trigger();
     EXPECT_EQ(program->context().NoteSlots[57].MidiPatch, " 5");
+    prompts->answerNext(PromptButton::No);
+    program->window().mnuNew->trigger();
+    EXPECT_EQ(prompts->shownMessages.size(), 2) << "Save changes to your file??";
 }
 
 }  // namespace
