@@ -8,6 +8,8 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace oq {
@@ -58,13 +60,18 @@ void NoteSlotEditor::Write(QString NoteSlot::*field, const QString& text) {
     }
     if (stored == text) return;
     stored = text;
-    emit events_.slotChanged(currentSlot());
+    Announce();
 }
 
 // A new value is unsaved work: Save, New, Open and Exit ask about it.
 void NoteSlotEditor::MarkEdited() {
     context_.SlotsEdited = true;
     context_.FileChanged = true;
+}
+
+void NoteSlotEditor::Announce() {
+    const QScopedValueRollback announcing(announcing_, true);
+    emit events_.slotChanged(currentSlot());
 }
 
 void NoteSlotEditor::SetNoteNumber(int note) {
@@ -98,7 +105,7 @@ void NoteSlotEditor::RefreshDescription() {
     const QString description = names_.GetMidiInfoText(chosenNote_, edited);
     if (edited.Description == description) return;
     edited.Description = description;
-    emit events_.slotChanged(currentSlot());
+    Announce();
 }
 
 void NoteSlotEditor::StartAudition() {
@@ -135,7 +142,7 @@ void NoteSlotEditor::ResetToDefault() {
     const NoteSlot before = slot();
     SetDefaultMidiNote(context_, currentSlot(), names_);
     if (!(slot() == before)) MarkEdited();
-    emit events_.slotChanged(currentSlot());  // the pad's switch goes back to MIDI
+    Announce();  // the pad's switch goes back to MIDI
 }
 
 }  // namespace oq

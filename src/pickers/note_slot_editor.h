@@ -58,10 +58,15 @@ class NoteSlotEditor : public QObject {
     // Default: the slot back to the defaults, and its pad to MIDI.
     void ResetToDefault();
 
+    // True while the editor tells the views about its own change: the picker that made it
+    // already shows it.
+    bool announcing() const { return announcing_; }
+
   private:
     NoteSlot& EditedSlot();
     void Write(QString NoteSlot::*field, const QString& text);
     void MarkEdited();
+    void Announce();
 
     Context& context_;
     const GmNames& names_;
@@ -70,6 +75,7 @@ class NoteSlotEditor : public QObject {
     int chosenNote_ = 0;
     QTimer scrubTimer_;
     int scrubSlot_ = -1;
+    bool announcing_ = false;
 };
 
 }  // namespace oq
