@@ -28,12 +28,14 @@ double Kaiser(double position) {  // position in -1..1
 
 }  // namespace
 
-void Resampler::configure(int inRate, int outRate, int channels) {
+void Resampler::configure(int inRate, int outRate, int channels, int bandHz) {
     inRate_ = std::max(inRate, 1);
     outRate_ = std::max(outRate, 1);
     channels_ = std::clamp(channels, 1, kMaxChannels);
     // Cut-off in cycles per input frame: just under half the lower of the two rates.
-    const double cutoff = 0.5 * kPassbandShare * std::min(1.0, double(outRate_) / inRate_);
+    double cutoff = 0.5 * kPassbandShare * std::min(1.0, double(outRate_) / inRate_);
+    bandLimited_ = bandHz > 0 && double(bandHz) / inRate_ < cutoff;
+    if (bandLimited_) cutoff = double(bandHz) / inRate_;
     const double halfWidth = kZeroCrossings / (2.0 * cutoff);
     reach_ = static_cast<int>(std::ceil(halfWidth));
     stepsPerFrame_ = kStepsPerZeroCrossing * 2.0 * cutoff;
