@@ -43,9 +43,13 @@ class Resampler {
     std::vector<float> table_;
     double stepsPerFrame_ = 0;
 
-    // The latest input frames, a power-of-two ring per channel, and how many came in so far.
+    // The latest input frames, a power-of-two ring per channel written twice over, so that every
+    // filter window lies whole in one of the copies; and how many came in so far.
     std::vector<float> history_;
     std::int64_t historyMask_ = 0;
+    // The taps of the output instant whose remainder they were made for.
+    std::vector<float> weights_;
+    std::int64_t weightsRemainder_ = -1;
     std::int64_t inputCount_ = 0;
     // The next output instant in input frames: whole part plus remainder / outRate_.
     std::int64_t nextWhole_ = 0;
