@@ -233,7 +233,8 @@ void frmAudioConversion::BuildLayout() {
 }
 
 bool frmAudioConversion::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a control for its frame or the background enters nothing, so the hint goes here.
+    // Leaving a control for its frame or the background enters nothing, so the hint goes here
+    // and the dialog's own status shows again.
     if (event->type() == QEvent::Enter && hints_.contains(watched)) {
         ShowHint(hints_.value(watched));
     } else if (event->type() == QEvent::Leave && hints_.contains(watched)) {
@@ -243,7 +244,12 @@ bool frmAudioConversion::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAudioConversion::ShowHint(const QString& text) {
-    InfoStatusBar->showMessage(text.isEmpty() ? workStatus_ : text);
+    InfoStatusBar->showMessage(text.isEmpty() ? status_ : text);
+}
+
+void frmAudioConversion::ShowStatus(const QString& text) {
+    status_ = text;
+    InfoStatusBar->showMessage(text);
 }
 
 void frmAudioConversion::reject() {
@@ -322,8 +328,7 @@ void frmAudioConversion::Convert(const QString& source, const QString& destinati
         ConversionDirection != 0 ? ConversionKind::WaveToMp3 : ConversionKind::Mp3ToWave;
     const QString keywords = Keywords();
     SetWorking(true);
-    workStatus_ = tr("Converting audio file. Please wait...");
-    InfoStatusBar->showMessage(workStatus_);
+    ShowStatus(tr("Converting audio file. Please wait..."));
     job_ = jobs_.run<ConversionOutcome>(
         this,
         [kind, source, destination, keywords](JobControl& control) {
@@ -346,7 +351,7 @@ void frmAudioConversion::cmdCancel_Click() {
     job_.cancel();
     job_ = Job();
     SetWorking(false);
-    InfoStatusBar->clearMessage();
+    ShowStatus(QString());
     emit conversionFinished();
 }
 
@@ -361,18 +366,17 @@ void frmAudioConversion::Report(const QString& result, const ConversionRates& ra
                           .arg(rates.source)
                           .arg(rates.written);
         }
-        InfoStatusBar->showMessage(status);
+        ShowStatus(status);
     } else {
         prompts_.message(
             Notice(tr("Could not convert the file. Error code=") + result, PromptIcon::Critical));
-        InfoStatusBar->showMessage(tr("Problem creating new file."));
+        ShowStatus(tr("Problem creating new file."));
     }
     emit conversionFinished();
 }
 
 void frmAudioConversion::SetWorking(bool working) {
     working_ = working;
-    if (!working) workStatus_.clear();
     for (QWidget* widget : lockedWhileWorking_) widget->setEnabled(!working);
     progressConversion->setVisible(working);
     progressConversion->setValue(0);

@@ -68,6 +68,7 @@ class frmAudioConversion : public QDialog {
                          QString* target);
     void Hint(QWidget* control, const QString& text);
     void ShowHint(const QString& text);
+    void ShowStatus(const QString& text);
 
     Prompts& prompts_;
     BackgroundJobs& jobs_;
@@ -78,8 +79,8 @@ class frmAudioConversion : public QDialog {
     QLabel* direction_ = nullptr;
     QList<QWidget*> lockedWhileWorking_;
     bool working_ = false;
-    // What the status bar says between hints while a conversion runs.
-    QString workStatus_;
+    // What the status bar shows between hints: the conversion under way or how the last one ended.
+    QString status_;
 
     int ConversionDirection = 1;  // 1 wave to mp3, 0 mp3 to wave
     QString WaveChannelMode;

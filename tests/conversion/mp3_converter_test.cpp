@@ -86,8 +86,7 @@ TEST_F(Mp3ConverterTest, ChannelKeywordsPickMixOrForce) {
     EXPECT_NEAR(LevelDb(mono, 0), mix, 1.0);
 }
 
-// The dialog's keywords at Low, Medium and High: each a smaller file, each still the source with
-// the difference at least 20 dB below it.
+// Low, Medium and High as the dialog asks: ever smaller files, each within 20 dB of the source.
 TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesThatStayCloseToTheSource) {
     const QString source = Path("music.wav");
     WriteTestWave(source, kRate, 2, kFrames, [](long f, int c) {
@@ -113,7 +112,6 @@ TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesThatStayCloseToTheSource) {
     }
 }
 
-// An mp3 holds at most 48 kHz: 96 kHz comes down to 48, 88.2 to 44.1, same length and level.
 TEST_F(Mp3ConverterTest, WavesAboveWhatAnMp3HoldsAreResampled) {
     for (const auto& [rate, mp3Rate] : {std::pair(96000, 48000), std::pair(88200, 44100)}) {
         SCOPED_TRACE(rate);
