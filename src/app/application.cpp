@@ -187,6 +187,13 @@ void Application::Shutdown() {
     midi_->Close();
 }
 
+void Application::QuietExit() {
+    if (shutDown_) return;
+    AllSoundsOff();
+    recorder_->KeepUnsavedTakes();
+    Shutdown();
+}
+
 void Application::AllSoundsOff() {
     waves_->AllWaveSoundsOff();
     midi_->setup().AllMidiNotesOff();

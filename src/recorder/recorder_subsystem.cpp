@@ -94,6 +94,12 @@ void RecorderSubsystem::OpenTakeFolder() {
     }
 }
 
+void RecorderSubsystem::KeepUnsavedTakes() {
+    recorder_->Stop();
+    recorder_->editor().WaitForPendingSave();
+    takes_->LeaveForRecovery(program_.context.RecordingUnsaved);
+}
+
 bool RecorderSubsystem::eventFilter(QObject* watched, QEvent* event) {
     // The close checks let the window go: the take file gets its last edit before anything else.
     if (watched == &window_ && event->type() == QEvent::Close && event->isAccepted())
