@@ -1,5 +1,6 @@
-// The mp3 converter: encoding a 5-minute stereo wave at 160 kbit/s against the lame program on
-// the same file, and how fast an mp3 decodes back into a wave.
+// The mp3 converter: encoding a 5-minute stereo wave as the dialog does by default (variable rate
+// at level 5, 16 kHz band) against the lame program doing the same to the same file, and how fast
+// an mp3 decodes back into a wave.
 #include "components/converter/mp3_converter.h"
 #include "support/wave_files.h"
 
@@ -62,8 +63,9 @@ static void mp3_encode_vs_lame(benchmark::State& state) {
         theirs = Seconds([&] {
             QProcess lame;
             lame.start(QStringLiteral("lame"),
-                       {QStringLiteral("--silent"), QStringLiteral("-b"), QStringLiteral("160"),
-                        wave, dir.filePath(QStringLiteral("lame.mp3"))});
+                       {QStringLiteral("--silent"), QStringLiteral("-V"), QStringLiteral("5"),
+                        QStringLiteral("--lowpass"), QStringLiteral("16"), wave,
+                        dir.filePath(QStringLiteral("lame.mp3"))});
             return lame.waitForFinished(600000) && lame.exitCode() == 0;
         });
     }

@@ -2,6 +2,8 @@
 // and then the main window are on screen, how much memory it holds once running, and how long
 // its user-interface thread is ever blocked while a flood of MIDI notes arrives. Then, with no
 // sound server at all, how soon after it is started a player can play on its window.
+#include "jack_server.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,8 +109,7 @@ static void startup(benchmark::State& state) {
     }
     QTemporaryDir home;
     const QString display = FreeDisplay(90);
-    const QString jackName =
-        QStringLiteral("oq-bench-start-%1").arg(QCoreApplication::applicationPid());
+    const QString jackName = JackServer::NameFor(QStringLiteral("start"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("JACK_NO_START_SERVER", "1");
     env.insert("JACK_DEFAULT_SERVER", jackName);

@@ -1,12 +1,18 @@
 #include "jack_server.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QStandardPaths>
 
 JackServer::JackServer(const QString& purpose, int periodFrames)
-    : name_(QStringLiteral("oq-%1-bench-%2").arg(purpose).arg(QCoreApplication::applicationPid())),
-      periodFrames_(periodFrames) {}
+    : name_(NameFor(purpose)), periodFrames_(periodFrames) {}
+
+QString JackServer::NameFor(const QString& purpose) {
+    const QByteArray folder = QCoreApplication::applicationDirPath().toUtf8();
+    return QStringLiteral("oq-%1-bench-%2")
+        .arg(purpose, QCryptographicHash::hash(folder, QCryptographicHash::Md5).toHex().left(8));
+}
 
 JackServer::~JackServer() {
     if (process_.state() == QProcess::NotRunning) return;

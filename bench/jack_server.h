@@ -12,6 +12,10 @@ class JackServer {
     JackServer(const QString& purpose, int periodFrames);
     ~JackServer();
 
+    // The same in every run from this build (a hash of its folder): a benchmark that was killed
+    // leaves its server's row in JACK's table of eight servers, and the next run takes it over.
+    static QString NameFor(const QString& purpose);
+
     // "" when it runs; otherwise why not.
     QString start();
     qint64 processId() const { return process_.processId(); }

@@ -2,10 +2,13 @@
 # PulseAudio daemon (null sink and source) for the tests that go through real sound servers,
 # and stops them again by the process ids started here. Nothing else on the machine is touched.
 #
-#   start_sound_servers   exports JACK_DEFAULT_SERVER, PULSE_SERVER, OQ_JACK_AVAILABLE, OQ_PULSE_AVAILABLE,
+#   start_sound_servers [PURPOSE]
+#                         exports JACK_DEFAULT_SERVER, PULSE_SERVER, OQ_JACK_AVAILABLE, OQ_PULSE_AVAILABLE,
 #                         OQ_JACK_PID (tests stop and continue the server to hold its cycle up) and
 #                         OQ_SERVER_LOGS (the folder of jackd.log and pulseaudio.log, which a test
-#                         that finds no server on CI prints)
+#                         that finds no server on CI prints). Fails, saying why, when jackd is
+#                         installed but its server cannot start. PURPOSE ("test" unless given)
+#                         tells apart the scripts that may run side by side in one checkout.
 #   stop_sound_servers
 
 OQ_SERVER_PIDS=()
@@ -31,7 +34,59 @@ oq_clear_stale_jack_servers() {
     find /dev/shm -maxdepth 1 "${left[@]}" -print -exec rm -rf {} + 2>/dev/null || true
 }
 
+# The JACK name of this checkout's test server: the same in every run (a hash of the checkout's
+# path), so that a run that was killed leaves one row in JACK's table, which the next run takes
+# over, rather than a row for good.
+oq_jack_server_name() {
+    local checkout
+    checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
+    echo "oq-$1-$(printf '%s' "$checkout" | md5sum | cut -c1-8)"
+}
+
+# Starts the JACK server and waits until it answers, or says once, plainly, why it cannot start.
+oq_start_jack_server() {
+    local name=$1 log="$OQ_SERVER_DIR/jackd.log" tries=0
+    if [ "$(jack_wait -s "$name" -c 2>/dev/null)" = running ]; then
+        {
+            echo "JACK server '$name' runs already (process id $(pgrep -d ' ' -f "^jackd -n $name ")):"
+            echo "another run from this checkout, or one whose script was killed. Let it end, or"
+            echo "stop it with kill, and run this again."
+        } >&2
+        return 1
+    fi
+    oq_clear_stale_jack_servers
+    # 128 ports are plenty for the tests and keep the server's shared memory near 40 MB (over
+    # 100 MB with the default), should /dev/shm be small.
+    jackd -n "$name" -p 128 -S --no-realtime -d dummy -r 48000 -p 256 >"$log" 2>&1 &
+    local pid=$!
+    # A server that cannot start ends at once; one that can answers within a few seconds.
+    until [ "$(jack_wait -s "$name" -c 2>/dev/null)" = running ] && kill -0 "$pid" 2>/dev/null; do
+        if ! kill -0 "$pid" 2>/dev/null || [ $tries -ge 100 ]; then
+            { kill "$pid" 2>/dev/null; wait "$pid"; } 2>/dev/null || true
+            {
+                echo "JACK server '$name' did not start."
+                if grep -q "Too many servers already active" "$log"; then
+                    echo "JACK's table of eight servers in /dev/shm is full. Servers that were"
+                    echo "killed keep their rows there, and while other JACK servers run (process"
+                    echo "ids $(pgrep -d ' ' -x 'jackd|jackdbus')) the table cannot be cleared."
+                    echo "Fix: stop those servers, or let them end, and run this again: with no"
+                    echo "JACK server running, the stale rows are removed first."
+                else
+                    cat "$log"
+                fi
+            } >&2
+            return 1
+        fi
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    OQ_SERVER_PIDS+=("$pid")
+    export JACK_DEFAULT_SERVER="$name" OQ_JACK_AVAILABLE=1 OQ_JACK_PID="$pid"
+    echo "JACK server '$name' running (dummy driver, 48 kHz, 256 frames)"
+}
+
 start_sound_servers() {
+    local purpose=${1:-test}
     OQ_SERVER_DIR=$(mktemp -d /tmp/oq-servers.XXXXXX)
     export XDG_RUNTIME_DIR="$OQ_SERVER_DIR/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -39,21 +94,8 @@ start_sound_servers() {
     # No client may start a server by itself, now or later.
     export JACK_NO_START_SERVER=1
 
-    local jack_name="oq-test-$$"
     if command -v jackd >/dev/null; then
-        oq_clear_stale_jack_servers
-        # 128 ports are plenty for the tests and keep the server's shared memory near 40 MB
-        # (over 100 MB with the default), should /dev/shm be small.
-        jackd -n "$jack_name" -p 128 -S --no-realtime -d dummy -r 48000 -p 256 \
-            >"$OQ_SERVER_DIR/jackd.log" 2>&1 &
-        local jack_pid=$!
-        OQ_SERVER_PIDS+=("$jack_pid")
-        if jack_wait -s "$jack_name" -w -t 10 >/dev/null 2>&1; then
-            export JACK_DEFAULT_SERVER="$jack_name" OQ_JACK_AVAILABLE=1 OQ_JACK_PID="$jack_pid"
-            echo "JACK server '$jack_name' running (dummy driver, 48 kHz, 256 frames)"
-        else
-            echo "JACK server did not start:"; cat "$OQ_SERVER_DIR/jackd.log"
-        fi
+        oq_start_jack_server "$(oq_jack_server_name "$purpose")" || return 1
     fi
 
     if command -v pulseaudio >/dev/null; then

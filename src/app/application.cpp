@@ -197,6 +197,13 @@ void Application::Shutdown() {
     midi_->Close();
 }
 
+void Application::QuietExit() {
+    if (shutDown_) return;
+    AllSoundsOff();
+    recorder_->KeepUnsavedTakes();
+    Shutdown();
+}
+
 void Application::AllSoundsOff() {
     dispatcher_->AllWaveSoundsOff();
     midi_->setup().AllMidiNotesOff();

@@ -84,6 +84,10 @@ class Application : public QObject {
     void Start(std::unique_ptr<AboutBox> splash);
     // Releases the pads' channels, stops the audio engine and closes both MIDI ports.
     void Shutdown();
+    // Exit without the close checks, for a termination signal: every sound ends, the takes not
+    // saved yet (the one being recorded closed whole) stay for the next start to recover, and
+    // the shutdown follows. The table's unsaved changes are lost, as the signal demands.
+    void QuietExit();
 
     Context& context() { return context_; }
     ProgramEvents& events() { return events_; }

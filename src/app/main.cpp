@@ -1,6 +1,7 @@
 #include "about/about_box.h"
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/termination_signals.h"
 #include "components/audio/devices/alsa_silence.h"
 #include "components/widgets/dark_theme.h"
 
@@ -15,6 +16,13 @@ int main(int argc, char** argv) {
     qputenv("JACK_NO_START_SERVER", "1");
     oq::SilenceAlsaLibErrors();
     QApplication app(argc, argv);
+    // From here on a session logging out, a shutdown or kill is a quiet Exit, which closes the
+    // program's clients of the sound servers: a JACK server would otherwise wait for each dead
+    // one, and every program that connects meanwhile with it.
+    oq::TerminationSignals termination;
+    // Every event loop ends, a dialog's too; the program ends quietly below.
+    QObject::connect(&termination, &oq::TerminationSignals::terminationRequested, &app,
+                     [] { QCoreApplication::exit(0); });
     QApplication::setApplicationName(QStringLiteral("Orvelle Quindara"));
     QApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
     // Ties the windows to the menu entry (the Wayland app id, the task bar's icon).
@@ -26,5 +34,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<oq::AboutBox> splash = oq::Application::ShowSplash(&sinceStart);
     oq::Application program(oq::Backends::Real());
     program.Start(std::move(splash));
-    return QApplication::exec();
+    // A signal during start-up has ended its event loops already.
+    const int exitCode = termination.arrived() != 0 ? 0 : QApplication::exec();
+    if (termination.arrived() != 0) program.QuietExit();
+    return exitCode;
 }

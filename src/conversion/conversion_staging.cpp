@@ -30,7 +30,8 @@ bool CopyWhole(const QString& from, const QString& to) {
 }  // namespace
 
 QString ConvertStaged(ConversionKind kind, const QString& source, const QString& destination,
-                      const QString& keywords, const ConversionProgress& progress) {
+                      const QString& keywords, const ConversionProgress& progress,
+                      ConversionRates* rates) {
     QTemporaryDir staging;  // private to this user (0700) and removed with all it holds
     if (!staging.isValid()) return kConversionDestinationError;
     const QString stagedSource = staging.filePath(MakeSafeFileName(QFileInfo(source).fileName()));
@@ -39,7 +40,7 @@ QString ConvertStaged(ConversionKind kind, const QString& source, const QString&
     if (stagedDestination == stagedSource) stagedDestination += QStringLiteral(".out");
     if (!QFile::copy(source, stagedSource)) return kConversionSourceError;
     const QString result = (kind == ConversionKind::WaveToMp3 ? EncodeMp3 : DecodeMp3)(
-                               stagedSource, stagedDestination, keywords, progress)
+                               stagedSource, stagedDestination, keywords, progress, rates)
                                .trimmed();
     if (result != kConversionSuccess) return result;
     if (progress && !progress(100)) return kConversionCancelled;

@@ -41,6 +41,11 @@ QString WithoutExtension(const QString& path) {
     return path.left(std::max(0, int(path.size()) - 4));
 }
 
+struct ConversionOutcome {
+    QString result;
+    ConversionRates rates;
+};
+
 }  // namespace
 
 frmAudioConversion::frmAudioConversion(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent)
@@ -228,10 +233,37 @@ void frmAudioConversion::BuildLayout() {
 }
 
 bool frmAudioConversion::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving a control for its frame or the background enters nothing, so the hint goes here
+    // and the dialog's own status shows again.
     if (event->type() == QEvent::Enter && hints_.contains(watched)) {
-        InfoStatusBar->showMessage(hints_.value(watched));
+        ShowHint(hints_.value(watched));
+    } else if (event->type() == QEvent::Leave && hints_.contains(watched)) {
+        ShowHint(QString());
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmAudioConversion::ShowHint(const QString& text) {
+    InfoStatusBar->showMessage(text.isEmpty() ? status_ : text);
+}
+
+void frmAudioConversion::ShowStatus(const QString& text) {
+    status_ = text;
+    InfoStatusBar->showMessage(text);
+}
+
+void frmAudioConversion::reject() {
+    if (working_) {
+        const MessagePrompt question{kProgramTitle,
+                                     tr("The file is still being converted. Stop the conversion "
+                                        "and close the window?"),
+                                     PromptIcon::Question,
+                                     {PromptButton::Yes, PromptButton::No},
+                                     PromptButton::No};
+        if (prompts_.message(question) != PromptButton::Yes) return;
+        if (working_) cmdCancel_Click();  // it may have finished while the question was open
+    }
+    QDialog::reject();
 }
 
 void frmAudioConversion::SetDirection(int direction) {
@@ -296,42 +328,55 @@ void frmAudioConversion::Convert(const QString& source, const QString& destinati
         ConversionDirection != 0 ? ConversionKind::WaveToMp3 : ConversionKind::Mp3ToWave;
     const QString keywords = Keywords();
     SetWorking(true);
-    InfoStatusBar->showMessage(tr("Converting audio file. Please wait..."));
-    job_ = jobs_.run<QString>(
+    ShowStatus(tr("Converting audio file. Please wait..."));
+    job_ = jobs_.run<ConversionOutcome>(
         this,
         [kind, source, destination, keywords](JobControl& control) {
-            return ConvertStaged(kind, source, destination, keywords, [&control](int percent) {
+            ConversionOutcome outcome;
+            const auto progress = [&control](int percent) {
                 control.reportProgress(percent);
                 return !control.isCanceled();
-            });
+            };
+            outcome.result =
+                ConvertStaged(kind, source, destination, keywords, progress, &outcome.rates);
+            return outcome;
         },
-        JobCallbacks<QString>{[this](QString result) { Report(result); },
-                              [this](const QString& error) { Report(error); },
-                              [this](int percent) { progressConversion->setValue(percent); }});
+        JobCallbacks<ConversionOutcome>{
+            [this](ConversionOutcome outcome) { Report(outcome.result, outcome.rates); },
+            [this](const QString& error) { Report(error); },
+            [this](int percent) { progressConversion->setValue(percent); }});
 }
 
 void frmAudioConversion::cmdCancel_Click() {
     job_.cancel();
     job_ = Job();
     SetWorking(false);
-    InfoStatusBar->clearMessage();
+    ShowStatus(QString());
     emit conversionFinished();
 }
 
-void frmAudioConversion::Report(const QString& result) {
+void frmAudioConversion::Report(const QString& result, const ConversionRates& rates) {
     SetWorking(false);
     if (result == kConversionSuccess) {
         prompts_.message(Notice(tr("File converted succesfully"), PromptIcon::Information));
-        InfoStatusBar->showMessage(tr("New file created succesfully."));
+        QString status = tr("New file created succesfully.");
+        if (rates.written != rates.source) {
+            status += QLatin1Char(' ') +
+                      tr("Resampled from %1 Hz to %2 Hz, since an mp3 cannot hold %1 Hz.")
+                          .arg(rates.source)
+                          .arg(rates.written);
+        }
+        ShowStatus(status);
     } else {
         prompts_.message(
             Notice(tr("Could not convert the file. Error code=") + result, PromptIcon::Critical));
-        InfoStatusBar->showMessage(tr("Problem creating new file."));
+        ShowStatus(tr("Problem creating new file."));
     }
     emit conversionFinished();
 }
 
 void frmAudioConversion::SetWorking(bool working) {
+    working_ = working;
     for (QWidget* widget : lockedWhileWorking_) widget->setEnabled(!working);
     progressConversion->setVisible(working);
     progressConversion->setValue(0);

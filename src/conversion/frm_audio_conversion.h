@@ -46,6 +46,10 @@ class frmAudioConversion : public QDialog {
     // A conversion came to its end (success, failure or cancel) and the dialog is usable again.
     void conversionFinished();
 
+  public slots:
+    // The close box, Escape and Exit: while a conversion runs, asks whether to stop it first.
+    void reject() override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,11 +62,13 @@ class frmAudioConversion : public QDialog {
     void cmdConvert_Click();
     void cmdCancel_Click();
     void Convert(const QString& source, const QString& destination);
-    void Report(const QString& result);
+    void Report(const QString& result, const ConversionRates& rates = {});
     void SetWorking(bool working);
     QRadioButton* Option(const QString& caption, const QString& hint, const QString& keyword,
                          QString* target);
     void Hint(QWidget* control, const QString& text);
+    void ShowHint(const QString& text);
+    void ShowStatus(const QString& text);
 
     Prompts& prompts_;
     BackgroundJobs& jobs_;
@@ -72,6 +78,9 @@ class frmAudioConversion : public QDialog {
     QGroupBox* frameSelectWaveParameters_ = nullptr;
     QLabel* direction_ = nullptr;
     QList<QWidget*> lockedWhileWorking_;
+    bool working_ = false;
+    // What the status bar shows between hints: the conversion under way or how the last one ended.
+    QString status_;
 
     int ConversionDirection = 1;  // 1 wave to mp3, 0 mp3 to wave
     QString WaveChannelMode;

@@ -1,5 +1,6 @@
 #include "engine/global_midi_commands.h"
 
+#include "base/pads.h"
 #include "base/text_values.h"
 #include "engine/gm_names.h"
 #include "engine/note_slots.h"
@@ -41,7 +42,8 @@ QString GlobalMidiCommands::TransposeInfoText() const {
 // A note stepping past either end comes in at the other, so a step up and a step down cancel.
 // Only a slot that sends MIDI gets a new description; a wave pad keeps naming its file.
 void GlobalMidiCommands::TransposeAll(int step) {
-    for (NoteSlot& slot : context_.NoteSlots) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        NoteSlot& slot = context_.NoteSlots[i];
         int note = LenientNumber(slot.MidiNoteNumber) + step;
         if (note < 0) note = 127;
         if (note > 127) note = 0;
@@ -49,6 +51,7 @@ void GlobalMidiCommands::TransposeAll(int step) {
         if (slot.NoteFunction == QLatin1String("0")) {
             SetField(slot.Description, names_.GetMidiInfoText(note, slot));
         }
+        emit events_.slotChanged(i);  // an open note picker steps on from the new note
     }
     context_.GlobalTranspose += step;
     emit events_.transposeChanged(context_.GlobalTranspose);
@@ -61,18 +64,20 @@ GlobalMidiCommands::Shown GlobalMidiCommands::Show(Shown shown) {
 }
 
 void GlobalMidiCommands::ChangeAllVelocities(int step) {
-    for (NoteSlot& slot : context_.NoteSlots) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        NoteSlot& slot = context_.NoteSlots[i];
         const int velocity = std::clamp(LenientNumber(slot.MidiVelocity) + step, 0, 127);
-        SetField(slot.MidiVelocity, NumberText(velocity));
+        if (SetField(slot.MidiVelocity, NumberText(velocity))) emit events_.slotChanged(i);
     }
 }
 
 // Only a real change marks the arrangement as needing a save: velocities already at the end
 // of their range stay as they are.
-void GlobalMidiCommands::SetField(QString& field, const QString& value) {
-    if (field == value) return;
+bool GlobalMidiCommands::SetField(QString& field, const QString& value) {
+    if (field == value) return false;
     field = value;
     context_.FileChanged = true;
+    return true;
 }
 
 QStringList GlobalMidiCommands::PadLabels(QString NoteSlot::*field) const {

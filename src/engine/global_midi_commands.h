@@ -37,7 +37,7 @@ class GlobalMidiCommands {
   private:
     void TransposeAll(int step);
     void ChangeAllVelocities(int step);
-    void SetField(QString& field, const QString& value);
+    bool SetField(QString& field, const QString& value);  // true when the value changed
     QStringList PadLabels(QString NoteSlot::*field) const;
     Shown Show(Shown shown);
 

@@ -166,6 +166,9 @@ void PadControls::KeyClicked(int note) {
     if (!IsPad(note)) return;
     context_.CurrentSlot = note;
     emit events_.notePickerRequested(note);
+    // The picker edits the slot straight in the table and has no OK: a click is where its edits
+    // begin, so the arrangement counts as changed from here, whatever the picker then does.
+    context_.FileChanged = true;
     NoteSlot& slot = context_.NoteSlots[note];
     if (slot.NoteFunction == QLatin1String("0")) {
         SetField(slot.Description,

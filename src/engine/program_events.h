@@ -44,6 +44,9 @@ class ProgramEvents : public QObject {
     void playProgress(double percent);
     // A take is being copied into the player's wave file: the recorder's controls rest meanwhile.
     void takeBeingSaved(bool saving);
+    // Which edit commands act now: those that only move the view or the selection, and those
+    // that change the take (with undo and redo). Both only on a take shown in edit mode.
+    void editCommandsEnabled(bool viewCommands, bool waveCommands);
 
     // The metronome started or stopped (the switch and the menu's check mark follow), and its
     // indicator lit by a beat or dark again.

@@ -75,6 +75,37 @@ frmSelectMidiNote::frmSelectMidiNote(Context& context, const GmNames& names,
     Load();
 }
 
+// Another command changed the slot (a transpose, New, Open, the global instrument change): the
+// controls show its values again, so that the next step goes on from them. Nothing is written
+// back and nothing sounds.
+void frmSelectMidiNote::ShowSlot() {
+    const NoteSlot& slot = editor_.slot();
+    auto show = [](auto* control, const QString& field) {
+        const QSignalBlocker quiet(control);
+        control->setValue(LenientNumber(field));
+        return control->value();
+    };
+    const int note = show(spinMidiNoteValue, slot.MidiNoteNumber);
+    editor_.setChosenNote(note);
+    notePosition_ = TranslateIntoNotePosition(note);
+    PlaceNoteAndSign(notePosition_, note);
+    DisplayNoteOrDrumName();
+    ShowListChoice(listMidiDrums, lblMidiDrum, note);
+    ShowListChoice(listMidiInstruments, lblMidiInstrument, LenientNumber(slot.MidiPatch));
+    ShowChannel(show(spinMidiChannel, slot.MidiChannel));
+    lblMidiBank->setText(BlankAndNumber(show(spinMidiBank, slot.MidiBank)));
+    lblMidiVelocity->setText(BlankAndNumber(show(spinMidiVelocity, slot.MidiVelocity)));
+    lblMidiPan->setText(BlankAndNumber(show(knobMidiPan, slot.MidiPan)));
+}
+
+void frmSelectMidiNote::ShowListChoice(QListWidget* list, QLabel* label, int position) {
+    if (SelectListPosition(list, position)) {
+        label->setText(list->currentItem()->text());
+    } else {
+        label->clear();
+    }
+}
+
 void frmSelectMidiNote::BuildControls() {
     picCanvas = new StaffCanvas(this);
     spinMidiNoteValue = new ArrowSpinner(QStringLiteral("spinMidiNoteValue"),
@@ -216,6 +247,10 @@ void frmSelectMidiNote::Connect() {
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { Browse(-1); });
     connect(cmdDefault, &QPushButton::clicked, this, &frmSelectMidiNote::cmdDefault_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmSelectMidiNote::cmdClose_Click);
+    connect(&events_, &ProgramEvents::tableReplaced, this, &frmSelectMidiNote::ShowSlot);
+    connect(&events_, &ProgramEvents::slotChanged, this, [this](int note) {
+        if (note == editor_.currentSlot() && !editor_.announcing()) ShowSlot();
+    });
     // Escape closes from anywhere in the dialog, before any control sees the key, and leaves the
     // marker on its key.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -359,6 +394,10 @@ void frmSelectMidiNote::listMidiInstruments_DblClick() {
 
 void frmSelectMidiNote::spinMidiChannel_Change(int value) {
     editor_.SetChannel(value);
+    ShowChannel(value);
+}
+
+void frmSelectMidiNote::ShowChannel(int value) {
     lblMidiChannel->setText(BlankAndNumber(value + 1));
     PositionMidiLists(value);
     const QSignalBlocker quiet(switchSelectInstrument_Percussion);

@@ -27,6 +27,8 @@ class frmSelectMidiNote : public QDialog {
 
     // Sets every control from the slot now current (first opening, Default, Next, Previous).
     void Load();
+    // Shows the slot's values as they now stand in the table, without storing or sounding them.
+    void ShowSlot();
 
     NoteSlotEditor& editor() { return editor_; }
     // The staff position of the chosen note.
@@ -67,6 +69,8 @@ class frmSelectMidiNote : public QDialog {
     void Connect();
 
     void PositionMidiLists(int channel);
+    void ShowChannel(int channel);  // its label, the lists' places and the percussion switch
+    static void ShowListChoice(QListWidget* list, QLabel* label, int position);
     void DisplayNoteOrDrumName();
     void PlaceNoteAndSign(float y, int note);
 

@@ -14,7 +14,10 @@ bool MidiPatchGlobalChange(Context& context, const GmNames& names, ProgramEvents
     const QString text = u' ' + NumberText(patch);
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         NoteSlot& slot = context.NoteSlots[note];
-        if (LenientNumber(slot.MidiPatch) != patch) context.SlotsEdited = true;
+        if (LenientNumber(slot.MidiPatch) != patch) {
+            context.SlotsEdited = true;
+            context.FileChanged = true;
+        }
         slot.MidiPatch = text;
     }
     for (int note = kFirstPad; note <= kLastPad; ++note) {

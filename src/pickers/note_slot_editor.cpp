@@ -8,6 +8,8 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace oq {
@@ -50,7 +52,7 @@ NoteSlot& NoteSlotEditor::EditedSlot() {
 void NoteSlotEditor::Write(QString NoteSlot::*field, const QString& text) {
     QString& stored = EditedSlot().*field;
     if (LenientNumber(stored) != LenientNumber(text)) {
-        context_.SlotsEdited = true;
+        MarkEdited();
         // The scrub note's note-off must go to the note and channel its note-on went to.
         const bool addressed =
             field == &NoteSlot::MidiNoteNumber || field == &NoteSlot::MidiChannel;
@@ -58,6 +60,17 @@ void NoteSlotEditor::Write(QString NoteSlot::*field, const QString& text) {
     }
     if (stored == text) return;
     stored = text;
+    Announce();
+}
+
+// A new value is unsaved work: Save, New, Open and Exit ask about it.
+void NoteSlotEditor::MarkEdited() {
+    context_.SlotsEdited = true;
+    context_.FileChanged = true;
+}
+
+void NoteSlotEditor::Announce() {
+    const QScopedValueRollback announcing(announcing_, true);
     emit events_.slotChanged(currentSlot());
 }
 
@@ -92,7 +105,7 @@ void NoteSlotEditor::RefreshDescription() {
     const QString description = names_.GetMidiInfoText(chosenNote_, edited);
     if (edited.Description == description) return;
     edited.Description = description;
-    emit events_.slotChanged(currentSlot());
+    Announce();
 }
 
 void NoteSlotEditor::StartAudition() {
@@ -128,8 +141,8 @@ void NoteSlotEditor::ResetToDefault() {
     if (scrubSounding()) FinishScrub();
     const NoteSlot before = slot();
     SetDefaultMidiNote(context_, currentSlot(), names_);
-    if (!(slot() == before)) context_.SlotsEdited = true;
-    emit events_.slotChanged(currentSlot());  // the pad's switch goes back to MIDI
+    if (!(slot() == before)) MarkEdited();
+    Announce();  // the pad's switch goes back to MIDI
 }
 
 }  // namespace oq

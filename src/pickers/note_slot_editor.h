@@ -13,8 +13,8 @@ struct Context;
 struct NoteSlot;
 
 // What the note picker does to the slot it edits, CurrentSlot: each write goes straight into the
-// table, and a write that changes a value marks SlotsEdited. Notes it sounds go through the
-// dispatcher as if the slot's key had been played.
+// table, and a write that changes a value marks SlotsEdited and FileChanged. Notes it sounds go
+// through the dispatcher as if the slot's key had been played.
 class NoteSlotEditor : public QObject {
     Q_OBJECT
   public:
@@ -58,9 +58,15 @@ class NoteSlotEditor : public QObject {
     // Default: the slot back to the defaults, and its pad to MIDI.
     void ResetToDefault();
 
+    // True while the editor tells the views about its own change: the picker that made it
+    // already shows it.
+    bool announcing() const { return announcing_; }
+
   private:
     NoteSlot& EditedSlot();
     void Write(QString NoteSlot::*field, const QString& text);
+    void MarkEdited();
+    void Announce();
 
     Context& context_;
     const GmNames& names_;
@@ -69,6 +75,7 @@ class NoteSlotEditor : public QObject {
     int chosenNote_ = 0;
     QTimer scrubTimer_;
     int scrubSlot_ = -1;
+    bool announcing_ = false;
 };
 
 }  // namespace oq

@@ -61,12 +61,16 @@ std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
         {"ShowAll", QT_TRANSLATE_NOOP("oq::EditCommands", "Show All"), false,
          edit(&TakeEditor::ShowAll)},
     };
-    // While a take loads the editor still holds the one before: nothing may edit that.
+    const QStringList viewOnly{"Copy",    "SelectAll", "Deselect", "ZoomIn",
+                               "ZoomOut", "PanLeft",   "PanRight"};
+    // Only the take shown in edit mode is edited, and never while a take loads: the editor
+    // still holds the one before.
     for (EditCommand& command : commands) {
         command.caption =
             QCoreApplication::translate("oq::EditCommands", command.caption.toUtf8().constData());
-        command.run = [&editor, run = std::move(command.run)] {
-            if (!editor.loading()) run();
+        command.changesWave = !viewOnly.contains(command.name);
+        command.run = [&editor, run = std::move(command.run), wave = command.changesWave] {
+            if (editor.allows(wave)) run();
         };
     }
     return commands;

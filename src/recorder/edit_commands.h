@@ -19,6 +19,9 @@ struct EditCommand {
     QString caption;
     bool inMenu;
     std::function<void()> run;
+    // False for the commands that only move the view or the selection (or copy it), which may
+    // act while the take plays.
+    bool changesWave = true;
 
     QString buttonName() const;
     QString menuName() const { return QStringLiteral("mnu") + name; }

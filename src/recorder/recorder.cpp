@@ -36,6 +36,7 @@ Recorder::Recorder(Context& context, ProgramEvents& events, Prompts& prompts, Ta
     });
     hiResTimer_.setInterval(kTimeDisplayMs);
     connect(&hiResTimer_, &PreciseTimer::tick, this, &Recorder::ShowTime);
+    connect(&events_, &ProgramEvents::takeBeingSaved, this, &Recorder::UpdateEditCommands);
 }
 
 Recorder::~Recorder() {
@@ -62,16 +63,26 @@ void Recorder::SelectTake(int take) {
     if (take < 0 || take >= TakeStore::kTakes) return;
     recordingIndex_ = take;
     SetEditMode(IsRecorded(take));
-    if (IsRecorded(take)) editor_->Load(CurrentTakeFile());
+    if (IsRecorded(take)) {
+        editor_->Load(CurrentTakeFile());
+    } else {
+        editor_->Close();  // no key may edit a take that is not shown
+    }
     ShowAudioEditMenu(IsRecorded(take));
     emit events_.takeSelected(take);  // AlignPointers
     UpdateRecordingControls();
 }
 
 void Recorder::Record() {
-    if (context_.Recording || IsRecorded(recordingIndex_) || context_.Playing) return;
-    // A save of a trashed take must not land on the new recording.
+    if (RefusedWhileBusy(tr("Already recording: Stop ends the take."),
+                         tr("Stop the playback before recording."))) {
+        return;
+    }
+    if (IsRecorded(recordingIndex_)) return;
+    // A save of a trashed take must not land on the new recording, and nothing may edit the
+    // take that was shown before.
     editor_->WaitForPendingSave();
+    editor_->Close();
     // A device of its own for each take: the format may differ from the last one.
     waveIn_.reset();
     AudioInputDevice* device = nullptr;
@@ -92,6 +103,7 @@ void Recorder::Record() {
     }
     context_.Recording = true;
     emit events_.recordingChanged(true);
+    SetEditMode(false);
     SetPlayEnabled(false);
     emit events_.recordedTimeShown(TimeText(0));
     timerRecording_.start();
@@ -126,6 +138,7 @@ void Recorder::Stop() {
         editor_->StopPlaying();
         emit events_.playingChanged(false);
         UpdateRecordingControls();
+        UpdateEditCommands();
     }
 }
 
@@ -141,7 +154,8 @@ void Recorder::StoppedByItself(const QString& reason) {
 }
 
 void Recorder::Play() {
-    if (context_.Recording || context_.Playing) return;
+    // A take being copied out is deleted when the copy is whole.
+    if (context_.Recording || context_.Playing || takeExport_->copying()) return;
     if (!IsRecorded(recordingIndex_)) {
         prompts_.message(MessagePrompt{tr("No file to play"),
                                        tr("Please record a new wave file..."),
@@ -153,6 +167,7 @@ void Recorder::Play() {
     if (!editor_->Play()) return;
     context_.Playing = true;
     emit events_.playingChanged(true);
+    UpdateEditCommands();
     recordEnabled_ = false;
     emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
 }
@@ -163,11 +178,15 @@ void Recorder::FollowPlayback(double percent) {
         context_.Playing = false;
         emit events_.playingChanged(false);
         UpdateRecordingControls();
+        UpdateEditCommands();
     }
 }
 
 void Recorder::Trash() {
-    if (context_.Recording || context_.Playing) return;
+    if (RefusedWhileBusy(tr("Stop the recording before trashing it."),
+                         tr("Stop the playback before trashing the take."))) {
+        return;
+    }
     if (IsRecorded(recordingIndex_)) {
         const MessagePrompt question{kProgramTitle,
                                      tr("Are you sure you want to trash this recording?"),
@@ -180,6 +199,7 @@ void Recorder::Trash() {
     MarkTake(recordingIndex_, false);
     context_.RecordingUnsaved[static_cast<std::size_t>(recordingIndex_)] = false;
     UpdateRecordingControls();
+    editor_->Close();
     SetEditMode(false);
 }
 
@@ -187,9 +207,24 @@ void Recorder::SaveWaveFile() {
     takeExport_->SaveWaveFile();
 }
 
+// Record and Trash wait while a take records or plays; the status bar says why.
+bool Recorder::RefusedWhileBusy(const QString& whileRecording, const QString& whilePlaying) {
+    if (!context_.Recording && !context_.Playing) return false;
+    emit events_.statusText(context_.Recording ? whileRecording : whilePlaying);
+    return true;
+}
+
 void Recorder::SetEditMode(bool edit) {
     editMode_ = edit;
     emit events_.editModeChanged(edit);
+    UpdateEditCommands();
+}
+
+void Recorder::UpdateEditCommands() {
+    const bool shown = editMode_ && !context_.Recording && !takeExport_->copying();
+    const bool edit = shown && !context_.Playing;
+    editor_->AllowCommands(shown, edit);
+    emit events_.editCommandsEnabled(shown, edit);
 }
 
 void Recorder::ShowAudioEditMenu(bool shown) {

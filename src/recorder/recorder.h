@@ -65,7 +65,9 @@ class Recorder : public QObject {
   private:
     void EndRecording();
     void StoppedByItself(const QString& reason);
+    bool RefusedWhileBusy(const QString& whileRecording, const QString& whilePlaying);
     void SetEditMode(bool edit);
+    void UpdateEditCommands();
     void ShowAudioEditMenu(bool shown);
     void UpdateRecordingControls();
     void SetPlayEnabled(bool enabled);

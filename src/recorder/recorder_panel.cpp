@@ -222,6 +222,10 @@ QWidget* RecorderPanel::BuildEditPage(ProgramEvents& events) {
         button->setToolTip(command.caption);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, command.run);
+        connect(&events, &ProgramEvents::editCommandsEnabled, button,
+                [button, wave = command.changesWave](bool view, bool edit) {
+                    button->setEnabled(wave ? edit : view);
+                });
         grid->addWidget(button, at / 9, at % 9);
         ++at;
     }

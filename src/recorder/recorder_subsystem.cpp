@@ -33,17 +33,25 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const Re
     for (const EditCommand& command : EditCommands(recorder.editor(), program.events, &window)) {
         if (!command.inMenu) continue;
         if (auto* item = menu.editAudio->findChild<QAction*>(command.menuName())) {
-            item->setEnabled(true);
             connect(item, &QAction::triggered, this, command.run);
+            connect(&program.events, &ProgramEvents::editCommandsEnabled, item,
+                    [item, wave = command.changesWave](bool view, bool edit) {
+                        item->setEnabled(wave ? edit : view);
+                    });
         }
     }
     if (auto* undo = menu.editAudio->findChild<QAction*>(QStringLiteral("mnuUndo")))
         undo->setShortcut(QKeySequence::Undo);
-    // Redo has no item of its own in the menu, only its keys.
+    // Redo has no item of its own in the menu, only its keys, which act when Undo's would.
     auto* redo = new QAction(tr("Redo"), panel_);
     redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     redo->setShortcutContext(Qt::WindowShortcut);
-    connect(redo, &QAction::triggered, this, [&recorder] { recorder.editor().Redo(); });
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, this, [&editor = recorder.editor()] {
+        if (editor.allows(true)) editor.Redo();
+    });
+    connect(&program.events, &ProgramEvents::editCommandsEnabled, redo,
+            [redo](bool, bool edit) { redo->setEnabled(edit); });
     panel_->addAction(redo);
     connect(&program.events, &ProgramEvents::playOrStopRequested, this,
             [&recorder, &context = program.context] {
@@ -84,6 +92,12 @@ void RecorderSubsystem::OpenTakeFolder() {
         startupNotice_ = tr("Recordings left from a run that ended unexpectedly were kept in:\n%1")
                              .arg(QDir::toNativeSeparators(recovered));
     }
+}
+
+void RecorderSubsystem::KeepUnsavedTakes() {
+    recorder_->Stop();
+    recorder_->editor().WaitForPendingSave();
+    takes_->LeaveForRecovery(program_.context.RecordingUnsaved);
 }
 
 bool RecorderSubsystem::eventFilter(QObject* watched, QEvent* event) {

@@ -36,6 +36,9 @@ class RecorderSubsystem : public QObject {
     Recorder& recorder() { return *recorder_; }
     RecorderPanel& panel() { return *panel_; }
     TakeStore& takes() { return *takes_; }
+    // For an end without the close checks (a termination signal): the take being recorded is
+    // closed whole, and the takes not saved yet are left where the next start recovers them.
+    void KeepUnsavedTakes();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace oq {
 
 ViewInfo DescribeView(const WaveDocument& document, const QLocale& locale) {
@@ -56,6 +58,18 @@ void TakeEditor::Load(const QString& path) {
     };
     jobs_.run<LoadedWave>(
         this, [path](JobControl&) { return LoadWave(path); }, std::move(callbacks));
+}
+
+void TakeEditor::Close() {
+    ++loadCount_;
+    if (std::exchange(loading_, false)) emit events_.busy(false);
+    path_.clear();
+    document_.setWave({nullptr, document_.sampleRate(), document_.channelCount()});
+}
+
+void TakeEditor::AllowCommands(bool view, bool edit) {
+    viewAllowed_ = view;
+    editAllowed_ = edit;
 }
 
 void TakeEditor::Loaded(const LoadedWave& loaded) {

@@ -48,6 +48,15 @@ class TakeEditor : public QObject {
     // Blocks until the take file holds the last edit.
     void WaitForPendingSave();
     bool savePending() const { return saver_.pending(); }
+    // Drops the take, its history and a load under way: nothing is left to edit, undo, redo or
+    // save. The clipboard stays.
+    void Close();
+    // What the edit commands may do: the recorder allows them on the take shown in edit mode
+    // only, and nothing that changes the wave while it plays, records or is copied out.
+    void AllowCommands(bool view, bool edit);
+    bool allows(bool changesWave) const {
+        return !loading_ && (changesWave ? editAllowed_ : viewAllowed_);
+    }
 
     // The edit commands; each re-saves the take when it changed the wave.
     void Undo();
@@ -83,6 +92,8 @@ class TakeEditor : public QObject {
     std::unique_ptr<WavePlayer> player_;
     QString path_;
     bool loading_ = false;
+    bool viewAllowed_ = false;
+    bool editAllowed_ = false;
     int loadCount_ = 0;  // a load that a later one overtook is dropped
 };
 

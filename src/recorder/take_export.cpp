@@ -74,10 +74,11 @@ void TakeExport::SaveWaveFile() {
     // The take file must hold the last edit before it is copied.
     recorder_.editor().WaitForPendingSave();
     take_ = recorder_.RecordingIndex();
+    const QString source = recorder_.CurrentTakeFile();
+    claim_ = WriterClaim(source);
     copying_ = true;
     emit events_.takeBeingSaved(true);
     emit events_.busy(true);
-    const QString source = recorder_.CurrentTakeFile();
     JobCallbacks<QString> callbacks;
     callbacks.done = [this, destination](const QString& error) { Copied(destination, error); };
     callbacks.failed = callbacks.done;
@@ -119,6 +120,7 @@ QString TakeExport::AskDestination() {
 
 void TakeExport::Copied(const QString& destination, const QString& error) {
     copying_ = false;
+    claim_.release();
     emit events_.busy(false);
     emit events_.takeBeingSaved(false);
     if (!error.isEmpty()) {

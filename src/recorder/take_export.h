@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/writer_claims.h"
 #include "components/worker/background_jobs.h"
 
 #include <QObject>
@@ -44,6 +45,8 @@ class TakeExport : public QObject {
     QString initialFolder_;
     int take_ = 0;
     bool copying_ = false;
+    // The take's file is read and then deleted: no edit may be saved into it meanwhile.
+    WriterClaim claim_;
     BackgroundJobs jobs_{1};
 };
 

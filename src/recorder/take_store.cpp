@@ -95,4 +95,11 @@ void TakeStore::CleanUpTempWaves() {
     for (int take = 0; take < kTakes; ++take) QFile::remove(TakeFile(take));
 }
 
+void TakeStore::LeaveForRecovery(const std::array<bool, kTakes>& keep) {
+    for (int take = 0; take < kTakes; ++take) {
+        if (!keep[static_cast<std::size_t>(take)]) QFile::remove(TakeFile(take));
+    }
+    lock_.reset();
+}
+
 }  // namespace oq

@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace oq {
@@ -34,6 +35,9 @@ class TakeStore {
     QString RecoverLeftovers();
     // Deletes the eight take files of this folder.
     void CleanUpTempWaves();
+    // For an end without the close checks: the takes marked in `keep` stay where the next start
+    // recovers them, the other take files are deleted, and the folder is let go.
+    void LeaveForRecovery(const std::array<bool, kTakes>& keep);
 
     QString folder() const { return folder_; }
     QString TakeFile(int take) const;

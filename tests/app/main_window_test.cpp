@@ -265,8 +265,9 @@ TEST_F(MainWindowTest, HelpAboutStaysUntilOk) {
 TEST_F(MainWindowTest, EveryMenuEntryIsAnsweredAndMidiSetupCancelledKeepsThePorts) {
     QStringList disabled;
     for (const QAction* action : window->findChildren<QAction*>()) {
+        // Edit Audio's items wait for a recorded take (tests/recorder).
         if (action->objectName().startsWith("mnu") && !action->isSeparator() && !action->menu() &&
-            !action->isEnabled()) {
+            !action->isEnabled() && action->parent() != window->mnuEditAudio) {
             disabled << action->objectName();
         }
     }

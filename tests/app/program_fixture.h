@@ -44,8 +44,10 @@ struct ProgramTest : ::testing::Test {
         backends.prompts.reset(prompts);
         backends.midiIn.reset(midiIn);
         backends.midiOut.reset(midiOut);
-        backends.instrumentList = QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt");
-        backends.drumList = QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt");
+        const QString data =  // or the copy as_nobody.sh makes
+            qEnvironmentVariable("OQ_SOURCE_DATA_DIR", QStringLiteral(OQ_SOURCE_DATA_DIR));
+        backends.instrumentList = data + "/genmidi.txt";
+        backends.drumList = data + "/genmididrums.txt";
         backends.splashMilliseconds = 1;
         program = std::make_unique<Application>(std::move(backends));
         QObject::connect(&dialogCanceller, &QTimer::timeout, [this] {

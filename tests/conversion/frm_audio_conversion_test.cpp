@@ -104,4 +104,31 @@ TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {
     EXPECT_EQ(StagingFolders(), stagingBefore);
 }
 
+// The close box asks while converting; a 96 kHz wave is said to be resampled, and that outcome
+// shows again when the mouse leaves a control (and its hint) for the frame.
+TEST_F(AudioConversionTest, CloseBoxAsksWhileConvertingAndHintsGiveWayOnLeave) {
+    dialog_->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    prompts_.chooseFileNext(dir_.filePath("high.wav"));
+    WriteTestWave(dir_.filePath("high.wav"), 96000, 2, 96000,
+                  [](long f, int) { return 0.3f * std::sin(f * 0.05f); });
+    dialog_->cmdSource->click();
+    QSignalSpy finished(dialog_.get(), &frmAudioConversion::conversionFinished);
+    dialog_->cmdConvert->click();
+    prompts_.answerNext(PromptButton::No);
+    dialog_->close();
+    ASSERT_EQ(prompts_.shownMessages.size(), 1);
+    EXPECT_TRUE(dialog_->isVisible());
+    ASSERT_TRUE(finished.wait(20000));
+    const QString outcome =
+        "New file created succesfully. Resampled from 96000 Hz to 48000 Hz, "
+        "since an mp3 cannot hold 96000 Hz.";
+    EXPECT_EQ(dialog_->InfoStatusBar->currentMessage(), outcome);
+    QTest::mouseMove(dialog_->cmdSource);
+    EXPECT_TRUE(dialog_->InfoStatusBar->currentMessage().startsWith("Select file to be"));
+    QTest::mouseMove(dialog_->cmdSource->parentWidget(), QPoint(2, 2));
+    EXPECT_EQ(dialog_->InfoStatusBar->currentMessage(), outcome);
+}
+
 }  // namespace

@@ -86,21 +86,45 @@ TEST_F(Mp3ConverterTest, ChannelKeywordsPickMixOrForce) {
     EXPECT_NEAR(LevelDb(mono, 0), mix, 1.0);
 }
 
-TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesAnd160IsConstant) {
-    const QString source = Path("noise.wav");
+// Low, Medium and High as the dialog asks: ever smaller files, each within 20 dB of the source.
+TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesThatStayCloseToTheSource) {
+    const QString source = Path("music.wav");
     WriteTestWave(source, kRate, 2, kFrames, [](long f, int c) {
-        return Tone(f * (c + 1), 0.3) + 0.2f * std::sin(f * 0.37f * (c + 3));
+        return Tone(f * (c + 1), 0.3) + 0.2f * std::sin(f * 0.23f * (c + 1));
     });
+    const ReadWave original = ReadTestWave(source);
     qint64 previous = std::numeric_limits<qint64>::max();
-    for (const char* level : {"iLevel0", "iLevel3", "iLevel6", "iLevel9"}) {
-        SCOPED_TRACE(level);
-        ASSERT_EQ(EncodeMp3(source, Path("l.mp3"), level), kConversionSuccess);
-        const qint64 size = QFileInfo(Path("l.mp3")).size();
-        EXPECT_LT(size, previous);
-        previous = size;
+    for (const QString level : {"iLevel0", "iLevel5", "iLevel9"}) {
+        SCOPED_TRACE(level.toStdString());
+        ASSERT_EQ(EncodeMp3(source, Path("l.mp3"), "if48 iBw160 " + level + " iOM_S"),
+                  kConversionSuccess);
+        EXPECT_LT(QFileInfo(Path("l.mp3")).size(), previous);
+        previous = QFileInfo(Path("l.mp3")).size();
+        ASSERT_EQ(DecodeMp3(Path("l.mp3"), Path("l.wav"), ""), kConversionSuccess);
+        const ReadWave back = ReadTestWave(Path("l.wav"));
+        ASSERT_EQ(back.samples.size(), original.samples.size());
+        double signal = 0, error = 0;
+        for (size_t i = 0; i < back.samples.size(); ++i) {
+            signal += original.samples[i] * original.samples[i];
+            error += std::pow(back.samples[i] - original.samples[i], 2);
+        }
+        EXPECT_GT(10 * std::log10(signal / error), 20.0);
     }
-    ASSERT_EQ(EncodeMp3(source, Path("c.mp3"), "iLevel9 iBw160"), kConversionSuccess);
-    EXPECT_NEAR(QFileInfo(Path("c.mp3")).size(), 160000 / 8 * 2, 160000 / 8 * 2 * 0.05);
+}
+
+TEST_F(Mp3ConverterTest, WavesAboveWhatAnMp3HoldsAreResampled) {
+    for (const auto& [rate, mp3Rate] : {std::pair(96000, 48000), std::pair(88200, 44100)}) {
+        SCOPED_TRACE(rate);
+        WriteTestWave(Path("hi.wav"), rate, 2, rate,
+                      [rate](long f, int) { return float(0.5 * std::sin(6283.2 * f / rate)); });
+        ASSERT_EQ(EncodeMp3(Path("hi.wav"), Path("hi.mp3"), "if48 iBw160 iLevel5 iOM_S"),
+                  kConversionSuccess);
+        ASSERT_EQ(DecodeMp3(Path("hi.mp3"), Path("back.wav"), ""), kConversionSuccess);
+        const ReadWave back = ReadTestWave(Path("back.wav"));
+        EXPECT_EQ(back.rate, mp3Rate);
+        EXPECT_NEAR(back.frames(), mp3Rate, kMp3Frame);
+        EXPECT_NEAR(LevelDb(back, 0), 20 * std::log10(0.5 / std::sqrt(2.0)), 1.0);
+    }
 }
 
 TEST_F(Mp3ConverterTest, FailuresNameTheReasonAndLeaveNothing) {

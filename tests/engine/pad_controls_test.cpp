@@ -105,19 +105,18 @@ TEST_F(PadControlsTest, PressingAHeldKeyAgainPlaysOnceAndReleaseRaisesEveryHeldK
     EXPECT_FALSE(context.FileChanged);
 }
 
-TEST_F(PadControlsTest, AClickNamesTheNoteTheSlotNowSendsAndOnlyThatIsSaved) {
+TEST_F(PadControlsTest, AClickNamesTheNoteTheSlotNowSendsAndAlwaysCountsAsAnEdit) {
     context.NoteSlots[64].MidiNoteNumber = "36";  // changed by the note picker
     context.NoteSlots[64].MidiPatch = "1";
     pads.KeyClicked(64);
     EXPECT_EQ(context.NoteSlots[64].Description, "MIDI Note C 36  Bright Acoustic Piano");
     EXPECT_EQ(shown, QStringList({"picker 64", "marker 64"}));
     EXPECT_TRUE(context.FileChanged);
-    // Clicking again, or clicking a wave pad, changes nothing to save.
+    // Clicking a wave pad too: the picker it opens writes straight into the table.
     context.FileChanged = false;
-    pads.KeyClicked(64);
     MakeWavePad(66, "0").Description = "Wave Sound /sounds/hit.wav";
     pads.KeyClicked(66);
     EXPECT_EQ(context.CurrentSlot, 66);
     EXPECT_EQ(context.NoteSlots[66].Description, "Wave Sound /sounds/hit.wav");
-    EXPECT_FALSE(context.FileChanged);
+    EXPECT_TRUE(context.FileChanged);
 }

@@ -261,4 +261,18 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     xdotool({"windowfocus", "--sync", box});
     xdotool({"key", "Return"});
     EXPECT_TRUE(WaitFor([&] { return windowNamed("^Orvelle Quindara$").isEmpty(); }));
+
+    // SIGTERM (a session logging out): all notes off, and the JACK clients closed before the end,
+    // so the server answers the next client at once. Killed, it left the server stalled 10-25 s.
+    mark = peer.received().size();
+    running.terminate();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(running.waitForFinished(10000));
+    EXPECT_LT(clock.elapsed(), 1000) << "it took that long to end";
+    EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(sentSince(mark), NoteOffSweeps(1));
+    clock.restart();
+    EXPECT_FALSE(run("jack_lsp", {}).contains("Orvelle Quindara")) << "its clients outlived it";
+    EXPECT_LT(clock.elapsed(), 1000) << "the server waited for dead clients";
 }

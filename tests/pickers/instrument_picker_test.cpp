@@ -69,7 +69,24 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     EXPECT_TRUE(pickers[0]->isVisible());
     EXPECT_EQ(pickers[0]->lblCurrentNoteDisplay->text(), "E 64 ");
     pickers[0]->spinMidiNoteValue->setValue(65);
-    EXPECT_EQ(program->context().NoteSlots[64].MidiNoteNumber, " 65");
+    const QString& note = program->context().NoteSlots[64].MidiNoteNumber;
+    EXPECT_EQ(note, " 65");
+
+    // The open picker's edits are asked about; it steps on from a file opened or a transpose.
+    QTemporaryDir dir;
+    prompts->chooseFileNext(dir.filePath("a.set"));
+    program->window().mnuSaveAs->trigger();
+    pickers[0]->spinMidiNoteValue->stepUp();
+    prompts->answerNext(PromptButton::No);
+    prompts->chooseFileNext(dir.filePath("a.set"));
+    program->window().mnuOpen->trigger();
+    EXPECT_EQ(prompts->shownMessages.size(), 1);
+    pickers[0]->spinMidiNoteValue->stepUp();
+    EXPECT_EQ(note, " 66");
+    program->window().mnuTransposeUp->trigger();
+    pickers[0]->spinMidiNoteValue->stepUp();
+    EXPECT_EQ(note, " 68");
+    program->window().mnuSave->trigger();
 
     QTimer::singleShot(0, &program->window(), [this] {
         auto* picker = program->window().findChild<frmSelectMidiInstrument*>();
@@ -79,6 +96,10 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     });
     program->window().mnuGlobalInstrumentChange->trigger();
     EXPECT_EQ(program->context().NoteSlots[57].MidiPatch, " 5");
+    EXPECT_EQ(pickers[0]->listMidiInstruments->currentRow(), 5);
+    prompts->answerNext(PromptButton::No);
+    program->window().mnuNew->trigger();
+    EXPECT_EQ(prompts->shownMessages.size(), 2) << "Save changes to your file??";
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMark
     EXPECT_EQ(context.CurrentSlot, 61);
     EXPECT_EQ(picker->lblCurrentNoteDisplay->text(), "C#/Db 61 ");
     EXPECT_EQ(marker.takeLast().at(0).toInt(), 61);
+    EXPECT_EQ(Notes(), QStringList{"61 on"}) << "scrub is on: the reload sounds the new note";
     picker->switchScrub->setPosition(0);
     picker->spinMidiChannel->setValue(4);
     picker->cmdDefault->click();

@@ -86,6 +86,47 @@ TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
     EXPECT_FALSE(document().hasSelection());
 }
 
+// The path: a take edited, trashed, and a new one recorded while the keys and the menu
+// try every kind of edit on the old one. The new recording is what the take file holds.
+TEST_F(EditModeTest, NoEditUndoOrRedoReachesATakeBeingRecorded) {
+    const QString file = RecordTake(44100, 0.25f);
+    item("mnuSelectAll")->trigger();
+    item("mnuReverse")->trigger();
+    prompts->answerNext(PromptButton::Yes);
+    button("Trash current recording")->click();
+    RecordTake(22050, 0.5f, [&] {
+        for (const char* name : {"mnuUndo", "mnuSelectAll", "mnuReverse", "mnuZoomIn"}) {
+            EXPECT_FALSE(item(name)->isEnabled()) << name;
+            item(name)->trigger();
+        }
+        editor().WaitForPendingSave();
+        EXPECT_FALSE(SaveWave(document().snapshot(), file).isEmpty()) << "a file being recorded";
+    });
+    const ReadWave take = ReadTestWave(file);
+    EXPECT_EQ(take.frames(), 22050);
+    EXPECT_NEAR(*std::max_element(take.samples.begin(), take.samples.end()), 0.5, 0.01);
+}
+
+// Ctrl+Z and Ctrl+Shift+Z edit the take shown, and nothing once an empty take is selected.
+TEST_F(EditModeTest, UndoAndRedoKeysActOnlyOnTheTakeShown) {
+    const QString file = RecordTake(4410, 0.25f);
+    program->window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
+    const QByteArray recorded = Contents(file);
+    item("mnuSelectAll")->trigger();
+    item("mnuReverse")->trigger();
+    const QByteArray reversed = Contents(file);
+    ASSERT_NE(reversed, recorded);
+    QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Contents(file), recorded);
+    QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Contents(file), reversed);
+    QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier);
+    button("Recording 2")->click();
+    QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Contents(file), recorded) << "the take nobody sees stays as it is";
+}
+
 TEST_F(EditModeTest, TheDialogsAmplifyAndInsertSilenceIntoTheTakeFile) {
     const QString file = RecordTake(44100, 0.25f);
     AnswerDialog("cmdVolume", -1);
@@ -109,6 +150,11 @@ TEST_F(EditModeTest, PlayRunsUntilTheProgressReaches100) {
     button("Play")->click();
     EXPECT_TRUE(program->context().Playing);
     EXPECT_FALSE(button("Record")->isEnabled());
+    button("Trash current recording")->click();
+    EXPECT_EQ(program->window().StatusText(), "Stop the playback before trashing the take.");
+    EXPECT_TRUE(recorder().IsRecorded(0));
+    EXPECT_FALSE(item("mnuReverse")->isEnabled()) << "nothing changes the take while it plays";
+    EXPECT_TRUE(item("mnuZoomIn")->isEnabled());
     auto* output = static_cast<OfflineAudioDevice*>(program->backends().audio->outputDevice());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {

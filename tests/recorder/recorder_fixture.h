@@ -35,13 +35,16 @@ struct RecorderTest : ProgramTest {
         return program->window().findChild<QWidget*>("frameEditMode")->isVisible();
     }
     bool editMenuShown() { return program->window().mnuEditAudio->menuAction()->isVisible(); }
+    QAction* item(const char* name) { return program->window().findChild<QAction*>(name); }
     // Until the take is loaded into the editor.
     void WaitForTake() {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().editor().loading(); }, 3000));
     }
-    // Records `frames` frames of a 441 Hz sine at `amplitude` into the selected take.
-    QString RecordTake(long frames, float amplitude) {
+    // Records `frames` frames of a 441 Hz sine at `amplitude` into the selected take, running
+    // `meanwhile` as it starts.
+    QString RecordTake(long frames, float amplitude, const std::function<void()>& meanwhile = {}) {
         button("Record")->click();
+        if (meanwhile) meanwhile();
         Feed(*input, Sine(441, 44100, frames, {amplitude, amplitude}));
         // The writer has it all once the time display says so.
         EXPECT_TRUE(QTest::qWaitFor(

@@ -23,6 +23,8 @@ TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
     EXPECT_FALSE(button("Play")->isEnabled());
     button("Recording 1")->click();
     EXPECT_EQ(recorder().RecordingIndex(), 3) << "no other take while recording";
+    button("Trash current recording")->click();
+    EXPECT_EQ(program->window().StatusText(), "Stop the recording before trashing it.");
 
     Feed(*input, Sine(440, 44100, 44100, {0.5f, 0.5f}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return timeShown() != "0:00.000"; }, 2000));
@@ -92,13 +94,22 @@ TEST_F(RecorderTest, ARecordingThatStopsByItselfIsReportedAndKept) {
     EXPECT_TRUE(recorder().IsRecorded(take));
 }
 
-// A run that died mid-take left its take behind (what such a take holds: tests/robustness); the
-// next start moves it aside and says where.
-TEST(RecorderCrash, TheNextStartRecoversATakeADeadRunLeft) {
-    const QString left = QDir(TakeStore::DefaultBase()).filePath("Temp Audio Data/default0.wav");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(left).path()));
-    ASSERT_TRUE(WriteTestWave(
-        left, 44100, 2, 4410, [](long, int) { return 0.5f; }, true));
+// A termination signal's quiet exit (or a dead run: tests/robustness) leaves the unsaved takes,
+// the one being recorded closed whole, not a trashed one; the next start moves them aside.
+TEST_F(RecorderTest, TheNextStartRecoversTheTakesAQuietExitLeft) {
+    RecordTake(4410, 0.5f);
+    button("Recording 2")->click();
+    RecordTake(4410, 0.5f);
+    prompts->answerNext(PromptButton::Yes);
+    button("Trash current recording")->click();
+    button("Recording 3")->click();
+    button("Record")->click();
+    Feed(*input, Sine(441, 44100, 22050, {0.5f, 0.5f}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return recorder().waveIn()->recordedMilliseconds() >= 500; }, 3000));
+    program->QuietExit();
+    EXPECT_EQ(midiOut->sent.back(), (ShortMessage{159, 127, 0}));
+    program.reset();
     struct Next : RecorderTest {
         void TestBody() override {}
     } next;
@@ -114,7 +125,8 @@ TEST(RecorderCrash, TheNextStartRecoversATakeADeadRunLeft) {
     const QString folder = text.section('\n', 1);
     EXPECT_TRUE(folder.contains("/Recovered Takes/")) << text.toStdString();
     EXPECT_EQ(ReadTestWave(folder + "/default0.wav").frames(), 4410);
-    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_FALSE(QFile::exists(folder + "/default1.wav"));
+    EXPECT_EQ(ReadTestWave(folder + "/default2.wav").frames(), 22050);
 }
 
 }  // namespace

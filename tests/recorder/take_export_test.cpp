@@ -32,6 +32,11 @@ TEST_F(RecorderTest, AFailedCopyKeepsTheTakeAndSavingOverAFileAnsweredYesEmpties
     prompts->chooseFileNext(destination);
     prompts->answerNext(PromptButton::Yes);
     button("Save current recording")->click();
+    ASSERT_TRUE(recorder().takeExport().copying());
+    EXPECT_FALSE(item("mnuReverse")->isEnabled());
+    EXPECT_FALSE(SaveWave(recorder().editor().document().snapshot(), take).isEmpty());
+    emit program->events().playOrStopRequested();  // P
+    EXPECT_FALSE(program->context().Playing) << "the take goes once copied";
     EXPECT_EQ(prompts->shownMessages.last().title, "Specified file already exists");
     EXPECT_EQ(prompts->shownMessages.last().defaultButton, PromptButton::No);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().IsRecorded(0); }, 5000));

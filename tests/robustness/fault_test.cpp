@@ -104,7 +104,8 @@ TEST_F(JackFaultTest, NoServerToStartOnIsReportedAndThePadsStillWork) {
 // Before the engine watched its stream, the window went on showing "JACK 48 kHz" after the
 // server died.
 TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
-    const QString name = QStringLiteral("oq-fault-%1").arg(QCoreApplication::applicationPid());
+    // Fixed, as the test server's: a killed run's row in JACK's table is taken over.
+    const QString name = qEnvironmentVariable("JACK_DEFAULT_SERVER", "oq-test") + "-fault";
     if (!StartServer(name)) {
         if (qgetenv("CI") == "true") FAIL() << "jackd did not start: " << server.readAll().data();
         GTEST_SKIP() << "no jackd";

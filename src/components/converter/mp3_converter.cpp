@@ -1,5 +1,7 @@
 #include "components/converter/mp3_converter.h"
 
+#include "components/audio/capture/resampler.h"
+
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -26,8 +29,10 @@ enum class ChannelMap { Keep, Stereo, Mix, Left, Right };
 struct Options {
     ChannelMap channels = ChannelMap::Keep;
     int level = -1;  // 0..9, -1 when none is given
-    bool constant160 = false;
+    bool band16k = false;
 };
+
+constexpr int kBandHz = 16000;
 
 Options ParseKeywords(const QString& keywords, bool encoding) {
     Options options;
@@ -35,7 +40,7 @@ Options ParseKeywords(const QString& keywords, bool encoding) {
         if (word.startsWith(QLatin1String("iLevel")) && word.size() == 7 && word[6].isDigit()) {
             options.level = word[6].digitValue();
         } else if (word == QLatin1String("iBw160")) {
-            options.constant160 = true;
+            options.band16k = true;
         } else if (encoding && word == QLatin1String("iOM_S")) {
             options.channels = ChannelMap::Stereo;
         } else if (encoding && word == QLatin1String("iOM_M")) {
@@ -99,31 +104,35 @@ QString OpenErrorCode(const QString& path) {
     return kConversionFormatError;
 }
 
-// Sets up the LAME side of an mp3 being written. Level and rate must come before any data.
+// The rate an mp3 of a wave at `rate` is written at (see "if48").
+int Mp3SampleRate(int rate) {
+    static constexpr int kRates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+    if (rate > 48000) return rate % 44100 == 0 && rate % 48000 != 0 ? 44100 : 48000;
+    return *std::ranges::min_element(kRates, {}, [rate](int r) { return std::abs(r - rate); });
+}
+
+// LAME's variable bit rate at the level's quality. Setting the mode makes libsndfile apply the
+// level it holds again, and fail while it holds none: so the level comes first.
 bool ConfigureEncoder(SNDFILE* file, const Options& options) {
-    int mode = options.constant160 ? SF_BITRATE_MODE_CONSTANT : SF_BITRATE_MODE_VARIABLE;
-    // libsndfile 1.2.0 answers 0 here even when it took the mode, so only the level is checked.
-    sf_command(file, SFC_SET_BITRATE_MODE, &mode, sizeof(mode));
-    // For a constant rate libsndfile maps the level linearly from 320 (0.0) down to 32 kbit/s
-    // (1.0); 160 lies at 160/288 of the way. A variable rate takes level / 10 (1.0 is refused).
-    double level =
-        options.constant160 ? 160.0 / 288.0 : (options.level < 0 ? 2 : options.level) / 10.0;
-    return sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level)) == SF_TRUE;
+    double level = (options.level < 0 ? 2 : options.level) / 10.0;
+    int mode = SF_BITRATE_MODE_VARIABLE;
+    return sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level)) == SF_TRUE &&
+           sf_command(file, SFC_SET_BITRATE_MODE, &mode, sizeof(mode)) == SF_TRUE;
 }
 
 QString Convert(const QString& source, const QString& destination, const QString& keywords,
-                const ConversionProgress& progress, bool encoding) {
+                const ConversionProgress& progress, ConversionRates* rates, bool encoding) {
     const Options options = ParseKeywords(keywords, encoding);
     SF_INFO inInfo{};
     SndFile in(sf_open(QFile::encodeName(source).constData(), SFM_READ, &inInfo));
     if (!in) return OpenErrorCode(source);
     if (inInfo.channels < 1 || inInfo.samplerate < 1) return kConversionFormatError;
-    if (encoding && inInfo.samplerate > 48000) return kConversionFormatError;
 
     SF_INFO outInfo{};
-    outInfo.samplerate = inInfo.samplerate;
+    outInfo.samplerate = encoding ? Mp3SampleRate(inInfo.samplerate) : inInfo.samplerate;
     outInfo.channels = OutputChannels(options.channels, inInfo.channels);
     if (outInfo.channels > 2) return kConversionFormatError;
+    if (rates) *rates = {inInfo.samplerate, outInfo.samplerate};
     outInfo.format =
         encoding ? (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     if (!sf_format_check(&outInfo)) return kConversionFormatError;
@@ -145,6 +154,21 @@ QString Convert(const QString& source, const QString& destination, const QString
         std::vector<float> inBlock(static_cast<size_t>(kBlockFrames * inInfo.channels));
         std::vector<float> outBlock(static_cast<size_t>(kBlockFrames * outInfo.channels));
         const bool keep = options.channels == ChannelMap::Keep;
+        // An mp3 takes only its own rates, and the 16 kHz band is cut on the way in.
+        Resampler filter;
+        filter.configure(inInfo.samplerate, outInfo.samplerate, outInfo.channels,
+                         encoding && options.band16k ? kBandHz : 0);
+        const int filteredMax = filter.maxOutputFrames(
+            static_cast<int>(std::max<sf_count_t>(kBlockFrames, filter.tailFrames())));
+        std::vector<float> filtered(static_cast<size_t>(filteredMax * outInfo.channels));
+        const auto write = [&](const float* block, sf_count_t frames) {
+            if (!filter.passesThrough()) {
+                frames =
+                    filter.process(block, static_cast<int>(frames), filtered.data(), filteredMax);
+                block = filtered.data();
+            }
+            return sf_writef_float(out.get(), block, frames) == frames;
+        };
         sf_count_t done = 0;
         int reported = -1;
         for (;;) {
@@ -156,7 +180,7 @@ QString Convert(const QString& source, const QString& destination, const QString
                             outInfo.channels, got);
                 block = outBlock.data();
             }
-            if (sf_writef_float(out.get(), block, got) != got) return kConversionDestinationError;
+            if (!write(block, got)) return kConversionDestinationError;
             done += got;
             const int percent = inInfo.frames > 0
                                     ? static_cast<int>(std::min<sf_count_t>(
@@ -169,6 +193,12 @@ QString Convert(const QString& source, const QString& destination, const QString
         }
         if (sf_error(in.get()) != SF_ERR_NO_ERROR) return kConversionSourceError;
         if (!encoding && done == 0) return kConversionFormatError;
+        // Silence pushes the filter's last frames out.
+        const std::vector<float> silence(static_cast<size_t>(filter.tailFrames()) *
+                                         static_cast<size_t>(outInfo.channels));
+        if (!silence.empty() && !write(silence.data(), filter.tailFrames())) {
+            return kConversionDestinationError;
+        }
         if (sf_close(out.release()) != 0) return kConversionDestinationError;
     }
     if (std::rename(QFile::encodeName(stagedPath).constData(),
@@ -183,13 +213,13 @@ QString Convert(const QString& source, const QString& destination, const QString
 }  // namespace
 
 QString EncodeMp3(const QString& source, const QString& destination, const QString& keywords,
-                  const ConversionProgress& progress) {
-    return Convert(source, destination, keywords, progress, true);
+                  const ConversionProgress& progress, ConversionRates* rates) {
+    return Convert(source, destination, keywords, progress, rates, true);
 }
 
 QString DecodeMp3(const QString& source, const QString& destination, const QString& keywords,
-                  const ConversionProgress& progress) {
-    return Convert(source, destination, keywords, progress, false);
+                  const ConversionProgress& progress, ConversionRates* rates) {
+    return Convert(source, destination, keywords, progress, rates, false);
 }
 
 }  // namespace oq

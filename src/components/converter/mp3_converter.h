@@ -18,25 +18,37 @@ inline const QString kConversionCancelled = QStringLiteral("i_ERR_CANCELLED");
 // Called now and then from the converting thread with 0..100; returning false cancels.
 using ConversionProgress = std::function<bool(int percent)>;
 
+// The sample rates of a conversion: the source's, and the one the destination was written at.
+struct ConversionRates {
+    int source = 0;
+    int written = 0;
+};
+
 // `keywords`: the keywords separated by blanks, e.g. "iSFORCE iRDEPTH_BIT iRIFF_WAVEPCM".
 // Our meaning of them:
-//   "iLevel0".."iLevel9"  compression from low to high: level 0 gives the highest bit rate,
-//                         level 9 the smallest file (variable rate unless "iBw160" is given).
+//   "iLevel0".."iLevel9"  compression from low to high: LAME's variable bit rate at quality
+//                         V0 (about 245 kbit/s on music) down to V9 (about 65 kbit/s), so each
+//                         level gives a smaller file than the one before; V2 when none is given.
 //   "iOM_S" / "iOM_M"     a stereo or a mono mp3 (mono mixes both channels); without either
 //                         the mp3 keeps the wave's channel count.
-//   "iBw160"              a constant 160 kbit/s.
-//   "if48"                a 48 kHz ceiling on the output rate; an mp3 never exceeds it, so a
-//                         wave above 48 kHz is refused as an unsupported format either way.
+//   "iBw160"              a 16.0 kHz bandwidth: the wave is low-passed at 16 kHz before it is
+//                         encoded, so no bits go to what lies above.
+//   "if48"                a 48 kHz ceiling on the mp3's rate, which an mp3 never exceeds
+//                         anyway: a wave at a rate no mp3 holds is always resampled on its way
+//                         into the encoder; above 48 kHz to 44.1 kHz when it is a multiple of
+//                         44.1 kHz (88.2, 176.4) and to 48 kHz otherwise (96, 192, 64), below
+//                         it to the closest mp3 rate (8, 11.025, 12, 16, 22.05, 24, 32 kHz).
 //   "iSFORCE"             a stereo wave (a mono mp3 on both channels).
 //   "iMIX"                both channels mixed into a mono wave.
 //   "iLEFT" / "iRIGHT"    only that channel, as a mono wave.
 //   "iRDEPTH_BIT", "iRIFF_WAVEPCM"  a 16-bit PCM RIFF WAVE, which is what decoding always writes.
 // Unknown keywords are ignored.
 // Both write the destination through a temporary file beside it, renamed over it only when
-// complete, so a failure or a cancel leaves no half-written destination. Safe on any thread.
+// complete, so a failure or a cancel leaves no half-written destination. `rates`, when given,
+// learns the rates once the source is open. Safe on any thread.
 QString EncodeMp3(const QString& source, const QString& destination, const QString& keywords,
-                  const ConversionProgress& progress = {});
+                  const ConversionProgress& progress = {}, ConversionRates* rates = nullptr);
 QString DecodeMp3(const QString& source, const QString& destination, const QString& keywords,
-                  const ConversionProgress& progress = {});
+                  const ConversionProgress& progress = {}, ConversionRates* rates = nullptr);
 
 }  // namespace oq

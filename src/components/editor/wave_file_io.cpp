@@ -1,5 +1,7 @@
 #include "components/editor/wave_file_io.h"
 
+#include "base/writer_claims.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -293,10 +295,23 @@ QString SaveWave(const WaveSnapshot& wave, const QString& path) {
         ::unlink(temporary.constData());
         return reason;
     }
+    if (::close(fd) != 0) {
+        const QString reason = SystemError(failure);
+        ::unlink(temporary.constData());
+        return reason;
+    }
+    // A file a writer holds open is never renamed over: what it writes would go to a file that
+    // is no longer there, and the edit would stand in its place.
+    const std::unique_lock unclaimed = WriterClaim::lockUnclaimed(path);
+    if (!unclaimed.owns_lock()) {
+        ::unlink(temporary.constData());
+        return QCoreApplication::translate("oq::WaveFileIo",
+                                           "\"%1\" cannot be saved: it is being written to")
+            .arg(path);
+    }
     // No fsync: renaming over the old file on ext4 writes the new data before the rename is
     // committed, and a sync of a long take would take seconds on every edit.
-    if (::close(fd) != 0 ||
-        std::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
         const QString reason = SystemError(failure);
         ::unlink(temporary.constData());
         return reason;

@@ -25,7 +25,8 @@ struct LoadedWave {
 LoadedWave LoadWave(const QString& path);
 
 // Writes the wave as 16-bit PCM WAV into a temporary file beside `path` and renames it over
-// `path`, so the file is always either the old take or the new one whole. Empty on success.
+// `path`, so the file is always either the old take or the new one whole; never over a file a
+// writer claimed (WriterClaim). Empty on success.
 QString SaveWave(const WaveSnapshot& wave, const QString& path);
 
 }  // namespace oq

@@ -28,12 +28,14 @@ double Kaiser(double position) {  // position in -1..1
 
 }  // namespace
 
-void Resampler::configure(int inRate, int outRate, int channels) {
+void Resampler::configure(int inRate, int outRate, int channels, int bandHz) {
     inRate_ = std::max(inRate, 1);
     outRate_ = std::max(outRate, 1);
     channels_ = std::clamp(channels, 1, kMaxChannels);
     // Cut-off in cycles per input frame: just under half the lower of the two rates.
-    const double cutoff = 0.5 * kPassbandShare * std::min(1.0, double(outRate_) / inRate_);
+    double cutoff = 0.5 * kPassbandShare * std::min(1.0, double(outRate_) / inRate_);
+    bandLimited_ = bandHz > 0 && double(bandHz) / inRate_ < cutoff;
+    if (bandLimited_) cutoff = double(bandHz) / inRate_;
     const double halfWidth = kZeroCrossings / (2.0 * cutoff);
     reach_ = static_cast<int>(std::ceil(halfWidth));
     stepsPerFrame_ = kStepsPerZeroCrossing * 2.0 * cutoff;
@@ -48,7 +50,9 @@ void Resampler::configure(int inRate, int outRate, int channels) {
     std::int64_t size = 1;
     while (size < 2 * reach_ + 2) size *= 2;
     historyMask_ = size - 1;
-    history_.assign(static_cast<std::size_t>(size * channels_), 0.0f);
+    history_.assign(static_cast<std::size_t>(2 * size * channels_), 0.0f);
+    weights_.assign(static_cast<std::size_t>(2 * reach_), 0.0f);
+    weightsRemainder_ = -1;
     reset();
 }
 
@@ -71,28 +75,51 @@ float Resampler::tap(double distance) const {
     return table_[index] + share * (table_[index + 1] - table_[index]);
 }
 
+namespace {
+
+// Four sums side by side, so the products need not wait for each other.
+float Dot(const float* a, const float* b, int n) {
+    float sums[4] = {};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (int k = 0; k < 4; ++k) sums[k] += a[i + k] * b[i + k];
+    }
+    for (; i < n; ++i) sums[0] += a[i] * b[i];
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
+}  // namespace
+
 int Resampler::process(const float* in, int frames, float* out, int maxOut) noexcept {
     if (passesThrough()) {
         const int n = std::min(frames, maxOut);
         std::copy_n(in, static_cast<std::size_t>(n) * channels_, out);
         return n;
     }
+    const std::int64_t ring = historyMask_ + 1;
+    const int taps = 2 * reach_;
     int written = 0;
     for (int f = 0; f < frames; ++f) {
         const std::int64_t slot = inputCount_ & historyMask_;
-        for (int c = 0; c < channels_; ++c) history_[slot * channels_ + c] = in[f * channels_ + c];
+        for (int c = 0; c < channels_; ++c) {
+            float* channel = &history_[c * 2 * ring];
+            channel[slot] = channel[slot + ring] = in[f * channels_ + c];
+        }
         ++inputCount_;
         // Emit every output instant whose filter window the input now covers.
         while (nextWhole_ + reach_ < inputCount_) {
             if (written < maxOut) {
-                const double fraction = double(nextRemainder_) / outRate_;
-                float sums[kMaxChannels] = {};
-                for (std::int64_t n = nextWhole_ - reach_ + 1; n <= nextWhole_ + reach_; ++n) {
-                    const float weight = tap(double(nextWhole_ - n) + fraction);
-                    const float* frame = &history_[(n & historyMask_) * channels_];
-                    for (int c = 0; c < channels_; ++c) sums[c] += weight * frame[c];
+                // The taps depend only on the fraction, which stays 0 between rates that divide.
+                if (nextRemainder_ != weightsRemainder_) {
+                    const double fraction = double(nextRemainder_) / outRate_;
+                    for (int j = 0; j < taps; ++j) weights_[j] = tap(reach_ - 1 - j + fraction);
+                    weightsRemainder_ = nextRemainder_;
                 }
-                for (int c = 0; c < channels_; ++c) out[written * channels_ + c] = sums[c];
+                const std::int64_t first = (nextWhole_ - reach_ + 1) & historyMask_;
+                for (int c = 0; c < channels_; ++c) {
+                    out[written * channels_ + c] =
+                        Dot(weights_.data(), &history_[c * 2 * ring + first], taps);
+                }
                 ++written;
             }
             nextWhole_ += inRate_ / outRate_;

@@ -33,9 +33,11 @@ bool WaveFileWriter::start(const QString& path, int channels, int rate, SampleRi
     errorText_.clear();
     path_ = path;
     channels_ = channels;
+    claim_ = WriterClaim(path);
     descriptor_ =
         ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor_ < 0) {
+        claim_.release();
         errorText_ = QCoreApplication::translate("oq::WaveFileWriter", "Cannot create %1: %2")
                          .arg(path, SystemError(errno));
         return false;
@@ -50,6 +52,7 @@ bool WaveFileWriter::start(const QString& path, int channels, int rate, SampleRi
                          .arg(path, sf_strerror(nullptr));
         ::close(descriptor_);
         descriptor_ = -1;
+        claim_.release();
         return false;
     }
     // Overs are clipped rather than wrapped around.
@@ -71,6 +74,7 @@ void WaveFileWriter::close() {
     file_ = nullptr;
     ::close(descriptor_);
     descriptor_ = -1;
+    claim_.release();
 }
 
 void WaveFileWriter::run() {

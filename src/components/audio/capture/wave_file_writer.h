@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/writer_claims.h"
 #include "components/audio/capture/sample_ring.h"
 
 #include <QString>
@@ -48,6 +49,7 @@ class WaveFileWriter {
     int descriptor_ = -1;
     int channels_ = 2;
     QString path_;
+    WriterClaim claim_;  // nothing renames over the file while it is open
     QString errorText_;
     SampleRing* queue_ = nullptr;
     FailureHandler onFailure_;
