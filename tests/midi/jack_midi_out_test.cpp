@@ -3,6 +3,7 @@
 #include "support/jack_midi_reader.h"
 
 #include "base/midi_bytes.h"
+#include "components/audio/devices/audio_device.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
 #include "support/realtime_guard.h"
@@ -78,17 +79,30 @@ TEST_F(JackMidiOutTest, SendsWhileTheServerIsStoppedArriveOnceItRunsAgain) {
     EXPECT_EQ(Arrived(sent.size()), sent);
 }
 
-// The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here.
-TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrder) {
+// The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here:
+// each message is handed on when due, and what is queued behind one waits with it.
+TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrderWhenDue) {
     MidiOutQueue queue;
     RtMidiSender sender(queue, MidiSystem::Jack);
     ASSERT_EQ(sender.open(sender.deviceNames().indexOf(soundModule->portName())), "");
-    std::vector<ShortMessage> sent;
+    std::vector<ShortMessage> sent{{176, 7, 127}};
+    std::vector<std::int64_t> due{0};
+    queue.push(sent[0]);
+    Arrived(1);  // the connection has reached the server's graph
+    const std::int64_t start = SteadyNowNs() + 100'000'000;
     for (std::uint8_t i = 0; i < 50; ++i) {
         sent.push_back({176, 7, i});
-        queue.push(sent.back());
+        due.push_back(i % 5 == 4 ? 0 : start + i * 3'000'000);
+        queue.push(sent.back(), due.back());
     }
     EXPECT_EQ(Arrived(sent.size()), sent);
+    // The sound module reads each in a cycle that runs after RtMidi's output took it.
+    const std::vector<jack_time_t> arrived = soundModule->arrivalTimes();
+    std::int64_t held = 0;
+    for (std::size_t i = 0; i < arrived.size(); ++i) {
+        held = std::max(held, due[i]);
+        EXPECT_GE(std::int64_t(arrived[i] + 1) * 1000, held) << "message " << i;
+    }
 }
 
 // jack_connect returns before the server's graph carries the new connection: a message sent

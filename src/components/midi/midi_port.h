@@ -60,6 +60,14 @@ class MidiOutputPort {
 
     // Does nothing while the port is closed.
     virtual void send(const ShortMessage& message) = 0;
+    // The same, due at `dueNs` on the steady clock (SteadyNowNs()), 0 being as soon as possible:
+    // the message, and whatever is sent after it, leaves then, at its frame where the MIDI
+    // system has frames. The real port takes it without locking or allocating, so a real-time
+    // thread may send too.
+    virtual void sendAt(const ShortMessage& message, std::int64_t dueNs) {
+        (void)dueNs;
+        send(message);
+    }
     // True while MIDI Out is behind: a stalled MIDI system has let messages pile up until some
     // had to be refused, and it has not yet caught up. Polled for the status bar.
     virtual bool isBehind() const { return false; }
