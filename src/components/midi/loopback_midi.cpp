@@ -1,5 +1,7 @@
 #include "components/midi/loopback_midi.h"
 
+#include "components/audio/devices/audio_device.h"
+
 #include <QCoreApplication>
 
 namespace oq {
@@ -32,7 +34,7 @@ void LoopbackMidiInput::close() {
 }
 
 void LoopbackMidiInput::inject(const ShortMessage& message) {
-    if (isOpen()) deliver(message);
+    if (isOpen()) deliver(message, SteadyNowNs());
 }
 
 LoopbackMidiOutput::LoopbackMidiOutput(QStringList deviceNames)
