@@ -12,6 +12,18 @@
 
 namespace {
 
+// What MIDI In hands the live side, kept in room set aside beforehand.
+struct LiveSink : StampedMidiSink {
+    std::array<std::pair<ShortMessage, std::int64_t>, 64> got{};
+    std::atomic<std::size_t> count{0};
+    void receive(const ShortMessage& message, std::int64_t timeNs) noexcept override {
+        const std::size_t n = count.load(std::memory_order_relaxed);
+        if (n == got.size()) return;
+        got[n] = {message, timeNs};
+        count.store(n + 1, std::memory_order_release);
+    }
+};
+
 // The program's real RtMidi ports on a running JACK server, with peers standing in for the
 // keyboard and the sound module.
 struct JackMidiTest : MidiTest {
@@ -48,6 +60,7 @@ struct JackMidiTest : MidiTest {
 // JACK's process callbacks, the port's and the peer's, neither allocate nor lock.
 TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     const RealtimeCheck check;
+    LiveSink live;  // outlives the port
     JackPeer keyboard;
     RtMidiInputPort jackIn;
     const int device = jackIn.deviceNames().indexOf(keyboard.playingPort());
@@ -70,6 +83,16 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}}));
     EXPECT_EQ(channels.log.count(QStringLiteral("64 start")), 0);
     EXPECT_EQ(jackIn.droppedMessages(), 0u);
+
+    // A live sink takes them instead, each stamped with the time of its frame.
+    jackIn.setLiveSink(&live);
+    keyboard.send({144, 60, 100}, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.count > 0; }));
+    EXPECT_EQ(live.got[0].first, (ShortMessage{144, 60, 100}));
+    EXPECT_NEAR(double(live.got[0].second), double(keyboard.sentTimes().back()), 2e9 / 48000);
+    QTest::qWait(50);
+    EXPECT_EQ(midiOut.sent, kSlotNoteOnOff) << "the dispatcher got it too";
+    jackIn.setLiveSink(nullptr);
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }
@@ -107,8 +130,8 @@ TEST_F(JackMidiTest, OwnPortsNeverShowAmongTheDevices) {
         EXPECT_FALSE(name.startsWith(QStringLiteral("Orvelle Quindara"))) << name.toStdString();
     }
     // The others do see them.
-    EXPECT_EQ(peer.sources().filter(QStringLiteral("Orvelle Quindara MIDI Out")).size(), 1);
-    EXPECT_EQ(peer.destinations().filter(QStringLiteral("Orvelle Quindara MIDI In")).size(), 1);
+    EXPECT_EQ(peer.sources().filter(QStringLiteral("Orvelle Quindara:midi_out")).size(), 1);
+    EXPECT_EQ(peer.destinations().filter(QStringLiteral("Orvelle Quindara:midi_in")).size(), 1);
 
     // A device index that no longer exists fails cleanly and leaves the port closed.
     context.MidiOutDevice = jackOut.deviceCount() + 3;

@@ -79,8 +79,9 @@ void RtMidiInputPort::setMidiSystem(MidiSystem system) {
 }
 
 // Runs on JACK's process thread: nothing here may allocate or lock.
-void RtMidiInputPort::OnJackMessage(const ShortMessage& message, void* self) {
-    static_cast<RtMidiInputPort*>(self)->deliver(message, SteadyNowNs());
+void RtMidiInputPort::OnJackMessage(const ShortMessage& message, std::int64_t timeNs, bool rendered,
+                                    void* self) {
+    static_cast<RtMidiInputPort*>(self)->deliver(message, timeNs, rendered);
 }
 
 // Runs on the ALSA sequencer's input thread of RtMidi's: nothing here may allocate or lock.
