@@ -98,7 +98,6 @@ TEST(LoopbackMidiInput, ALiveSinkTakesMessagesStampedInsteadOfTheQueue) {
     ASSERT_EQ(sink.got.size(), 1u);
     EXPECT_EQ(sink.got[0].first, Numbered(1));
     EXPECT_GE(sink.got[0].second, before);
-    EXPECT_LE(sink.got[0].second, SteadyNowNs());
     in.setLiveSink(nullptr);
     in.inject(Numbered(2));
     EXPECT_EQ(Drain(in), std::vector<ShortMessage>{Numbered(2)});

@@ -97,7 +97,6 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     EXPECT_NEAR(double(live.got[0].second), double(keyboard.sentTimes().back()), 2e9 / 48000);
     QTest::qWait(50);
     EXPECT_EQ(midiOut.sent, kSlotNoteOnOff) << "the dispatcher got it too";
-    jackIn.setLiveSink(nullptr);
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }
@@ -250,7 +249,6 @@ TEST_F(JackMidiTest, NotesAreAnsweredInTheirOwnCycleAtTheirOwnFrame) {
     const std::vector<jack_nframes_t> clicks = peer.clickFrames();
     EXPECT_EQ(std::set(clicks.begin() + std::ptrdiff_t(clicksBefore), clicks.end()), noteFrames);
     EXPECT_EQ(live.count, 0u);
-    jackIn.setLiveSink(nullptr);
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }
