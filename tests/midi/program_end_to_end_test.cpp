@@ -175,7 +175,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     RtMidiOut other(RtMidi::UNIX_JACK, "oq-test-other-" + std::to_string(running.processId()));
     other.openVirtualPort("keys");
     run("jack_connect", {"oq-test-other-" + QString::number(running.processId()) + ":keys",
-                         "Orvelle Quindara MIDI In:in"});
+                         "Orvelle Quindara:midi_in"});
 
     // Ctrl+O, then Escape: Ctrl is not left stuck, and the other program's connection stays.
     xdotool({"key", "ctrl+o"});
