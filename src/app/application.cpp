@@ -72,10 +72,10 @@ Application::Application(Backends backends, QObject* parent)
             &InputDispatcher::TableReplaced);
     connect(&events_, &ProgramEvents::slotChanged, dispatcher_.get(),
             &InputDispatcher::TableEdited);
-    program_ = std::make_unique<Program>(Program{
-        context_, events_, *backends_.settings, *backends_.prompts,
-        backends_.padEngine().channels(), *backends_.midiIn, *backends_.midiOut,
-        backends_.audio.get(), *names_, *dispatcher_, backends_.midiDevices.get()});
+    program_ = std::make_unique<Program>(
+        Program{context_, events_, *backends_.settings, *backends_.prompts,
+                backends_.padEngine().channels(), *backends_.midiIn, *backends_.midiOut,
+                backends_.audio.get(), *names_, *dispatcher_, backends_.midiDevices.get()});
 
     window_ = std::make_unique<MainWindow>();
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(backends_.prompts.get())) {
@@ -123,10 +123,11 @@ Application::Application(Backends backends, QObject* parent)
 // Sounds that take longer than a moment to decode (a setup file just opened) say how far they
 // are, and the notice goes once they are all ready.
 void Application::FollowLoadProgress() {
-    connect(&backends_.padEngine().channels(), &WaveChannels::loadProgress, &events_, [this](int percent) {
-        emit events_.statusText(percent < 100 ? tr("Loading sounds... %1%").arg(percent)
-                                              : QString());
-    });
+    connect(&backends_.padEngine().channels(), &WaveChannels::loadProgress, &events_,
+            [this](int percent) {
+                emit events_.statusText(percent < 100 ? tr("Loading sounds... %1%").arg(percent)
+                                                      : QString());
+            });
 }
 
 Application::~Application() {

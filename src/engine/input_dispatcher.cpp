@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <thread>
+
 namespace oq {
 
 namespace {
@@ -30,12 +32,19 @@ InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioE
     audio_.setRenderer(&live_);
     connect(&audio_, &AudioEngine::stopped, this, &InputDispatcher::AfterStop);
     connect(&audio_.channels(), &WaveChannels::loaded, this, [this] { Publish(false); });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this,
-            &InputDispatcher::FileChangedOnDisk);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &InputDispatcher::FileChangedOnDisk);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
             &InputDispatcher::FileChangedOnDisk);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &InputDispatcher::ShowNotices);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // Without a device that renders, MIDI In from the port's thread is played here, against
+        // the table as it is now.
+        if (synchronous_ && live_.midiInWaiting()) {
+            Publish(false);
+            live_.dispatchNow();
+        }
+        ShowNotices();
+    });
     timer_.start(kNoticeIntervalMs);
 }
 
@@ -68,8 +77,30 @@ void InputDispatcher::ProcessInputData(int status, int note, int velocity) {
     Post(event);
 }
 
+void InputDispatcher::receive(const ShortMessage& message, std::int64_t timeNs) noexcept {
+    if (!PlaysPads(message)) return;
+    LiveEvent event;
+    event.fromMidiIn = true;
+    event.status = message.status;
+    event.note = message.data1;
+    event.velocity = message.data2;
+    event.timeNs = timeNs;
+    // Without a device that renders, a message that came on this thread is played at once; one
+    // from another thread waits for the timer.
+    const bool playNow = synchronous_ && std::this_thread::get_id() == owner_;
+    if (playNow) Publish(false);
+    if (!live_.postFromMidiIn(event)) return;  // a full queue: the real-time side is stalled
+    if (playNow) {
+        live_.dispatchNow();
+        ShowNotices();
+    }
+}
+
 void InputDispatcher::MidiInput(int status, int note, int velocity) {
-    if (!IsSlot(note)) return;
+    if (!PlaysPads(ShortMessage{static_cast<std::uint8_t>(status & 0xFF),
+                                static_cast<std::uint8_t>(note & 0x7F),
+                                static_cast<std::uint8_t>(velocity & 0x7F)}))
+        return;
     LiveEvent event;
     event.fromMidiIn = true;
     event.status = static_cast<std::uint8_t>(status & 0xFF);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/midi/midi_port.h"
 #include "engine/live/live_side.h"
 #include "engine/live/live_table_exchange.h"
 
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <thread>
 
 namespace oq {
 
@@ -24,7 +26,7 @@ struct Context;
 // keeps every assigned pad's sound decoded ahead (and decodes it again when its file changes on
 // disk), and shows what the real-time side did: each slot's WavePlaying, the keys MIDI In
 // pressed, the failures to play.
-class InputDispatcher : public QObject {
+class InputDispatcher : public QObject, public StampedMidiSink {
     Q_OBJECT
   public:
     InputDispatcher(Context& context, ProgramEvents& events, AudioEngine& audio,
@@ -34,8 +36,11 @@ class InputDispatcher : public QObject {
     // status: 128..143 note-off, 144..159 note-on, anything else passes through the slot's rules.
     // note: the slot 0..127 (others are ignored); velocity 0..127.
     void ProcessInputData(int status, int note, int velocity);
-    // A message from MIDI In that reached the window's thread (a backend without a real-time
-    // path of its own): stamped now and played like the others; a plain note also moves its key.
+    // MIDI In from the port's own thread, stamped on arrival: played on the real-time side; a
+    // plain note also moves its key.
+    void receive(const ShortMessage& message, std::int64_t timeNs) noexcept override;
+    // A message from MIDI In that reached the window's thread (a port without a real-time path
+    // of its own): stamped now and played like the others.
     void MidiInput(int status, int note, int velocity);
     // Silences the pad and clears its WavePlaying (its file was replaced).
     void StopWave(int note);
@@ -84,6 +89,7 @@ class InputDispatcher : public QObject {
     std::uint32_t replacement_ = 0;
     unsigned ticks_ = 0;
     bool synchronous_ = false;
+    std::thread::id owner_ = std::this_thread::get_id();
 };
 
 }  // namespace oq

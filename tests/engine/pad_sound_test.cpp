@@ -92,10 +92,10 @@ struct PadSoundTest : ::testing::Test {
 
 // A press sounds in the very next period: the held loop below is checked from period 0.
 TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
-    MakePad(57, 0, drum);  // once, retriggers
-    MakePad(58, 1, drum);  // once, no retrigger
-    MakePad(59, 2, drum);  // looped while held
-    MakePad(60, 3, drum);  // looped toggle
+    MakePad(57, 0, drum);      // once, retriggers
+    MakePad(58, 1, drum);      // once, no retrigger
+    MakePad(59, 2, drum);      // looped while held
+    MakePad(60, 3, drum);      // looped toggle
     dispatcher.TableEdited();  // decoded ahead, on the worker
     ASSERT_TRUE(QTest::qWaitFor([&] { return channels.channel(60).sound() != nullptr; }));
 

@@ -52,8 +52,8 @@ TEST_F(WavePlaybackTest, AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFil
     EXPECT_EQ(Boxes(), 1);
 
     // Settings that are not exact numbers or Booleans fail rather than play at 0.
-    for (const auto& [field, text] : {std::pair{&NoteSlot::WaveVolume, "abc"},
-                                      std::pair{&NoteSlot::WaveLooped, "maybe"}}) {
+    for (const auto& [field, text] :
+         {std::pair{&NoteSlot::WaveVolume, "abc"}, std::pair{&NoteSlot::WaveLooped, "maybe"}}) {
         NoteSlot& slot = MakeWavePad(63, "0");
         slot.*field = QString::fromLatin1(text);
         Decoded();

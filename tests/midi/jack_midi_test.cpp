@@ -73,7 +73,7 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     ASSERT_TRUE(jackIn.open(device)) << jackIn.errorText().toStdString();
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
-    MidiInputPump pump{jackIn, dispatcher, events};
+    MidiInputPump pump{jackIn, dispatcher};
 
     keyboard.send({144, 60, 100});
     keyboard.send({0xFE});          // active sensing, ignored by the port
@@ -96,7 +96,7 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     EXPECT_EQ(live.got[0].first, (ShortMessage{144, 60, 100}));
     EXPECT_NEAR(double(live.got[0].second), double(keyboard.sentTimes().back()), 2e9 / 48000);
     QTest::qWait(50);
-    EXPECT_EQ(midiOut.sent, kSlotNoteOnOff) << "the dispatcher got it too";
+    EXPECT_EQ(midiOut.sent, kSlotNoteOnOff) << "the live sink took it in the dispatcher's place";
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }
@@ -151,7 +151,7 @@ TEST_F(JackMidiTest, AKeyboardClientThatRestartsIsOpenedAgainAndPlays) {
     auto keyboard = std::make_unique<JackPeer>();
     RtMidiInputPort jackIn;
     MidiSetup jackSetup{context, jackIn, midiOut, events};
-    MidiInputPump pump{jackIn, dispatcher, events};
+    MidiInputPump pump{jackIn, dispatcher};
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
     context.MidiInDevice = static_cast<int>(jackIn.deviceNames().indexOf(keyboard->playingPort()));

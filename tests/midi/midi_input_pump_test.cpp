@@ -9,7 +9,7 @@ namespace {
 // The real pump between the loopback MIDI In and the real dispatcher. Notes 56 and 73 are MIDI
 // slots too, so anything the pump let through from them would show on MIDI Out.
 struct MidiInputPumpTest : MidiTest {
-    MidiInputPump pump{midiIn, dispatcher, events};
+    MidiInputPump pump{midiIn, dispatcher};
 
     void SetUp() override {
         midiIn.setDeviceNames({QStringLiteral("Keys")});

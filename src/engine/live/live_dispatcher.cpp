@@ -36,8 +36,7 @@ void LiveDispatcher::adopt(const LiveTable& table, LiveOutputs& out) noexcept {
             active_[Pad(note)] = waiting_[Pad(note)] = false;
         }
         playing_ = table.wavePlaying;
-        for (int note = kFirstPad; note <= kLastPad; ++note)
-            sounds_[Pad(note)] = table.sound(note);
+        for (int note = kFirstPad; note <= kLastPad; ++note) sounds_[Pad(note)] = table.sound(note);
     }
     if (table.generation == generation_) return;
     generation_ = table.generation;

@@ -40,7 +40,9 @@ class LiveDispatcher {
     void cutOff(LiveOutputs& out) noexcept;
 
   private:
-    static constexpr std::size_t Pad(int note) { return static_cast<std::size_t>(note - kFirstPad); }
+    static constexpr std::size_t Pad(int note) {
+        return static_cast<std::size_t>(note - kFirstPad);
+    }
 
     void ProcessInputData(const LiveTable& table, int status, int note, int velocity,
                           LiveOutputs& out) noexcept;

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "base/midi_bytes.h"
+#include "base/pads.h"
+#include "components/midi/short_message.h"
+
 #include <cstdint>
 
 namespace oq {
 
+// MIDI In plays the pads with note-offs, note-ons and controllers whose first data byte names a
+// pad (a sustain pedal can strike a wave pad). Pitch bend, pressure and program changes carry
+// values, not notes, in their first data byte.
+inline bool PlaysPads(const ShortMessage& message) {
+    const int kind = midi::Kind(message.status);
+    return midi::IsChannelMessage(message.status) && IsPad(message.data1) &&
+           (kind == midi::kNoteOff || kind == midi::kNoteOn || kind == midi::kController);
+}
+
 // What reaches the real-time side: a note (status, note, velocity, as ProcessInputData takes
 // them) or a command of the window's: StopPad silences a pad and clears its WavePlaying (its
-// file was replaced), StopAllPads silences every pad that sounds. `timeNs` is the steady-clock time it arrived at, by which
-// it is placed in a period; a note from MIDI In shows its key as the pump did.
+// file was replaced), StopAllPads silences every pad that sounds. `timeNs` is the steady-clock time
+// it arrived at, by which it is placed in a period; a note from MIDI In shows its key as the pump
+// did.
 struct LiveEvent {
     enum Kind : std::uint8_t { Note, StopPad, StopAllPads };
     Kind kind = Note;

@@ -20,10 +20,10 @@ class LiveSide::Outputs : public LiveOutputs {
         if (io_.midiOut != nullptr) {
             io_.midiOut->write(offset, message);
         } else {
-            const std::int64_t due =
-                io_.startNs == 0 ? 0
-                                 : io_.startNs + std::int64_t{offset} * 1'000'000'000 /
-                                                     side_.mixer_.deviceRate();
+            const std::int64_t due = io_.startNs == 0
+                                         ? 0
+                                         : io_.startNs + std::int64_t{offset} * 1'000'000'000 /
+                                                             side_.mixer_.deviceRate();
             side_.midiOut_.sendAt(message, due);
         }
     }
@@ -44,13 +44,19 @@ void LiveSide::render(float* stereo, int frames) noexcept {
     process(stereo, frames, PeriodIo{SteadyNowNs()});
 }
 
+namespace {
+constexpr std::int64_t kFarFutureNs = 1'000'000'000;
+}  // namespace
+
 void LiveSide::Place(SpscQueue<LiveEvent, kEventCapacity>& queue, const PeriodIo& io, int frames,
                      bool midiIn) noexcept {
     const int rate = mixer_.deviceRate();
     const std::int64_t periodNs = std::int64_t{frames} * 1'000'000'000 / rate;
     LiveEvent event;
     while (queue.front(event)) {
-        const std::int64_t late = event.timeNs + periodNs - io.startNs;
+        std::int64_t late = event.timeNs + periodNs - io.startNs;
+        // A stamp from beyond any sensible future (another clock's) is taken as now.
+        if (late >= kFarFutureNs) late = 0;
         // To the nearest frame: the period's own length in whole nanoseconds falls a little short
         // of its frames.
         const std::int64_t offset =
@@ -86,6 +92,7 @@ void LiveSide::process(float* stereo, int frames, const PeriodIo& io) noexcept {
     const bool midiInOpen = midiInOpen_.load(std::memory_order_relaxed);
     for (int i = 0; i < io.midiInCount && placedCount_ < placed_.size() && midiInOpen; ++i) {
         const TimedMidi& in = io.midiIn[i];
+        if (!PlaysPads(in.message)) continue;
         LiveEvent event;
         event.fromMidiIn = true;
         event.status = in.message.status;

@@ -37,6 +37,7 @@ class LiveSide : public AudioRenderer {
     bool postFromWindow(const LiveEvent& event) { return windowEvents_.push(event); }
     // A MIDI In thread's events (one such thread at a time).
     bool postFromMidiIn(const LiveEvent& event) { return midiEvents_.push(event); }
+    bool midiInWaiting() const { return midiEvents_.size() > 0; }
     // While closed, MIDI In is dropped as it arrives (a file dialog is open).
     void setMidiInOpen(bool open) { midiInOpen_.store(open, std::memory_order_relaxed); }
 

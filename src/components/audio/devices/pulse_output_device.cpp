@@ -55,10 +55,10 @@ void PulseOutputDevice::Write(pa_stream* stream, std::size_t bytes, void* self) 
             // gets them as consecutive periods of the clock.
             const PeriodIo io{device.nextPeriodNs_};
             device.renderer_->process(out + 2 * done, chunk, io);
-            device.nextPeriodNs_ = std::max(
-                io.startNs + static_cast<std::int64_t>(chunk) * 1'000'000'000 /
-                                    std::max(1, device.stream_.format().sampleRate),
-                SteadyNowNs());
+            device.nextPeriodNs_ =
+                std::max(io.startNs + static_cast<std::int64_t>(chunk) * 1'000'000'000 /
+                                          std::max(1, device.stream_.format().sampleRate),
+                         SteadyNowNs());
             done += static_cast<std::size_t>(chunk);
         }
         pa_stream_write(stream, data, granted * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);

@@ -138,8 +138,8 @@ class WaveMixer : public AudioRenderer {
         std::uint64_t position = 0;  // frames, 32.32 fixed point
         std::uint32_t startId = 0;
         std::uint64_t generation = 0;  // the snapshot's, or 0 for a sound the queue started
-        int fadeIn = 0;   // frames of fade-in still to go
-        int fadeOut = 0;  // frames of fade-out still to go (tails only)
+        int fadeIn = 0;                // frames of fade-in still to go
+        int fadeOut = 0;               // frames of fade-out still to go (tails only)
         float gainLeft = 0.0f, gainRight = 0.0f;
 
         bool sounds() const { return buffer || stream; }
