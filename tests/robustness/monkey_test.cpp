@@ -65,12 +65,13 @@ struct MonkeyTest : RecorderTest {
         // A sounding pad sounds as its slot says.
         for (int pad = kFirstPad; pad <= kLastPad; ++pad) {
             const NoteSlot& slot = context.NoteSlots[pad];
-            const RecordingWaveChannel& channel = channels->channel(pad);
+            const MixerWaveChannel& channel = program->backends().audio->channels().channel(pad);
             if (channel.isPlaying() &&
                 (slot.WavePlaying != BooleanText(true) ||
-                 channel.volume != slot.WaveVolume.toInt() || channel.pan != slot.WavePan.toInt() ||
-                 channel.frequency != slot.WaveFrequency.toInt() ||
-                 channel.looping != StrictBoolean(slot.WaveLooped).value_or(!channel.looping)))
+                 channel.volume() != slot.WaveVolume.toInt() ||
+                 channel.pan() != slot.WavePan.toInt() ||
+                 channel.frequency() != slot.WaveFrequency.toInt() ||
+                 channel.looping() != StrictBoolean(slot.WaveLooped).value_or(!channel.looping())))
                 return QStringLiteral("pad %1's channel differs from its slot").arg(pad);
         }
         return QString();
@@ -91,13 +92,15 @@ TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
     QFile broken(folder.filePath("broken.set"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a setup") > 0);
     broken.close();
+    ASSERT_TRUE(WriteTestWave(folder.filePath("tone.wav"), 44100, 2, 44100,
+                              [](long, int) { return 0.1f; }));
     QObject::connect(&answerer, &QTimer::timeout, [this] {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             answererRandom() % 3 ? dialog->reject() : dialog->accept();
     });
     answerer.start(5);
-    const char* files[] = {"a.set", "b.set", "broken.set", "missing.set", "sub/c.set"};
+    const char* files[] = {"a.set", "b.set", "broken.set", "missing.set", "sub/c.set", "tone.wav"};
     const PromptButton answers[] = {PromptButton::Yes, PromptButton::No, PromptButton::Cancel,
                                     PromptButton::Ok};
     const int keys[] = {Qt::Key_A,      Qt::Key_S,  Qt::Key_D,     Qt::Key_F,
