@@ -38,6 +38,10 @@ void InputDispatcher::ProcessInputData(int status, int note, int velocity) {
     }
 }
 
+void InputDispatcher::StopWave(int note) {
+    waves_.StopWave(note);
+}
+
 // Bank, program and pan go before every note-on, so the sound module is always set for the
 // slot however other slots left it. The incoming velocity only tells note-on from note-off.
 void InputDispatcher::SendMidiNote(int note, int velocity) {

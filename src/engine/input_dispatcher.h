@@ -17,6 +17,8 @@ class InputDispatcher {
     // status: 128..143 note-off, 144..159 note-on, anything else passes through the slot's rules.
     // note: the slot 0..127 (others are ignored); velocity 0..127.
     void ProcessInputData(int status, int note, int velocity);
+    // Silences the slot's wave pad if it sounds, as before the slot stops being one.
+    void StopWave(int note);
 
   private:
     void SendMidiNote(int note, int velocity);
