@@ -139,6 +139,8 @@ bool NoteSlotEditor::Browse(int delta) {
 
 void NoteSlotEditor::ResetToDefault() {
     if (scrubSounding()) FinishScrub();
+    // Back to MIDI, the pad could no longer stop its wave: a loop would sound on for good.
+    dispatcher_.StopWave(currentSlot());
     const NoteSlot before = slot();
     SetDefaultMidiNote(context_, currentSlot(), names_);
     if (!(slot() == before)) MarkEdited();

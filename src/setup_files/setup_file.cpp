@@ -124,8 +124,8 @@ SetupFileOpenResult OpenSetupFile(Context& context, WaveChannels& channels, cons
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {CannotOpen(path, file.errorString()), {}};
-    // Nothing after the longest possible setup file can matter.
-    const QByteArray bytes = file.read(std::min(file.size(), kLongestSetupFile));
+    // A byte more than the longest setup file is enough to tell a longer file for what it is.
+    const QByteArray bytes = file.read(std::min(file.size(), kLongestSetupFile + 1));
     if (file.error() != QFileDevice::NoError) return {CannotOpen(path, file.errorString()), {}};
     file.close();
 

@@ -96,6 +96,14 @@ DecodedSetupFile DecodeSetupFile(const QByteArray& bytes) {
             next += count;
         }
     }
+    // The last value ends the file. More bytes make it some other kind of file (a wave saved
+    // under a .set name, say), however well its first bytes happened to read as counts and texts.
+    if (next != end) {
+        return Broken(QCoreApplication::translate(
+                          "oq::SetupFileFormat",
+                          "it is not a setup file: %1 bytes follow the last value of block 21")
+                          .arg(end - next));
+    }
     return DecodedSetupFile{std::move(table), QString()};
 }
 

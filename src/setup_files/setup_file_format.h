@@ -45,7 +45,7 @@ inline constexpr std::array<SetupFileBlock, 21> kSetupFileBlocks{{
 
 // The most bytes one value can have: the largest count a signed 16-bit word holds.
 inline constexpr int kLongestSetupValue = 32767;
-// No setup file is longer; anything after that is not read.
+// No setup file is longer; a longer file is not read beyond it.
 inline constexpr qint64 kLongestSetupFile =
     qint64(kSetupFileBlocks.size()) * kSlotCount * (2 + kLongestSetupValue);
 
@@ -61,7 +61,7 @@ struct DecodedSetupFile {
 };
 
 EncodedSetupFile EncodeSetupFile(const NoteSlotTable& table);
-// Bytes after the last block are ignored.
+// Only the bytes of a whole table and nothing after it read as a table.
 DecodedSetupFile DecodeSetupFile(const QByteArray& bytes);
 
 }  // namespace oq

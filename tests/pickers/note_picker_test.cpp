@@ -158,7 +158,10 @@ TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMark
     EXPECT_EQ(Notes(), QStringList{"61 on"}) << "scrub is on: the reload sounds the new note";
     picker->switchScrub->setPosition(0);
     picker->spinMidiChannel->setValue(4);
+    MakeWavePad(61, "3");
+    dispatcher.ProcessInputData(144, 61, 100);  // a loop sounds when the pad goes back to MIDI
     picker->cmdDefault->click();
+    EXPECT_TRUE(!Sounding(61) && Playing(61) == "False");
     EXPECT_EQ(context.NoteSlots[61].MidiChannel, "0");
     EXPECT_EQ(picker->lblMidiChannel->text(), " 1");
     picker->cmdClose->click();

@@ -1,5 +1,5 @@
-// Random user actions on the real window and its dialogs; OQ_MONKEY_SEED replays a run and
-// OQ_MONKEY_ACTIONS sets its length, OQ_MONKEY_TRACE lists the actions.
+// Random user actions on the real window and its dialogs; OQ_MONKEY_SEED replays a run (each run
+// names its seed first), OQ_MONKEY_ACTIONS sets its length, OQ_MONKEY_TRACE lists the actions.
 #include "base/text_values.h"
 #include "recorder/recorder_fixture.h"
 #include "setup_files/file_commands.h"
@@ -13,7 +13,7 @@
 namespace {
 
 struct MonkeyTest : RecorderTest {
-    std::mt19937 random;
+    std::mt19937 random, answererRandom;  // apart: the moments the answerer runs vary
     QTemporaryDir folder;
     QTimer answerer;  // modal dialogs and popup menus are answered while they run
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -84,24 +84,27 @@ struct MonkeyTest : RecorderTest {
 
 TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
     bool given = false;
-    const unsigned seed = qEnvironmentVariableIntValue("OQ_MONKEY_SEED", &given);
+    const unsigned seed = qEnvironmentVariable("OQ_MONKEY_SEED").toUInt(&given);
     random.seed(given ? seed : std::random_device{}());
     const unsigned used = given ? seed : unsigned(random());
     random.seed(used);
+    answererRandom.seed(used);
     const int actions = qEnvironmentVariableIsSet("OQ_MONKEY_ACTIONS")
                             ? qEnvironmentVariableIntValue("OQ_MONKEY_ACTIONS")
                             : 2000;
-    SCOPED_TRACE(testing::Message() << "replay with OQ_MONKEY_SEED=" << used);
+    qInfo("replay with OQ_MONKEY_SEED=%u OQ_MONKEY_ACTIONS=%d", used, actions);
     QFile broken(folder.filePath("broken.set"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a setup") > 0);
     broken.close();
+    ASSERT_TRUE(WriteTestWave(folder.filePath("tone.wav"), 44100, 2, 44100,
+                              [](long, int) { return 0.1f; }));
     QObject::connect(&answerer, &QTimer::timeout, [this] {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            Pick(3) ? dialog->reject() : dialog->accept();
+            answererRandom() % 3 ? dialog->reject() : dialog->accept();
     });
     answerer.start(5);
-    const char* files[] = {"a.set", "b.set", "broken.set", "missing.set", "sub/c.set"};
+    const char* files[] = {"a.set", "b.set", "broken.set", "missing.set", "sub/c.set", "tone.wav"};
     const PromptButton answers[] = {PromptButton::Yes, PromptButton::No, PromptButton::Cancel,
                                     PromptButton::Ok};
     const int keys[] = {Qt::Key_A,      Qt::Key_S,  Qt::Key_D,     Qt::Key_F,

@@ -81,6 +81,8 @@ TEST_F(SetupFileTest, BrokenFilesChangeNeitherTableNorChannels) {
          "ends early in block 15 (WaveFileName), slot 60"},
         {"one byte short", emptyValues.chopped(1), "ends early in block 21 (MidiPan), slot 127"},
         {"negative count", negative, "negative length (-2) in block 2 (Description), slot 5"},
+        // A silent take saved under a .set name: "RI" counts the header, the silence empties.
+        {"a wave", "RIFF" + QByteArray(40000, '\0'), "not a setup file: 15858 bytes follow"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.name);
@@ -108,11 +110,9 @@ TEST_F(SetupFileTest, BrokenFilesChangeNeitherTableNorChannels) {
 }
 
 TEST_F(SetupFileTest, ALongWindowsValueSavesAndReopensUnchanged) {
-    // 20000 bytes in Windows-1252 would be 40000 in UTF-8, more than a count can state. The bytes
-    // after the last block are no part of it.
+    // 20000 bytes in Windows-1252 would be 40000 in UTF-8, more than a count can state.
     const QString path = pathOf("windows.set");
-    ASSERT_TRUE(
-        WriteFile(path, FileWithValue(21, 127, QByteArray(20000, '\xE9')) + "trailing\xFF"));
+    ASSERT_TRUE(WriteFile(path, FileWithValue(21, 127, QByteArray(20000, '\xE9'))));
     ASSERT_TRUE(OpenSetupFile(context, channels, path).ok());
     const SetupFileSaveResult saved = SaveSetupFile(context.NoteSlots, path);
     ASSERT_TRUE(saved.ok()) << saved.error;
