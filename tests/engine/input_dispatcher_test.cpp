@@ -30,6 +30,22 @@ TEST_F(MidiSlotDispatch, SlotValuesStayInsideTheirBytesAndOnlyNotesPlay) {
     EXPECT_TRUE(midiOut.sent.empty());
 }
 
+// A note held while a transpose (or any edit) moves the slot's note or channel ends the note it
+// started: nothing hangs on the sound module.
+TEST_F(MidiSlotDispatch, ANoteOffEndsTheNoteThatWasSentEvenAfterTheSlotChanged) {
+    NoteSlot& slot = context.NoteSlots[60];
+    slot.MidiChannel = "2";
+    slot.MidiNoteNumber = "60";
+    slot.MidiVelocity = "90";
+    dispatcher.ProcessInputData(144, 60, 100);
+    slot.MidiChannel = "3";
+    slot.MidiNoteNumber = "61";
+    midiOut.sent.clear();
+    dispatcher.ProcessInputData(128, 60, 0);
+    dispatcher.ProcessInputData(128, 60, 0);  // nothing held any more: the slot's note as it is
+    EXPECT_EQ(midiOut.sent, Messages({{146, 60, 0}, {147, 61, 0}}));
+}
+
 TEST_F(WaveSlotDispatch, ToggleWithoutASoundFlipsAndUnknownModesPlayNothing) {
     // A toggle pad with no wave assigned plays nothing but still flips its state.
     NoteSlot& empty = MakeWavePad(71, "3", "");

@@ -104,12 +104,19 @@ void LiveDispatcher::ProcessInputData(const LiveTable& table, int status, int no
 void LiveDispatcher::SendMidiNote(const LiveTable& table, int note, int velocity,
                                   LiveOutputs& out) noexcept {
     const LiveSlot::Midi& slot = table.slot(note).midi;
+    SentNote& sent = sent_[static_cast<std::size_t>(note)];
+    if (velocity == 0 && sent.channel >= 0) {
+        out.sendMidi({Byte(midi::Status(midi::kNoteOn, sent.channel)), sent.note, 0});
+        sent = SentNote{};
+        return;
+    }
     if (!slot.channelValid) return;
     const std::uint8_t noteOn = Byte(midi::Status(midi::kNoteOn, slot.channel));
     if (velocity == 0) {
         out.sendMidi({noteOn, slot.note, 0});
         return;
     }
+    sent = SentNote{static_cast<std::int8_t>(slot.channel), slot.note};
     const std::uint8_t controller = Byte(midi::Status(midi::kController, slot.channel));
     out.sendMidi({controller, Byte(midi::kBankSelectController), slot.bank});
     out.sendMidi({Byte(midi::Status(midi::kProgramChange, slot.channel)), slot.patch, 0});

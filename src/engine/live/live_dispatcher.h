@@ -59,6 +59,13 @@ class LiveDispatcher {
     std::array<bool, kPadCount> active_{};    // started, sounding or waiting for its sound
     std::array<bool, kPadCount> waiting_{};   // started while its sound still decodes
     std::array<const SampleBuffer*, kPadCount> sounds_{};  // each pad's sound in the table
+    // The note-on each MIDI slot sent last and has not ended (channel and note; channel -1:
+    // none), so its note-off reaches that note even when a transpose changed the slot since.
+    struct SentNote {
+        std::int8_t channel = -1;
+        std::uint8_t note = 0;
+    };
+    std::array<SentNote, kSlotCount> sent_{};
     std::uint64_t generation_ = 0;
     std::uint32_t replacement_ = 0;
     bool adoptedAny_ = false;
