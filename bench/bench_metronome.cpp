@@ -12,7 +12,6 @@
 //                            one time in 50 another 50 ms late
 #include "app/application.h"
 #include "app/main_window.h"
-#include "components/audio/playback/recording_wave_channels.h"
 #include "components/midi/loopback_midi.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/prompts/scripted_prompts.h"
@@ -87,7 +86,6 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
     Backends backends;
     backends.settings = std::make_unique<MemorySettingsStore>();
     backends.prompts = std::make_unique<ScriptedPrompts>();
-    backends.channels = std::make_unique<RecordingWaveChannels>();
     backends.midiIn = std::make_unique<LoopbackMidiInput>();
     auto* port = new TimedPort(kBeats + 16);
     backends.midiOut.reset(port);
@@ -132,7 +130,7 @@ std::vector<Clock::duration> RealLateness() {
     constexpr std::size_t kRealBeats = 40;
     std::vector<Clock::time_point> played(kRealBeats + 8);
     std::atomic<std::size_t> count{0};
-    BeatThread beats([&] {
+    BeatThread beats([&](Clock::time_point) {
         const std::size_t n = count.load();
         if (n < played.size()) played[n] = Clock::now();
         count.store(n + 1);

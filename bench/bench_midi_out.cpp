@@ -6,6 +6,9 @@
 //   midi_out_send_max_us  the slowest of 10,000 sends from this (the user-interface) thread,
 //                         paced as fast as the server carries them (100 each period); the
 //                         median of five such rounds
+//   midi_out_due_error_us the furthest a message sent with a due time (20 ms ahead) left from
+//                         that time, by the server's clock, of 2000 at random spacings
+#include "components/audio/devices/audio_device.h"
 #include "components/midi/loopback_midi.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "engine/note_slots.h"
@@ -20,7 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <thread>
 
 using namespace oq;
@@ -130,5 +135,40 @@ void midi_out_send_max_us(benchmark::State& state) {
     if (lost != 0) state.SkipWithError("messages went missing");
 }
 BENCHMARK(midi_out_send_max_us)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void midi_out_due_error_us(benchmark::State& state) {
+    constexpr int kSends = 2000;
+    JackMidiOut midi(QStringLiteral("midi-due"));
+    if (const QString why = midi.start(kSends + 1); !why.isEmpty()) {
+        state.SkipWithError(qPrintable(QStringLiteral("no JACK MIDI: ") + why));
+        return;
+    }
+    midi.port.send({176, 7, 0});  // once it arrives, the connection is there
+    midi.waitFor(1);
+    std::mt19937 random(7);
+    std::vector<std::int64_t> due;
+    for (auto _ : state) {
+        std::int64_t next = SteadyNowNs() + 20'000'000;
+        for (int i = 0; i < kSends; ++i) {
+            next += 300'000 + std::int64_t(random() % 2'700'000);
+            std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(next)) -
+                                          std::chrono::milliseconds(20));
+            due.push_back(next);
+            midi.port.sendAt({144, std::uint8_t(i % 128), 1}, next);
+        }
+        midi.waitFor(kSends + 1);
+    }
+    const std::vector<std::int64_t> arrived = midi.reader->frameTimes();
+    double worst = 0, late = 0;
+    for (std::size_t i = 0; i < due.size() && i + 1 < arrived.size(); ++i) {
+        const double error = double(arrived[i + 1] - due[i]) / 1000.0;
+        worst = std::max(worst, std::abs(error));
+        late += error > 1e6 / 48000;
+    }
+    state.counters["midi_out_due_error_us"] = worst;
+    state.counters["later_than_a_frame"] = late;
+    if (arrived.size() != due.size() + 1) state.SkipWithError("messages went missing");
+}
+BENCHMARK(midi_out_due_error_us)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

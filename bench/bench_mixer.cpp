@@ -1,5 +1,6 @@
 // The mixer at work: sixteen pads sounding ten-second files at different rates and pans,
 // against sox doing the same mix; and how soon a triggered pad is heard.
+#include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/audio/playback/engine_wave_channels.h"
 #include "components/audio/playback/wave_mixer.h"
@@ -7,7 +8,7 @@
 #include "components/prompts/scripted_prompts.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
-#include "engine/wave_playback.h"
+#include "engine/program_events.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -177,13 +178,13 @@ BENCHMARK(mix16_vs_sox_speedup)->Unit(benchmark::kMillisecond)->Iterations(1);
 static void trigger_latency_frames(benchmark::State& state) {
     Context context;
     ScriptedPrompts prompts;
-    WaveMixer mixer(kDeviceRate);
-    EngineWaveChannels channels(mixer);
-    OfflineAudioDevice device(AudioStreamFormat{kDeviceRate, kPeriod, 2});
-    device.start(mixer);
+    ProgramEvents events;
+    auto* offline = new OfflineAudioDevice(AudioStreamFormat{kDeviceRate, kPeriod, 2});
+    OfflineAudioDevice& device = *offline;
+    AudioEngine engine{std::unique_ptr<OfflineAudioDevice>(offline)};
     LoopbackMidiOutput midiOut;
-    WavePlayback waves(context, channels, prompts);
-    InputDispatcher dispatcher(context, midiOut, waves);
+    InputDispatcher dispatcher(context, events, engine, midiOut, prompts);
+    engine.start();
     // A hit that starts at full level, so its first frame is not silent by itself.
     QTemporaryDir dir;
     const QString hit = dir.filePath(QStringLiteral("hit.wav"));
@@ -200,9 +201,9 @@ static void trigger_latency_frames(benchmark::State& state) {
                     "False", "0", "False", "False", hit,   "True", "False", "",   "0", "0"};
     double worst = 0;
     for (auto _ : state) {
-        waves.AllWaveSoundsOff();
+        dispatcher.AllWaveSoundsOff();
         device.pull(2);
-        channels.collectEvents();
+        dispatcher.ShowNotices();
         dispatcher.ProcessInputData(144, 60, 100);
         long frames = kPeriod;  // the device's own buffering of one period
         for (bool heard = false; !heard;) {

@@ -13,7 +13,7 @@
 #include "components/settings/memory_settings_store.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
-#include "engine/wave_playback.h"
+#include "engine/program_events.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -182,8 +182,8 @@ static void pulse_trigger_to_sink(benchmark::State& state) {
     Context context;
     ScriptedPrompts prompts;
     LoopbackMidiOutput midiOut;
-    WavePlayback waves(context, engine.channels(), prompts);
-    InputDispatcher dispatcher(context, midiOut, waves);
+    ProgramEvents events;
+    InputDispatcher dispatcher(context, events, engine, midiOut, prompts);
     context.NoteSlots[60] =
         NoteSlot{"1",     "",  "60",    "0",     "127", "0",    "0",     "63", "0", "0", "0",
                  "False", "0", "False", "False", hit,   "True", "False", "",   "0", "0"};
@@ -194,7 +194,7 @@ static void pulse_trigger_to_sink(benchmark::State& state) {
     std::vector<double> delays;
     for (auto _ : state) {
         for (int trigger = 0; trigger <= 30; ++trigger) {
-            waves.AllWaveSoundsOff();
+            dispatcher.AllWaveSoundsOff();
             WaitUntil([] { return false; }, 150);  // the monitor falls silent
             monitor.playedAtMs = -1;
             monitor.armed = true;

@@ -26,7 +26,7 @@ oq_sink_latency_usec() {
 # are removed and the next server starts a new one.
 oq_clear_stale_jack_servers() {
     pgrep -x 'jackd|jackdbus' >/dev/null && return 0
-    # Client names hold spaces ("jack_sem.0_<server>_Orvelle Quindara MIDI Out").
+    # Client names hold spaces ("jack_sem.0_<server>_Orvelle Quindara").
     local left=(\( -name 'jack-shm-registry' -o -name 'jack-[0-9]*' -o -name 'jack_sem.*'
         -o -name 'jack_db-*' -o -name 'jack_*_[0-9]*_[0-9]*' \))
     [ -z "$(find /dev/shm -maxdepth 1 "${left[@]}" 2>/dev/null)" ] && return 0

@@ -1,7 +1,6 @@
 #include "tool_backends.h"
 
 #include "components/audio/audio_engine.h"
-#include "components/audio/playback/recording_wave_channels.h"
 #include "components/midi/loopback_midi.h"
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
@@ -25,11 +24,7 @@ std::unique_ptr<Application> ToolProgram::Start(std::unique_ptr<AudioEngine> aud
     settings->setValue("MIDI", "MIDI_Input", "0");
     settings->setValue("MIDI", "MIDI_Output", "0");
     Backends backends;
-    if (audio) {
-        backends.audio = std::move(audio);
-    } else {
-        backends.channels = std::make_unique<RecordingWaveChannels>();
-    }
+    backends.audio = std::move(audio);
     backends.settings = std::move(settings);
     backends.prompts = std::make_unique<ScriptedPrompts>();
     backends.midiIn = std::make_unique<LoopbackMidiInput>(QStringList{keyboard});

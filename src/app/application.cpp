@@ -7,6 +7,7 @@
 #include "app/startup_trace.h"
 #include "audio_setup/audio_setup_subsystem.h"
 #include "components/audio/audio_engine.h"
+#include "components/audio/devices/offline_audio_device.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/system_midi_device_watcher.h"
@@ -15,7 +16,6 @@
 #include "conversion/conversion_subsystem.h"
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
-#include "engine/wave_playback.h"
 #include "metronome/metronome_panel.h"
 #include "metronome/metronome_subsystem.h"
 #include "midi/midi_input_pump.h"
@@ -52,20 +52,30 @@ Backends Backends::Real() {
     return backends;
 }
 
-WaveChannels& Backends::padChannels() {
-    return audio ? static_cast<WaveChannels&>(audio->channels()) : *channels;
+AudioEngine& Backends::padEngine() {
+    if (audio) return *audio;
+    if (!offlinePads_) {
+        offlinePads_ = std::make_unique<AudioEngine>(std::make_unique<OfflineAudioDevice>());
+    }
+    return *offlinePads_;
 }
 
 Application::Application(Backends backends, QObject* parent)
     : QObject(parent), backends_(std::move(backends)) {
     names_ =
         std::make_unique<GmNames>(backends_.instrumentList, backends_.drumList, *backends_.prompts);
-    waves_ = std::make_unique<WavePlayback>(context_, backends_.padChannels(), *backends_.prompts);
-    dispatcher_ = std::make_unique<InputDispatcher>(context_, *backends_.midiOut, *waves_);
+    dispatcher_ = std::make_unique<InputDispatcher>(context_, events_, backends_.padEngine(),
+                                                    *backends_.midiOut, *backends_.prompts);
+    // Nothing renders the offline device: each note is handled as it comes.
+    dispatcher_->setSynchronous(!backends_.audio);
+    connect(&events_, &ProgramEvents::tableReplaced, dispatcher_.get(),
+            &InputDispatcher::TableReplaced);
+    connect(&events_, &ProgramEvents::slotChanged, dispatcher_.get(),
+            &InputDispatcher::TableEdited);
     program_ = std::make_unique<Program>(
-        Program{context_, events_, *backends_.settings, *backends_.prompts, backends_.padChannels(),
-                *backends_.midiIn, *backends_.midiOut, backends_.audio.get(), *names_, *dispatcher_,
-                *waves_, backends_.midiDevices.get()});
+        Program{context_, events_, *backends_.settings, *backends_.prompts,
+                backends_.padEngine().channels(), *backends_.midiIn, *backends_.midiOut,
+                backends_.audio.get(), *names_, *dispatcher_, backends_.midiDevices.get()});
 
     window_ = std::make_unique<MainWindow>();
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(backends_.prompts.get())) {
@@ -113,10 +123,11 @@ Application::Application(Backends backends, QObject* parent)
 // Sounds that take longer than a moment to decode (a setup file just opened) say how far they
 // are, and the notice goes once they are all ready.
 void Application::FollowLoadProgress() {
-    connect(&backends_.padChannels(), &WaveChannels::loadProgress, &events_, [this](int percent) {
-        emit events_.statusText(percent < 100 ? tr("Loading sounds... %1%").arg(percent)
-                                              : QString());
-    });
+    connect(&backends_.padEngine().channels(), &WaveChannels::loadProgress, &events_,
+            [this](int percent) {
+                emit events_.statusText(percent < 100 ? tr("Loading sounds... %1%").arg(percent)
+                                                      : QString());
+            });
 }
 
 Application::~Application() {
@@ -148,7 +159,7 @@ void Application::Start(std::unique_ptr<AboutBox> splash) {
     audioSetup_->Start();
     GetStartupDefaults(context_, *backends_.settings);
     pads_->panel().SetAudioVolumeRange();
-    InitializeAllMidiNotes(context_, *names_, backends_.padChannels());
+    InitializeAllMidiNotes(context_, *names_, backends_.padEngine().channels());
     context_.GlobalTranspose = 0;
     context_.CurrentFileName.clear();
     emit events_.tableReplaced();
@@ -182,7 +193,7 @@ void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     for (int note = kFirstPad; note <= kLastPad; ++note)
-        backends_.padChannels().channel(note).close();
+        backends_.padEngine().channels().channel(note).close();
     audioSetup_->Stop();
     midi_->Close();
 }
@@ -195,7 +206,7 @@ void Application::QuietExit() {
 }
 
 void Application::AllSoundsOff() {
-    waves_->AllWaveSoundsOff();
+    dispatcher_->AllWaveSoundsOff();
     midi_->setup().AllMidiNotesOff();
 }
 

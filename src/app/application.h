@@ -29,15 +29,14 @@ class MidiSubsystem;
 class PadsPanel;
 class PadsSubsystem;
 class RecorderSubsystem;
-class WavePlayback;
 
 // The outside components the program runs on: real ones in main(), test backends in tests.
 struct Backends {
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Prompts> prompts;
-    // The sound engine; without one (tests) the pads play on `channels`.
+    // The sound engine; without one (tests) the pads play on an offline device that nothing
+    // renders, each note handled at once.
     std::unique_ptr<AudioEngine> audio;
-    std::unique_ptr<WaveChannels> channels;
     std::unique_ptr<MidiInputPort> midiIn;
     std::unique_ptr<MidiOutputPort> midiOut;
     // Tells when MIDI devices come and go; without one the ports stay where they were opened.
@@ -56,7 +55,11 @@ struct Backends {
     Backends& operator=(Backends&&) noexcept;
     ~Backends();
 
-    WaveChannels& padChannels();
+    // The engine the pads play on: `audio`, or the offline one.
+    AudioEngine& padEngine();
+
+  private:
+    std::unique_ptr<AudioEngine> offlinePads_;
 };
 
 // The program's shell: builds the engine and each subsystem around one Context, hands every
@@ -108,7 +111,6 @@ class Application : public QObject {
     Context context_;
     Backends backends_;
     std::unique_ptr<GmNames> names_;
-    std::unique_ptr<WavePlayback> waves_;
     std::unique_ptr<InputDispatcher> dispatcher_;
     std::unique_ptr<Program> program_;
     // The window outlives the subsystems, whose panels and filters it holds.

@@ -2,100 +2,274 @@
 
 #include "base/midi_bytes.h"
 #include "base/text_values.h"
-#include "components/midi/midi_port.h"
+#include "components/audio/audio_engine.h"
+#include "components/prompts/prompts.h"
 #include "engine/note_slots.h"
-#include "engine/wave_playback.h"
+#include "engine/program_events.h"
 
-#include <algorithm>
+#include <QDir>
+#include <QFileInfo>
+
+#include <thread>
 
 namespace oq {
 
 namespace {
-
-bool IsNoteOff(int status) {
-    return midi::Kind(status) == midi::kNoteOff;
-}
-bool IsNoteMessage(int status) {
-    return midi::Kind(status) == midi::kNoteOff || midi::Kind(status) == midi::kNoteOn;
-}
-
-// A data byte from a slot's text; out-of-range text never turns into another kind of byte.
-std::uint8_t DataByte(const QString& text) {
-    return static_cast<std::uint8_t>(std::clamp(LenientNumber(text), 0, 127));
-}
-
+// How often the window takes the real-time side's notices: pad lights and keys follow within it.
+constexpr int kNoticeIntervalMs = 5;
+// Every so many of those, the table is compared with what the real-time side plays.
+constexpr int kEditCheckTicks = 10;
 }  // namespace
+
+InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioEngine& audio,
+                                 MidiOutputPort& midiOut, Prompts& prompts, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      events_(events),
+      audio_(audio),
+      prompts_(prompts),
+      live_(audio.mixer(), tables_, midiOut) {
+    audio_.setRenderer(&live_);
+    connect(&audio_, &AudioEngine::stopped, this, &InputDispatcher::AfterStop);
+    connect(&audio_.channels(), &WaveChannels::loaded, this, [this] { Publish(false); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &InputDispatcher::FileChangedOnDisk);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
+            &InputDispatcher::FileChangedOnDisk);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // Without a device that renders, MIDI In from the port's thread is played here, against
+        // the table as it is now.
+        if (synchronous_ && live_.midiInWaiting()) {
+            Publish(false);
+            live_.dispatchNow();
+        }
+        ShowNotices();
+    });
+    timer_.start(kNoticeIntervalMs);
+}
+
+InputDispatcher::~InputDispatcher() {
+    if (audio_.renderer() == &live_) audio_.setRenderer(nullptr);
+}
+
+std::int64_t InputDispatcher::Now() const {
+    const AudioOutputDevice* device = audio_.outputDevice();
+    return device ? device->clockNs() : SteadyNowNs();
+}
+
+void InputDispatcher::Post(const LiveEvent& event) {
+    // An edit made just before the note is part of what it plays.
+    Publish(false);
+    if (!live_.postFromWindow(event)) return;  // a full queue: the window is far behind
+    if (synchronous_) {
+        live_.dispatchNow();
+        ShowNotices();
+    }
+}
 
 void InputDispatcher::ProcessInputData(int status, int note, int velocity) {
     if (!IsSlot(note)) return;
-    if (IsNoteOff(status)) velocity = 0;
+    LiveEvent event;
+    event.status = static_cast<std::uint8_t>(status & 0xFF);
+    event.note = static_cast<std::uint8_t>(note);
+    event.velocity = static_cast<std::uint8_t>(velocity & 0x7F);
+    event.timeNs = Now();
+    Post(event);
+}
 
-    const QString& function = context_.NoteSlots[note].NoteFunction;
-    if (function == QLatin1String("0")) {
-        if (IsNoteMessage(status)) SendMidiNote(note, velocity);
-    } else if (function == QLatin1String("1")) {
-        PlayWaveSound(note, velocity);
+void InputDispatcher::receive(const ShortMessage& message, std::int64_t timeNs) noexcept {
+    if (!PlaysPads(message)) return;
+    LiveEvent event;
+    event.fromMidiIn = true;
+    event.status = message.status;
+    event.note = message.data1;
+    event.velocity = message.data2;
+    event.timeNs = timeNs;
+    // Without a device that renders, a message that came on this thread is played at once; one
+    // from another thread waits for the timer.
+    const bool playNow = synchronous_ && std::this_thread::get_id() == owner_;
+    if (playNow) Publish(false);
+    if (!live_.postFromMidiIn(event)) return;  // a full queue: the real-time side is stalled
+    if (playNow) {
+        live_.dispatchNow();
+        ShowNotices();
+    }
+}
+
+void InputDispatcher::MidiInput(int status, int note, int velocity) {
+    if (!PlaysPads(ShortMessage{static_cast<std::uint8_t>(status & 0xFF),
+                                static_cast<std::uint8_t>(note & 0x7F),
+                                static_cast<std::uint8_t>(velocity & 0x7F)}))
+        return;
+    LiveEvent event;
+    event.fromMidiIn = true;
+    event.status = static_cast<std::uint8_t>(status & 0xFF);
+    event.note = static_cast<std::uint8_t>(note);
+    event.velocity = static_cast<std::uint8_t>(velocity & 0x7F);
+    event.timeNs = Now();
+    Publish(false);
+    if (!live_.postFromMidiIn(event)) return;
+    if (synchronous_) {
+        live_.dispatchNow();
+        ShowNotices();
     }
 }
 
 void InputDispatcher::StopWave(int note) {
-    waves_.StopWave(note);
+    if (!IsSlot(note)) return;
+    LiveEvent event;
+    event.kind = LiveEvent::StopPad;
+    event.note = static_cast<std::uint8_t>(note);
+    event.timeNs = Now();
+    context_.NoteSlots[note].WavePlaying = BooleanText(false);
+    Post(event);
 }
 
-// Bank, program and pan go before every note-on, so the sound module is always set for the
-// slot however other slots left it. The incoming velocity only tells note-on from note-off.
-void InputDispatcher::SendMidiNote(int note, int velocity) {
-    const NoteSlot& slot = context_.NoteSlots[note];
-    const int channel = LenientNumber(slot.MidiChannel);
-    if (channel < 0 || channel >= midi::kChannelCount) return;
-    const auto controller = static_cast<std::uint8_t>(midi::Status(midi::kController, channel));
-    const auto noteOn = static_cast<std::uint8_t>(midi::Status(midi::kNoteOn, channel));
-    const std::uint8_t noteNumber = DataByte(slot.MidiNoteNumber);
+void InputDispatcher::AllWaveSoundsOff() {
+    LiveEvent event;
+    event.kind = LiveEvent::StopAllPads;
+    event.timeNs = Now();
+    Post(event);
+}
 
-    if (velocity == 0) {
-        midiOut_.send({noteOn, noteNumber, 0});
+void InputDispatcher::TableEdited() {
+    Publish(false);
+}
+
+void InputDispatcher::TableReplaced() {
+    // The channels may have let go of their files (New, the defaults): each is handed its file
+    // again where it does not hold it.
+    requested_.fill(QString());
+    Publish(true);
+}
+
+void InputDispatcher::Publish(bool replaced) {
+    DecodeAhead();
+    auto table = std::make_unique<LiveTable>();
+    if (replaced) ++replacement_;
+    table->replacement = replacement_;
+    for (int note = 0; note < kSlotCount; ++note) {
+        const NoteSlot& slot = context_.NoteSlots[note];
+        table->notes[note] = ReadLiveSlot(slot);
+        table->wavePlaying[note] = slot.WavePlaying == QLatin1String("True");
+    }
+    for (int note = kFirstPad; note <= kLastPad; ++note) {
+        const std::size_t pad = static_cast<std::size_t>(note - kFirstPad);
+        const QString& path = context_.NoteSlots[note].WaveFileName;
+        const WaveChannel& channel = audio_.channels().channel(note);
+        PadSoundState state = PadSoundState::None;
+        if (table->notes[note].wave.assigned) {
+            if (channel.isDecoding()) {
+                state = PadSoundState::Decoding;
+            } else if (!path.isEmpty() && channel.sound() && channel.fileName() == path) {
+                state = PadSoundState::Ready;
+                table->sounds[pad] = channel.sound();
+            } else {
+                state = PadSoundState::Failed;
+            }
+        }
+        table->soundStates[pad] = state;
+    }
+    // Nothing the real-time side reads changed: the table it has stays.
+    const LiveTable& newest = tables_.newest();
+    if (!replaced && newest.replacement == table->replacement && newest.notes == table->notes &&
+        newest.sounds == table->sounds && newest.soundStates == table->soundStates) {
         return;
     }
-    const auto programChange =
-        static_cast<std::uint8_t>(midi::Status(midi::kProgramChange, channel));
-    midiOut_.send({controller, midi::kBankSelectController, DataByte(slot.MidiBank)});
-    midiOut_.send({programChange, DataByte(slot.MidiPatch), 0});
-    midiOut_.send({controller, midi::kPanController, DataByte(slot.MidiPan)});
-    midiOut_.send({noteOn, noteNumber, DataByte(slot.MidiVelocity)});
+    tables_.publish(std::move(table));
+    if (synchronous_) {
+        live_.dispatchNow();
+        ShowNotices();
+    }
 }
 
-// The play mode decides; the status is not looked at, only whether the velocity is 0.
-void InputDispatcher::PlayWaveSound(int note, int velocity) {
-    NoteSlot& slot = context_.NoteSlots[note];
-    const bool playing = slot.WavePlaying == QLatin1String("True");
-    const QString& mode = slot.WavePlayMode;
+void InputDispatcher::DecodeAhead() {
+    for (int note = kFirstPad; note <= kLastPad; ++note) {
+        const NoteSlot& slot = context_.NoteSlots[note];
+        const std::size_t pad = static_cast<std::size_t>(note - kFirstPad);
+        const QString& path = slot.WaveFileName;
+        const bool wanted = slot.WaveAssigned != QLatin1String("False") && !path.isEmpty();
+        if (!wanted || requested_[pad] == path) continue;
+        requested_[pad] = path;
+        WaveChannel& channel = audio_.channels().channel(note);
+        // A file the channel holds or decodes already (Open and Select Wave File hand it over).
+        if (channel.fileName() != path) channel.load(path);
+        const QFileInfo info(path);
+        if (info.isFile()) watcher_.addPath(path);
+        if (info.absoluteDir().exists()) watcher_.addPath(info.absolutePath());
+    }
+}
 
-    if (mode == QLatin1String("0")) {  // once, a new press starts it again
-        if (velocity == 0) return;
-        if (playing) {
-            waves_.StopWave(note);
-            slot.WavePlaying = BooleanText(false);
+// A pad's file changed, appeared or went: its channel reads it afresh (a file unchanged since
+// it was decoded comes from the cache), and the real-time side plays the new sound from the next
+// press. A folder's change matters to a pad whose file could not be read, once it is there.
+void InputDispatcher::FileChangedOnDisk(const QString& path) {
+    bool reloaded = false;
+    for (int note = kFirstPad; note <= kLastPad; ++note) {
+        const QString& file = requested_[static_cast<std::size_t>(note - kFirstPad)];
+        if (file.isEmpty()) continue;
+        const QFileInfo info(file);
+        WaveChannel& channel = audio_.channels().channel(note);
+        if (file != path) {
+            const bool missing = !channel.sound() && !channel.isDecoding();
+            if (info.absolutePath() != path || !missing || !info.isFile()) continue;
         }
-        waves_.PlayWave(note);
-    } else if (mode == QLatin1String("1")) {  // once, presses while it sounds are ignored
-        // A note-off never starts a sound, even after the wave has ended by itself.
-        if (velocity != 0 && !playing) waves_.PlayWave(note);
-    } else if (mode == QLatin1String("2")) {  // looped while held
-        if (velocity != 0) {
-            waves_.PlayWave(note);
-        } else {
-            waves_.StopWave(note);
-        }
-    } else if (mode == QLatin1String("3")) {  // looped, each press toggles
-        if (velocity == 0) return;
-        if (!playing) {
-            waves_.PlayWave(note);
-            slot.WavePlaying = BooleanText(true);
-        } else {
-            waves_.StopWave(note);
-            slot.WavePlaying = BooleanText(false);
+        channel.load(file);
+        if (info.isFile()) watcher_.addPath(file);  // a file replaced by a rename is watched anew
+        reloaded = true;
+    }
+    if (reloaded) Publish(false);
+}
+
+void InputDispatcher::ShowNotices() {
+    LiveNotice notice;
+    while (live_.takeNotice(notice)) {
+        if (notice.replacement != replacement_) continue;
+        switch (notice.kind) {
+            case LiveNotice::Playing:
+                context_.NoteSlots[notice.note].WavePlaying = BooleanText(notice.on);
+                emit wavePlayingChanged(notice.note, notice.on);
+                break;
+            case LiveNotice::KeyShown:
+                emit events_.keyShown(notice.note, notice.on);
+                break;
+            case LiveNotice::StartFailed:
+                ReportFailure(notice.note);
+                break;
         }
     }
+    tables_.collect([this] { return audio_.mixer().generationsInUse(); });
+    // Edits that told nobody (a pad's fader, a transpose) reach the real-time side this way.
+    if (++ticks_ % kEditCheckTicks == 0) Publish(false);
+}
+
+// In a message box once the current event is done, so a note being handled never waits for
+// it; while a pad's box is up, that pad's further failures add no second box.
+void InputDispatcher::ReportFailure(int note) {
+    if (!IsPad(note)) return;
+    bool& reported = failureReported_[static_cast<std::size_t>(note - kFirstPad)];
+    if (reported) return;
+    reported = true;
+    const NoteSlot& slot = context_.NoteSlots[note];
+    QString text = tr("Problem playing specified audio file\n\nPad note %1: %2")
+                       .arg(note)
+                       .arg(slot.WaveFileName);
+    const WaveChannel& channel = audio_.channels().channel(note);
+    const QString reason = channel.lastError();
+    if (!reason.isEmpty()) text += u'\n' + reason;
+    QMetaObject::invokeMethod(
+        this,
+        [this, note, text] {
+            prompts_.message(Notice(text, PromptIcon::Critical));
+            failureReported_[static_cast<std::size_t>(note - kFirstPad)] = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void InputDispatcher::AfterStop() {
+    live_.cutOff();
+    ShowNotices();
+    tables_.collectWhileStopped();
 }
 
 }  // namespace oq

@@ -98,18 +98,26 @@ void PadControls::LoopOptionChanged(int note, int position) {
     channels_.channel(note).setLooping(option->looped);
 }
 
+// A sounding pad follows its fader and knob at once; the next start takes them from the slot.
 void PadControls::VolumeChanged(int note, int value) {
     if (!IsPad(note)) return;
     value = std::clamp(value, kVolumeFloor, 0);
-    channels_.channel(note).setVolume(value);
     SetField(context_.NoteSlots[note].WaveVolume, NumberText(value));
+    ApplyLevels(note);
 }
 
 void PadControls::PanChanged(int note, int value) {
     if (!IsPad(note)) return;
     value = std::clamp(value, -kPanLimit, kPanLimit);
-    channels_.channel(note).setPan(value);
     SetField(context_.NoteSlots[note].WavePan, NumberText(value));
+    ApplyLevels(note);
+}
+
+void PadControls::ApplyLevels(int note) {
+    const NoteSlot& slot = context_.NoteSlots[note];
+    WaveChannel& channel = channels_.channel(note);
+    channel.setVolume(LenientNumber(slot.WaveVolume));
+    channel.setPan(LenientNumber(slot.WavePan));
 }
 
 void PadControls::FrequencyChanged(int note, int value) {

@@ -61,6 +61,7 @@ class PadControls {
     static constexpr int kHeldKeyLimit = 750;
 
     bool SetField(QString& field, const QString& value);
+    void ApplyLevels(int note);
 
     Context& context_;
     WaveChannels& channels_;

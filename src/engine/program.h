@@ -12,7 +12,6 @@ class ProgramEvents;
 class Prompts;
 class SettingsStore;
 class WaveChannels;
-class WavePlayback;
 struct Context;
 
 // What every subsystem is built from: the slot table, the events the views follow, the engine
@@ -26,10 +25,9 @@ struct Program {
     WaveChannels& channels;
     MidiInputPort& midiIn;
     MidiOutputPort& midiOut;
-    AudioEngine* audio;  // null where the pads play on test channels
+    AudioEngine* audio;  // the sound device's engine; null in tests that play the pads offline
     GmNames& names;
     InputDispatcher& dispatcher;
-    WavePlayback& waves;
     MidiDeviceWatcher* midiDevices = nullptr;  // null where nothing follows the MIDI devices
 };
 

@@ -5,7 +5,8 @@
 
 namespace oq {
 
-BeatThread::BeatThread(std::function<void()> beat) : beat_(std::move(beat)) {}
+BeatThread::BeatThread(std::function<void(Clock::time_point)> beat, Clock::duration lead)
+    : beat_(std::move(beat)), lead_(lead) {}
 
 BeatThread::~BeatThread() {
     Stop();
@@ -45,12 +46,13 @@ void BeatThread::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         // Woken early by a stop or a new interval, it looks again at what is due.
-        if (!schedule_.Due(Clock::now())) {
-            wake_.wait_until(lock, schedule_.nextBeat());
+        const Clock::time_point beat = schedule_.nextBeat();
+        if (!schedule_.Due(Clock::now() + lead_)) {
+            wake_.wait_until(lock, beat - lead_);
             continue;
         }
         lock.unlock();
-        beat_();
+        beat_(beat);
         lock.lock();
     }
 }

@@ -11,13 +11,17 @@ namespace oq {
 
 // Plays the beats of a BeatSchedule on a thread of its own, against the steady clock, so that a
 // busy user-interface thread (a redraw, an edit, a file dialog) neither delays nor skips one.
-// Controlled from one thread; the lock it takes only guards the schedule, never a send.
+// Each beat is handed over `lead` before its time, with its time, so that what sends it can
+// place it exactly. Controlled from one thread; the lock it takes only guards the schedule,
+// never a send.
 class BeatThread {
   public:
     using Clock = BeatSchedule::Clock;
 
-    // `beat` runs on the beat thread at every beat and must not wait for anything.
-    explicit BeatThread(std::function<void()> beat);
+    // `beat` runs on the beat thread `lead` before every beat, given the beat's time, and must
+    // not wait for anything.
+    explicit BeatThread(std::function<void(Clock::time_point)> beat,
+                        Clock::duration lead = Clock::duration::zero());
     ~BeatThread();
     BeatThread(const BeatThread&) = delete;
     BeatThread& operator=(const BeatThread&) = delete;
@@ -33,7 +37,8 @@ class BeatThread {
   private:
     void Run();
 
-    std::function<void()> beat_;
+    std::function<void(Clock::time_point)> beat_;
+    Clock::duration lead_;
     std::mutex mutex_;
     std::condition_variable wake_;
     BeatSchedule schedule_;

@@ -81,11 +81,13 @@ void Metronome::ShareBeatNote() {
     beatVelocity_ = context_.MetronomeVelocity;
 }
 
-void Metronome::Beat() {
+void Metronome::Beat(BeatThread::Clock::time_point due) {
     const int velocity = soundOn_.load() ? beatVelocity_.load() : 0;
     // A note-on on the percussion channel; with the sound off it sounds nothing.
-    midiOut_.send({static_cast<std::uint8_t>(midi::Status(midi::kNoteOn, kPercussionChannel)),
-                   DataByte(beatNote_.load()), DataByte(velocity)});
+    midiOut_.sendAt(
+        {static_cast<std::uint8_t>(midi::Status(midi::kNoteOn, kPercussionChannel)),
+         DataByte(beatNote_.load()), DataByte(velocity)},
+        std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count());
     QMetaObject::invokeMethod(this, &Metronome::Flash, Qt::QueuedConnection);
 }
 

@@ -48,7 +48,7 @@ class Metronome : public QObject {
 
   private:
     // On the beat thread.
-    void Beat();
+    void Beat(BeatThread::Clock::time_point due);
     // On the user-interface thread, after each beat.
     void Flash();
     // What the beat thread plays, taken from the shared values.
@@ -63,7 +63,10 @@ class Metronome : public QObject {
     std::atomic<int> beatNote_{37};
     std::atomic<int> beatVelocity_{0};
     QTimer flashEnd_;
-    BeatThread beats_{[this] { Beat(); }};
+    // Each beat leaves the thread a little ahead, with its time, and MIDI Out places it at the
+    // frame of that time: the lead only has to cover the thread's own wake-up.
+    static constexpr std::chrono::milliseconds kBeatLead{10};
+    BeatThread beats_{[this](BeatThread::Clock::time_point due) { Beat(due); }, kBeatLead};
 };
 
 }  // namespace oq

@@ -1,29 +1,19 @@
 #include "midi/midi_input_pump.h"
 
-#include "base/midi_bytes.h"
 #include "components/midi/midi_port.h"
 #include "engine/input_dispatcher.h"
-#include "engine/note_slots.h"
-#include "engine/program_events.h"
 
 namespace oq {
 
-namespace {
-
-// Note-offs, note-ons and controllers (a sustain pedal can strike a wave pad). Pitch bend,
-// pressure and program changes carry values, not notes, in their first data byte.
-bool PlaysSlots(int status) {
-    const int kind = midi::Kind(status);
-    return midi::IsChannelMessage(status) &&
-           (kind == midi::kNoteOff || kind == midi::kNoteOn || kind == midi::kController);
+MidiInputPump::MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher, QObject* parent)
+    : QObject(parent), midiIn_(midiIn), dispatcher_(dispatcher) {
+    midiIn_.setLiveSink(&dispatcher_);
+    connect(&midiIn_, &MidiInputPort::messagesWaiting, this, &MidiInputPump::Pump);
 }
 
-}  // namespace
-
-MidiInputPump::MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher,
-                             ProgramEvents& events, QObject* parent)
-    : QObject(parent), midiIn_(midiIn), dispatcher_(dispatcher), events_(events) {
-    connect(&midiIn_, &MidiInputPort::messagesWaiting, this, &MidiInputPump::Pump);
+MidiInputPump::~MidiInputPump() {
+    // Returns once the port's thread no longer hands anything over.
+    midiIn_.setLiveSink(nullptr);
 }
 
 // Drains the whole queue in arrival order. Each message leaves the queue before it is handled, so
@@ -33,21 +23,18 @@ void MidiInputPump::Pump() {
     ShortMessage message;
     while (midiIn_.queueLength() > 0 && midiIn_.head(message)) {
         midiIn_.removeHead();
-        if (discarding_ == 0) Handle(message.status, message.data1, message.data2);
+        if (discarding_ == 0) dispatcher_.MidiInput(message.status, message.data1, message.data2);
     }
+}
+
+void MidiInputPump::BeginDiscarding() {
+    if (discarding_++ == 0) dispatcher_.live().setMidiInOpen(false);
 }
 
 void MidiInputPump::EndDiscarding() {
     if (discarding_ == 0) return;
     Pump();  // what came while the dialog was open is dropped too
-    --discarding_;
-}
-
-void MidiInputPump::Handle(int status, int data1, int data2) {
-    if (!IsPad(data1) || !PlaysSlots(status)) return;
-    dispatcher_.ProcessInputData(status, data1, data2);
-    if (status == midi::kNoteOn) emit events_.keyShown(data1, data2 > 0);
-    if (status == midi::kNoteOff) emit events_.keyShown(data1, false);
+    if (--discarding_ == 0) dispatcher_.live().setMidiInOpen(true);
 }
 
 }  // namespace oq

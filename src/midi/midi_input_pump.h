@@ -8,28 +8,26 @@ namespace oq {
 
 class InputDispatcher;
 class MidiInputPort;
-class ProgramEvents;
 
-// Drains the MIDI In queue whenever the port says messages are waiting: note and controller
-// messages about the pads go to the dispatcher, and plain note-ons and note-offs on the first
-// channel move the keys. It keeps draining while a message box is open, whoever opened it.
+// Routes MIDI In to the real-time side: the port hands every message to the dispatcher's live
+// side on its own thread (or the sound device reads it in the period itself), where note and
+// controller messages about the pads play. While a file dialog is open MIDI In is dropped as it
+// arrives. Whatever a port without a real-time path of its own leaves in its queue is drained
+// here, on the user-interface thread, also while a message box is open.
 class MidiInputPump : public QObject, public MidiInputGate {
     Q_OBJECT
   public:
-    MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher, ProgramEvents& events,
-                  QObject* parent = nullptr);
+    MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher, QObject* parent = nullptr);
+    ~MidiInputPump() override;
 
     void Pump();
 
-    void BeginDiscarding() override { ++discarding_; }
+    void BeginDiscarding() override;
     void EndDiscarding() override;
 
   private:
-    void Handle(int status, int data1, int data2);
-
     MidiInputPort& midiIn_;
     InputDispatcher& dispatcher_;
-    ProgramEvents& events_;
     int discarding_ = 0;
 };
 

@@ -19,7 +19,7 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSet
       window_(window),
       setup_(std::make_unique<MidiSetup>(program.context, program.midiIn, program.midiOut,
                                          program.events)),
-      pump_(std::make_unique<MidiInputPump>(program.midiIn, program.dispatcher, program.events)) {
+      pump_(std::make_unique<MidiInputPump>(program.midiIn, program.dispatcher)) {
     if (program.midiDevices != nullptr) {
         follower_ = std::make_unique<MidiDeviceFollower>(program.context, *setup_, program.events,
                                                          *program.midiDevices);

@@ -35,16 +35,17 @@ TEST_F(ProgramTest, StoredDevicesOpenMidiInPlaysThePadsAndClosingReleasesEveryth
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->padsPanel().KeyShownPressed(60); }, 5000));
     EXPECT_EQ(midiOut->sent.back(), (ShortMessage{146, 60, 127}));
 
-    // Closing the window releases every pad's channel and closes both ports, once.
-    channels->log.clear();
+    // Closing the window releases every pad's channel and closes both ports.
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("pad.wav");
+    ASSERT_TRUE(WriteTestWave(sound, 48000, 1, 480, [](long, int) { return 0.5f; }));
+    for (int note : {57, 72}) ASSERT_TRUE(Channels().channel(note).load(sound));
     program->window().close();
     EXPECT_FALSE(midiIn->isOpen());
     EXPECT_FALSE(midiOut->isOpen());
-    EXPECT_EQ(channels->log.size(), 16);
-    EXPECT_EQ(channels->log.first(), "57 close");
-    channels->log.clear();
-    program->Shutdown();  // as the destructor does again: nothing more is closed
-    EXPECT_TRUE(channels->log.isEmpty());
+    for (int note = kFirstPad; note <= kLastPad; ++note)
+        EXPECT_FALSE(Channels().channel(note).sound()) << note;
+    program->Shutdown();  // as the destructor does again
 }
 
 TEST_F(ProgramTest, AKeyOnTheMidiKeyboardPlaysAWavePadThroughTheAudioEngine) {
@@ -64,12 +65,15 @@ TEST_F(ProgramTest, AKeyOnTheMidiKeyboardPlaysAWavePadThroughTheAudioEngine) {
     slot.NoteFunction = "1";
     slot.WaveFileName = hit;
     slot.WaveAssigned = "True";
+    // The edit reaches the real-time side and the sound is decoded ahead, on the worker.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Channels().channel(64).sound() != nullptr; }, 5000));
 
     midiIn->inject({144, 64, 100});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slot.WavePlaying == "True"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return midiIn->queueLength() == 0; }, 5000));
     const std::vector<float>& period = device.pull();
     EXPECT_GT(period[0], 0.0f) << "heard in the very next period";
     EXPECT_FLOAT_EQ(period[200], 0.5f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slot.WavePlaying == "True"; }, 5000));
 
     // The 0.1 s sound ends by itself and the pad hears of it.
     device.pull(20);

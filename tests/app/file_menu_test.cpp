@@ -184,8 +184,7 @@ TEST_F(FileMenuTest, MissingWaveFilesAreNamedInOneMessage) {
         NoteSlot& slot = context().NoteSlots[note];
         slot.NoteFunction = "1";
         slot.WaveAssigned = "True";
-        slot.WaveFileName = Path(note == 58 ? "kick.wav" : "snare.wav");
-        channels->channel(note).unloadableFiles << slot.WaveFileName;
+        slot.WaveFileName = Path(note == 58 ? "kick.wav" : "snare.wav");  // no such files
     }
     prompts->chooseFileNext(Path("kit.set"));
     window->mnuSaveAs->trigger();

@@ -33,7 +33,6 @@ struct MainWindowTest : ProgramTest {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         midiOut->sent.clear();
-        channels->log.clear();
     }
     NoteSlot& Slot(int note) { return program->context().NoteSlots[note]; }
     int NoteOns(int note, bool on) const {
@@ -101,15 +100,12 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     QTest::keyClick(pad->sliderVolume, Qt::Key_Home);
     EXPECT_EQ(pad->sliderVolume->value(), -5000) << "the fader stops at -50 dB";
     EXPECT_EQ(Slot(65).WaveVolume, "-5000");
-    EXPECT_EQ(channels->channel(65).volume, -5000);
     EXPECT_TRUE(program->context().FileChanged) << "a volume change is an edit";
 
     pad->knobPan->setValue(-2500);
     EXPECT_EQ(Slot(65).WavePan, "-2500");
-    EXPECT_EQ(channels->channel(65).pan, -2500);
     pad->sliderFrequency->setValue(22050);
     EXPECT_EQ(Slot(65).WaveFrequency, "22050");
-    EXPECT_EQ(channels->channel(65).frequency, 22050);
 
     pad->ModeSelector->setPosition(1);
     EXPECT_EQ(Slot(65).NoteFunction, "1");
@@ -123,7 +119,7 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     QTest::keyClick(lever, Qt::Key_Down);
     ASSERT_EQ(lever->position(), 2);
     EXPECT_EQ(Slot(60).WavePlayMode, "2");  // the other three fields: pad_controls_test.cpp
-    EXPECT_TRUE(channels->channel(60).looping);
+    EXPECT_EQ(Slot(60).WaveLooped, "True");
     EXPECT_EQ(lever->toolTip(), "Play Wave Sound Looped - Hold to play");
 
     // A slot changed elsewhere moves its pad's controls, which is no edit.
@@ -230,18 +226,21 @@ TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
 }
 
 TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {
+    QTemporaryDir dir;
+    const QString loop = dir.filePath("loop.wav");
+    ASSERT_TRUE(WriteTestWave(loop, 48000, 1, 4800, [](long, int) { return 0.5f; }));
     for (int note : {58, 67}) {
         Slot(note).NoteFunction = "1";
-        Slot(note).WaveFileName = "/sounds/loop.wav";
+        Slot(note).WaveFileName = loop;
         Slot(note).WaveAssigned = "True";
-        Slot(note).WavePlayMode = "3";
+        Slot(note).WavePlayMode = "2";
+        Slot(note).WaveLooped = "True";
         program->dispatcher().ProcessInputData(144, note, 100);
-        ASSERT_TRUE(channels->channel(note).isPlaying());
+        ASSERT_EQ(Slot(note).WavePlaying, "True");
     }
     midiOut->sent.clear();
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_FALSE(channels->channel(58).isPlaying());
-    EXPECT_FALSE(channels->channel(67).isPlaying());
+    EXPECT_EQ(Slot(58).WavePlaying, "False");
     EXPECT_EQ(Slot(67).WavePlaying, "False");
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 

@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
-#include "components/audio/playback/recording_wave_channels.h"
 #include "components/midi/loopback_midi.h"
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
@@ -24,11 +23,11 @@
 
 #include <memory>
 
-// The whole program over test backends: loopback MIDI, recording channels, scripted prompts.
+// The whole program over test backends: loopback MIDI, the pads on an offline engine (each note
+// handled as it comes), scripted prompts.
 struct ProgramTest : ::testing::Test {
     MemorySettingsStore* settings = new MemorySettingsStore;
     ScriptedPrompts* prompts = new ScriptedPrompts;
-    RecordingWaveChannels* channels = new RecordingWaveChannels;
     LoopbackMidiInput* midiIn = new LoopbackMidiInput({QStringLiteral("Keys")});
     LoopbackMidiOutput* midiOut =
         new LoopbackMidiOutput({QStringLiteral("Synth"), QStringLiteral("Drums")});
@@ -43,7 +42,6 @@ struct ProgramTest : ::testing::Test {
         backends.audio = std::move(audio);
         backends.settings.reset(settings);
         backends.prompts.reset(prompts);
-        backends.channels.reset(channels);
         backends.midiIn.reset(midiIn);
         backends.midiOut.reset(midiOut);
         const QString data =  // or the copy as_nobody.sh makes
@@ -61,6 +59,9 @@ struct ProgramTest : ::testing::Test {
         });
         dialogCanceller.start(10);
     }
+
+    // The pads' channels: the offline engine's, or the given engine's.
+    EngineWaveChannels& Channels() { return program->backends().padEngine().channels(); }
 
     void StoreDevices(int in, int out) {
         settings->setValue("MIDI", "MIDI_Error_Check", "14");  // "Keys" + "Synth" + "Drums"

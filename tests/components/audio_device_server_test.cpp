@@ -114,8 +114,8 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
 TEST(AudioDeviceServers, PadPlaysThroughJackAtTheServersRateAndArrivesAtItsLevel) {
     REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
     EXPECT_TRUE(AudioOutputDeviceNames(AudioApi::Jack).contains("system"));
-    // Recording from the program's own output client connects its ports to the recording ones.
-    ExpectSineArrives(AudioApi::Jack, "Orvelle Quindara Audio Out");
+    // Recording from the program's own client connects its sound ports to the recording ones.
+    ExpectSineArrives(AudioApi::Jack, "Orvelle Quindara");
 }
 
 // Our own PulseAudio streams, both ways.

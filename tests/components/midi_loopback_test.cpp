@@ -1,3 +1,4 @@
+#include "components/audio/devices/audio_device.h"
 #include "components/midi/loopback_midi.h"
 
 #include <QTest>
@@ -77,4 +78,35 @@ TEST(LoopbackMidiInput, MessagesFromAnotherThreadReachTheEventLoopInOrder) {
     EXPECT_FALSE(readOffUiThread);
     ASSERT_EQ(received.size(), static_cast<std::size_t>(kCount));
     for (int i = 0; i < kCount; ++i) ASSERT_EQ(received[i], Numbered(i)) << "message " << i;
+}
+
+// While a live sink is set, messages reach it on the producer's thread, stamped when they came,
+// instead of the queue. Sends with a due time keep it, from another thread too.
+TEST(LoopbackMidiInput, ALiveSinkTakesMessagesStampedInsteadOfTheQueue) {
+    struct Sink : StampedMidiSink {
+        std::vector<std::pair<ShortMessage, std::int64_t>> got;
+        void receive(const ShortMessage& message, std::int64_t timeNs) noexcept override {
+            got.emplace_back(message, timeNs);
+        }
+    } sink;
+    LoopbackMidiInput in({QStringLiteral("Keys")});
+    ASSERT_TRUE(in.open(0));
+    in.setLiveSink(&sink);
+    const std::int64_t before = SteadyNowNs();
+    std::thread([&] { in.inject(Numbered(1)); }).join();
+    EXPECT_EQ(in.queueLength(), 0);
+    ASSERT_EQ(sink.got.size(), 1u);
+    EXPECT_EQ(sink.got[0].first, Numbered(1));
+    EXPECT_GE(sink.got[0].second, before);
+    in.setLiveSink(nullptr);
+    in.inject(Numbered(2));
+    EXPECT_EQ(Drain(in), std::vector<ShortMessage>{Numbered(2)});
+
+    LoopbackMidiOutput out({QStringLiteral("Synth")});
+    ASSERT_TRUE(out.open(0));
+    out.sendAt(Numbered(3), 1234);
+    std::thread([&] { out.sendAt(Numbered(4), 5678); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(out.sent, (std::vector<ShortMessage>{Numbered(3), Numbered(4)}));
+    EXPECT_EQ(out.sentDue, (std::vector<std::int64_t>{1234, 5678}));
 }

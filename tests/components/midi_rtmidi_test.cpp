@@ -21,7 +21,7 @@ TEST(RtMidiBackend, SendsOnlyTheBytesEachStatusCallsFor) {
 
 // The plain names are checked against a running JACK server in the MIDI tests.
 TEST(RtMidiBackend, RecognisesTheProgramsOwnPortsOnly) {
-    EXPECT_TRUE(IsOwnPort("Orvelle Quindara MIDI Out-01:out"));   // JACK's name for a second copy
+    EXPECT_TRUE(IsOwnPort("Orvelle Quindara-01:midi_out"));       // JACK's name for a second copy
     EXPECT_TRUE(IsOwnPort("Orvelle Quindara MIDI In:in 129:0"));  // the ALSA form
     EXPECT_FALSE(IsOwnPort("system:midi_capture_1"));
     EXPECT_FALSE(IsOwnPort("Orvelle Quindara MIDI Output Monitor:in"));

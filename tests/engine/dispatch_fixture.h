@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/audio/audio_engine.h"
+#include "components/audio/devices/offline_audio_device.h"
 #include "components/audio/playback/recording_wave_channels.h"
 #include "components/midi/loopback_midi.h"
 #include "components/prompts/scripted_prompts.h"
@@ -8,34 +10,46 @@
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
-#include "engine/wave_playback.h"
+#include "support/wave_files.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-// The real dispatcher and wave playback over the loopback MIDI port and recording channels,
-// with a freshly reset table.
+// The real dispatcher and its real-time side over the mixer of an offline engine, each note
+// handled as it comes, and the loopback MIDI port, with a freshly reset table. The recording
+// channels stand in where only the calls made to a pad's channel matter.
 struct DispatchTest : ::testing::Test {
+    QTemporaryDir dir;
     Context context;
     ScriptedPrompts prompts;
     GmNames names{QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
                   QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), prompts};
     RecordingWaveChannels channels;
-    LoopbackMidiOutput midiOut{{QStringLiteral("Loopback Out")}};
-    WavePlayback waves{context, channels, prompts};
-    InputDispatcher dispatcher{context, midiOut, waves};
     ProgramEvents events;
+    AudioEngine audio{std::make_unique<OfflineAudioDevice>()};
+    LoopbackMidiOutput midiOut{{QStringLiteral("Loopback Out")}};
+    InputDispatcher dispatcher{context, events, audio, midiOut, prompts};
+    QString hit;  // a short sound every wave pad plays unless told otherwise
 
     void SetUp() override {
         GetStartupDefaults(context, MemorySettingsStore());
         InitializeAllMidiNotes(context, names, channels);
         channels.log.clear();
+        dispatcher.setSynchronous(true);
+        dispatcher.TableReplaced();
         ASSERT_TRUE(midiOut.open(0));
+        hit = dir.filePath("hit.wav");
+        ASSERT_TRUE(WriteTestWave(hit, 48000, 1, 4800, [](long, int) { return 0.5f; }));
     }
 
-    // A pad that plays `file` in the given mode, with the switch's fields in agreement.
-    NoteSlot& MakeWavePad(int note, const char* mode, const QString& file = "/sounds/hit.wav") {
+    // A pad that plays `file` (the short sound by default) in the given mode, with the switch's
+    // fields in agreement.
+    NoteSlot& MakeWavePad(int note, const char* mode, const QString& file = QString()) {
         NoteSlot& slot = context.NoteSlots[note];
         const int m = QString::fromLatin1(mode).toInt();
         slot.NoteFunction = "1";
@@ -43,14 +57,32 @@ struct DispatchTest : ::testing::Test {
         slot.WaveLooped = m >= 2 ? "True" : "False";
         slot.WaveHoldToPlay = m == 2 ? "True" : "False";
         slot.WaveToggleOnOff = m == 3 ? "True" : "False";
-        slot.WaveFileName = file;
+        slot.WaveFileName = file.isNull() ? hit : file;
         slot.WaveAssigned = "True";
         return slot;
     }
 
-    int Starts(int note) const { return channels.log.count(QString::number(note) + " start"); }
-    bool Sounding(int note) { return channels.channel(note).isPlaying(); }
+    // The pads' files are decoded ahead on the worker, as a player's assignment has them: this
+    // waits until every one is ready (or failed).
+    static void Decoded(InputDispatcher& dispatcher, AudioEngine& engine) {
+        dispatcher.TableEdited();
+        const auto decoding = [&] {
+            for (int note = kFirstPad; note <= kLastPad; ++note) {
+                if (engine.channels().channel(note).isDecoding()) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !decoding(); }, 10000));
+    }
+    void Decoded() { Decoded(dispatcher, audio); }
+
+    bool Sounding(int note) { return audio.mixer().soundingNow(note - kFirstPad); }
     const QString& Playing(int note) const { return context.NoteSlots[note].WavePlaying; }
+    // The boxes shown so far; a failure's box comes once the current event is done.
+    qsizetype Boxes() {
+        QCoreApplication::sendPostedEvents();
+        return prompts.shownMessages.size();
+    }
 
     // The note-ons ("60 on") and note-offs ("60 off") sent on channel 1, without the bank,
     // program and pan sent before each note.

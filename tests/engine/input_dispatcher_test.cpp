@@ -30,6 +30,22 @@ TEST_F(MidiSlotDispatch, SlotValuesStayInsideTheirBytesAndOnlyNotesPlay) {
     EXPECT_TRUE(midiOut.sent.empty());
 }
 
+// A note held while a transpose (or any edit) moves the slot's note or channel ends the note it
+// started: nothing hangs on the sound module.
+TEST_F(MidiSlotDispatch, ANoteOffEndsTheNoteThatWasSentEvenAfterTheSlotChanged) {
+    NoteSlot& slot = context.NoteSlots[60];
+    slot.MidiChannel = "2";
+    slot.MidiNoteNumber = "60";
+    slot.MidiVelocity = "90";
+    dispatcher.ProcessInputData(144, 60, 100);
+    slot.MidiChannel = "3";
+    slot.MidiNoteNumber = "61";
+    midiOut.sent.clear();
+    dispatcher.ProcessInputData(128, 60, 0);
+    dispatcher.ProcessInputData(128, 60, 0);  // nothing held any more: the slot's note as it is
+    EXPECT_EQ(midiOut.sent, Messages({{146, 60, 0}, {147, 61, 0}}));
+}
+
 TEST_F(WaveSlotDispatch, ToggleWithoutASoundFlipsAndUnknownModesPlayNothing) {
     // A toggle pad with no wave assigned plays nothing but still flips its state.
     NoteSlot& empty = MakeWavePad(71, "3", "");
@@ -46,7 +62,7 @@ TEST_F(WaveSlotDispatch, ToggleWithoutASoundFlipsAndUnknownModesPlayNothing) {
     context.NoteSlots[61].NoteFunction = "4";
     MakeWavePad(20, "0");  // wave fields outside the pads are stored but nothing plays them
     for (int note : {60, 61, 20}) dispatcher.ProcessInputData(144, note, 100);
-    EXPECT_TRUE(channels.log.isEmpty());
+    for (int note = kFirstPad; note <= kLastPad; ++note) EXPECT_FALSE(Sounding(note)) << note;
     EXPECT_TRUE(midiOut.sent.empty());
     EXPECT_EQ(Playing(20), "False");
 }

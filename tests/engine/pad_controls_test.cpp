@@ -75,7 +75,7 @@ TEST_F(PadControlsTest, ControlsKeepTheFloorAndOnlyRealChangesAreSaved) {
     pads.PanChanged(58, -7500);
     pads.VolumeChanged(40, -100);
     pads.LoopOptionChanged(73, 2);
-    EXPECT_EQ(channels.log, QStringList({"58 pan -7500"}));
+    EXPECT_EQ(channels.log, QStringList({"58 volume 0", "58 pan -7500"}));
     EXPECT_EQ(context.NoteSlots[40].WaveVolume, "0");
     EXPECT_FALSE(context.FileChanged);
 }

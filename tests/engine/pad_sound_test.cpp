@@ -1,14 +1,14 @@
-// Pads played end to end: the dispatcher and wave playback over the real mixer, rendered on the
-// offline device.
+// Pads played end to end: the dispatcher and its real-time side over the real mixer, rendered
+// on the offline device period by period as a sound card would ask for them.
+#include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
-#include "components/audio/playback/engine_wave_channels.h"
 #include "components/midi/loopback_midi.h"
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
-#include "engine/wave_playback.h"
+#include "engine/program_events.h"
 #include "support/wave_files.h"
 
 #include <QCoreApplication>
@@ -39,12 +39,12 @@ struct PadSoundTest : ::testing::Test {
     Context context;
     ScriptedPrompts prompts;
     GmNames names{QString(), QString(), prompts};
-    WaveMixer mixer{48000};
-    EngineWaveChannels channels{mixer};
-    OfflineAudioDevice device{AudioStreamFormat{48000, 256, 2}};
+    ProgramEvents events;
+    OfflineAudioDevice& device = *new OfflineAudioDevice(AudioStreamFormat{48000, 256, 2});
+    AudioEngine engine{std::unique_ptr<OfflineAudioDevice>(&device)};
+    EngineWaveChannels& channels = engine.channels();
     LoopbackMidiOutput midiOut{{QStringLiteral("Out")}};
-    WavePlayback waves{context, channels, prompts};
-    InputDispatcher dispatcher{context, midiOut, waves};
+    InputDispatcher dispatcher{context, events, engine, midiOut, prompts};
     QString drum;
     QSignalSpy loaded{&channels, &WaveChannels::loaded};
 
@@ -59,7 +59,8 @@ struct PadSoundTest : ::testing::Test {
     void SetUp() override {
         GetStartupDefaults(context, MemorySettingsStore());
         InitializeAllMidiNotes(context, names, channels);
-        device.start(mixer);
+        dispatcher.TableReplaced();
+        ASSERT_TRUE(engine.start());
         drum = dir.filePath("drum.wav");
         // 0.1 s of a 1 kHz sine at the file's own 44.1 kHz.
         ASSERT_TRUE(WriteTestWave(drum, 44100, 1, 4410, [](long f, int) {
@@ -79,7 +80,7 @@ struct PadSoundTest : ::testing::Test {
     // Renders one period and tells whether anything sounded in it.
     bool Heard() {
         const std::vector<float>& period = device.pull();
-        channels.collectEvents();
+        dispatcher.ShowNotices();
         for (float sample : period) {
             if (sample != 0.0f) return true;
         }
@@ -91,10 +92,12 @@ struct PadSoundTest : ::testing::Test {
 
 // A press sounds in the very next period: the held loop below is checked from period 0.
 TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
-    MakePad(57, 0, drum);  // once, retriggers
-    MakePad(58, 1, drum);  // once, no retrigger
-    MakePad(59, 2, drum);  // looped while held
-    MakePad(60, 3, drum);  // looped toggle
+    MakePad(57, 0, drum);      // once, retriggers
+    MakePad(58, 1, drum);      // once, no retrigger
+    MakePad(59, 2, drum);      // looped while held
+    MakePad(60, 3, drum);      // looped toggle
+    dispatcher.TableEdited();  // decoded ahead, on the worker
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channels.channel(60).sound() != nullptr; }));
 
     dispatcher.ProcessInputData(144, 59, 100);
     for (int i = 0; i < 40; ++i) ASSERT_TRUE(Heard()) << "a held loop keeps sounding, period " << i;
@@ -154,10 +157,11 @@ TEST_F(PadSoundTest, AHeldPadReleasedMeanwhileStaysSilentAndAFailedDecodeIsRepor
     ASSERT_TRUE(bytes.open(QIODevice::WriteOnly) && bytes.write(QByteArray(1 << 20, 'x')));
     bytes.close();
     MakePad(61, 1, broken);
-    dispatcher.ProcessInputData(144, 59, 100);  // decodes at the press: the file is large
+    dispatcher.ProcessInputData(144, 59, 100);  // both decode on the worker: they are large
     dispatcher.ProcessInputData(128, 59, 0);
     dispatcher.ProcessInputData(144, 61, 100);
     EXPECT_TRUE(channels.channel(59).isDecoding() && channels.channel(61).isDecoding());
+    EXPECT_FALSE(Heard());  // the notes are played while the sounds still decode
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 2; }, 20000));
     EXPECT_FALSE(Heard() || Heard());

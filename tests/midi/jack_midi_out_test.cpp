@@ -3,6 +3,7 @@
 #include "support/jack_midi_reader.h"
 
 #include "base/midi_bytes.h"
+#include "components/audio/devices/audio_device.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
 #include "support/realtime_guard.h"
@@ -40,7 +41,8 @@ struct JackMidiOutTest : MidiTest {
 TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     const RealtimeCheck check;
     MakeMidiSlot(60);
-    InputDispatcher jackDispatcher{context, jackOut, waves};
+    InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
+    jackDispatcher.setSynchronous(true);
     jackDispatcher.ProcessInputData(144, 60, 100);
     jackDispatcher.ProcessInputData(128, 60, 0);
     EXPECT_EQ(Arrived(kSlotNoteOnOff.size()), kSlotNoteOnOff);
@@ -78,17 +80,54 @@ TEST_F(JackMidiOutTest, SendsWhileTheServerIsStoppedArriveOnceItRunsAgain) {
     EXPECT_EQ(Arrived(sent.size()), sent);
 }
 
-// The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here.
-TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrder) {
+// The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here:
+// each message is handed on when due, and what is queued behind one waits with it.
+TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrderWhenDue) {
     MidiOutQueue queue;
     RtMidiSender sender(queue, MidiSystem::Jack);
     ASSERT_EQ(sender.open(sender.deviceNames().indexOf(soundModule->portName())), "");
     std::vector<ShortMessage> sent;
+    std::vector<std::int64_t> due;
+    const std::int64_t start = SteadyNowNs() + 100'000'000;
     for (std::uint8_t i = 0; i < 50; ++i) {
         sent.push_back({176, 7, i});
-        queue.push(sent.back());
+        due.push_back(i % 5 == 4 ? 0 : start + i * 3'000'000);
+        queue.push(sent.back(), due.back());
     }
     EXPECT_EQ(Arrived(sent.size()), sent);
+    // The sound module reads each in a cycle that runs after RtMidi's output took it.
+    const std::vector<jack_time_t> arrived = soundModule->arrivalTimes();
+    std::int64_t held = 0;
+    for (std::size_t i = 0; i < arrived.size(); ++i) {
+        held = std::max(held, due[i]);
+        EXPECT_GE(std::int64_t(arrived[i] + 1) * 1000, held) << "message " << i;
+    }
+}
+
+// A message with a due time leaves at the frame that time falls on by the server's clock,
+// whatever cycle it was sent in; one sent after it as soon as possible leaves after it.
+TEST_F(JackMidiOutTest, MessagesLeaveAtTheFramesTheirDueTimesFallOn) {
+    jackOut.send({176, 7, 0});
+    Arrived(1);
+    std::vector<ShortMessage> sent{{176, 7, 0}};
+    std::vector<std::int64_t> due{0};
+    // The server's clock may run ahead of the steady clock for a while after another test held
+    // the server up: the times are chosen ahead of both.
+    const std::int64_t start = std::max(SteadyNowNs(), soundModule->cycleNs()) + 50'000'000;
+    for (std::uint8_t i = 0; i < 40; ++i) {
+        sent.push_back({144, i, 1});
+        due.push_back(start + i * 2'345'678);
+        jackOut.sendAt(sent.back(), due.back());
+    }
+    sent.push_back({128, 0, 0});
+    jackOut.send(sent.back());
+    EXPECT_EQ(Arrived(sent.size()), sent);
+    // By the server's clock, which places each message; within two frames.
+    const std::vector<std::int64_t> arrived = soundModule->frameTimes();
+    ASSERT_EQ(arrived.size(), sent.size());
+    for (std::size_t i = 1; i + 1 < sent.size(); ++i)
+        EXPECT_NEAR(double(arrived[i]), double(due[i]), 2e9 / 48000) << "message " << i;
+    EXPECT_GE(arrived.back() + 1000, arrived[arrived.size() - 2]);  // a clock read apart
 }
 
 // jack_connect returns before the server's graph carries the new connection: a message sent

@@ -1,6 +1,7 @@
 #include "jack_peer.h"
 #include "midi_fixture.h"
 
+#include "components/audio/devices/jack_output_device.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/system_midi_device_watcher.h"
@@ -10,7 +11,23 @@
 
 #include <QTest>
 
+#include <random>
+#include <set>
+#include <span>
+
 namespace {
+
+// What MIDI In hands the live side, kept in room set aside beforehand.
+struct LiveSink : StampedMidiSink {
+    std::array<std::pair<ShortMessage, std::int64_t>, 64> got{};
+    std::atomic<std::size_t> count{0};
+    void receive(const ShortMessage& message, std::int64_t timeNs) noexcept override {
+        const std::size_t n = count.load(std::memory_order_relaxed);
+        if (n == got.size()) return;
+        got[n] = {message, timeNs};
+        count.store(n + 1, std::memory_order_release);
+    }
+};
 
 // The program's real RtMidi ports on a running JACK server, with peers standing in for the
 // keyboard and the sound module.
@@ -48,6 +65,7 @@ struct JackMidiTest : MidiTest {
 // JACK's process callbacks, the port's and the peer's, neither allocate nor lock.
 TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     const RealtimeCheck check;
+    LiveSink live;  // outlives the port
     JackPeer keyboard;
     RtMidiInputPort jackIn;
     const int device = jackIn.deviceNames().indexOf(keyboard.playingPort());
@@ -55,7 +73,7 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     ASSERT_TRUE(jackIn.open(device)) << jackIn.errorText().toStdString();
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
-    MidiInputPump pump{jackIn, dispatcher, events};
+    MidiInputPump pump{jackIn, dispatcher};
 
     keyboard.send({144, 60, 100});
     keyboard.send({0xFE});          // active sensing, ignored by the port
@@ -68,8 +86,17 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOnOff.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOnOff);
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}}));
-    EXPECT_EQ(channels.log.count(QStringLiteral("64 start")), 0);
+    EXPECT_TRUE(starts.empty());
     EXPECT_EQ(jackIn.droppedMessages(), 0u);
+
+    // A live sink takes them instead, each stamped with the time of its frame.
+    jackIn.setLiveSink(&live);
+    keyboard.send({144, 60, 100}, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.count > 0; }));
+    EXPECT_EQ(live.got[0].first, (ShortMessage{144, 60, 100}));
+    EXPECT_NEAR(double(live.got[0].second), double(keyboard.sentTimes().back()), 2e9 / 48000);
+    QTest::qWait(50);
+    EXPECT_EQ(midiOut.sent, kSlotNoteOnOff) << "the live sink took it in the dispatcher's place";
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }
@@ -107,8 +134,8 @@ TEST_F(JackMidiTest, OwnPortsNeverShowAmongTheDevices) {
         EXPECT_FALSE(name.startsWith(QStringLiteral("Orvelle Quindara"))) << name.toStdString();
     }
     // The others do see them.
-    EXPECT_EQ(peer.sources().filter(QStringLiteral("Orvelle Quindara MIDI Out")).size(), 1);
-    EXPECT_EQ(peer.destinations().filter(QStringLiteral("Orvelle Quindara MIDI In")).size(), 1);
+    EXPECT_EQ(peer.sources().filter(QStringLiteral("Orvelle Quindara:midi_out")).size(), 1);
+    EXPECT_EQ(peer.destinations().filter(QStringLiteral("Orvelle Quindara:midi_in")).size(), 1);
 
     // A device index that no longer exists fails cleanly and leaves the port closed.
     context.MidiOutDevice = jackOut.deviceCount() + 3;
@@ -124,7 +151,7 @@ TEST_F(JackMidiTest, AKeyboardClientThatRestartsIsOpenedAgainAndPlays) {
     auto keyboard = std::make_unique<JackPeer>();
     RtMidiInputPort jackIn;
     MidiSetup jackSetup{context, jackIn, midiOut, events};
-    MidiInputPump pump{jackIn, dispatcher, events};
+    MidiInputPump pump{jackIn, dispatcher};
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
     context.MidiInDevice = static_cast<int>(jackIn.deviceNames().indexOf(keyboard->playingPort()));
@@ -143,7 +170,8 @@ TEST_F(JackMidiTest, ASoundModuleThatQuitsIsReportedAndPlayedAgainOnceBack) {
     auto soundModule = std::make_unique<JackPeer>();
     RtMidiOutputPort jackOut;
     MidiSetup jackSetup{context, midiIn, jackOut, events};
-    InputDispatcher jackDispatcher{context, jackOut, waves};
+    InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
+    jackDispatcher.setSynchronous(true);
     context.MidiOutDevice =
         static_cast<int>(jackOut.deviceNames().indexOf(soundModule->listeningPort()));
     jackSetup.OpenMidiOutPort();
@@ -157,4 +185,71 @@ TEST_F(JackMidiTest, ASoundModuleThatQuitsIsReportedAndPlayedAgainOnceBack) {
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return soundModule->received().size() >= kSlotNoteOn.size(); }));
     EXPECT_EQ(soundModule->received(), kSlotNoteOn);
+}
+
+namespace {
+
+// Answers every note at its own frame: the note again on MIDI Out, and a click in the sound.
+struct Answerer : AudioRenderer {
+    void render(float* stereo, int frames) noexcept override {
+        std::fill_n(stereo, 2 * frames, 0.0f);
+    }
+    void process(float* stereo, int frames, const PeriodIo& io) noexcept override {
+        render(stereo, frames);
+        for (const TimedMidi& note : std::span(io.midiIn, std::size_t(io.midiInCount))) {
+            io.midiOut->write(note.offset, note.message);
+            stereo[2 * note.offset] = stereo[2 * note.offset + 1] = 1.0f;
+        }
+    }
+};
+
+}  // namespace
+
+// MIDI In, the sound and MIDI Out are served by one process callback, in that order: a note
+// played at any frame is answered in its own cycle at its own frame, on MIDI Out and in the
+// sound, 0 frames later.
+TEST_F(JackMidiTest, NotesAreAnsweredInTheirOwnCycleAtTheirOwnFrame) {
+    const RealtimeCheck check;
+    LiveSink live;
+    JackPeer peer;
+    RtMidiInputPort jackIn;
+    RtMidiOutputPort jackOut;
+    ASSERT_TRUE(jackIn.open(jackIn.deviceNames().indexOf(peer.playingPort())));
+    ASSERT_TRUE(jackOut.open(jackOut.deviceNames().indexOf(peer.listeningPort())));
+    Answerer answerer;
+    JackOutputDevice sound(peer.soundDevice());
+    ASSERT_TRUE(sound.start(answerer)) << sound.errorText().toStdString();
+    jackIn.setLiveSink(&live);  // gets nothing: the sound on the same client has had every note
+    // Until every connection has reached the server's graph.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        peer.send({144, 0, 1});
+        QTest::qWait(20);
+        return !peer.received().empty() && !peer.clickFrames().empty();
+    }));
+    QTest::qWait(100);
+    const std::size_t sentBefore = peer.sentFrames().size();
+    const std::size_t answersBefore = peer.received().size();
+    const std::size_t clicksBefore = peer.clickFrames().size();
+    const auto seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    for (int note = 1; note <= 100; ++note)
+        peer.send({144, std::uint8_t(note), 100}, random() % sound.format().periodFrames);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.received().size() >= answersBefore + 100; }));
+
+    const std::vector<jack_nframes_t> sent = peer.sentFrames();
+    const std::vector<ShortMessage> answers = peer.received();
+    const std::vector<jack_nframes_t> answered = peer.receivedFrames();
+    ASSERT_EQ(sent.size(), sentBefore + 100);
+    std::set<jack_nframes_t> noteFrames;
+    for (std::size_t i = 0; i < 100; ++i) {
+        ASSERT_EQ(answers[answersBefore + i], (ShortMessage{144, std::uint8_t(i + 1), 100}));
+        EXPECT_EQ(answered[answersBefore + i], sent[sentBefore + i]) << "note " << i + 1;
+        noteFrames.insert(sent[sentBefore + i]);
+    }
+    const std::vector<jack_nframes_t> clicks = peer.clickFrames();
+    EXPECT_EQ(std::set(clicks.begin() + std::ptrdiff_t(clicksBefore), clicks.end()), noteFrames);
+    EXPECT_EQ(live.count, 0u);
+    EXPECT_GT(check.sections(), 0);
+    EXPECT_EQ(check.report(), "");
 }

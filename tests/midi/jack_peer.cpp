@@ -1,6 +1,7 @@
 #include "jack_peer.h"
 
 #include <QCoreApplication>
+#include "support/jack_midi_reader.h"
 
 #include <jack/midiport.h>
 
@@ -20,7 +21,6 @@ jack_client_t* OpenClient(const char* role, const char* portName, unsigned long 
     if (client == nullptr) return nullptr;
     port = jack_port_register(client, portName, JACK_DEFAULT_MIDI_TYPE, flags, 0);
     jack_set_process_callback(client, process, self);
-    jack_activate(client);
     return client;
 }
 
@@ -39,7 +39,14 @@ QStringList Ports(jack_client_t* client, unsigned long flags) {
 JackPeer::JackPeer() {
     listener_ =
         OpenClient("listener", "from-program", JackPortIsInput, &Listen, this, fromProgram_);
+    for (std::size_t side = 0; listener_ && side < 2; ++side) {
+        sound_[side] = jack_port_register(listener_, side == 0 ? "left" : "right",
+                                          JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+    }
     player_ = OpenClient("player", "to-program", JackPortIsOutput, &Play, this, toProgram_);
+    for (jack_client_t* client : {listener_, player_}) {
+        if (client != nullptr) jack_activate(client);
+    }
 }
 
 JackPeer::~JackPeer() {
@@ -52,20 +59,40 @@ QString JackPeer::listeningPort() const {
     return QString::fromStdString(ClientName("listener") + ":from-program");
 }
 
+QString JackPeer::soundDevice() const {
+    return QString::fromStdString(ClientName("listener"));
+}
+
 QString JackPeer::playingPort() const {
     return QString::fromStdString(ClientName("player") + ":to-program");
 }
 
-void JackPeer::send(std::vector<unsigned char> bytes) {
+void JackPeer::send(std::vector<unsigned char> bytes, jack_nframes_t offset) {
     Bytes message;
+    message.offset = offset;
     message.size = std::min<std::size_t>(bytes.size(), 3);
     std::copy_n(bytes.begin(), message.size, message.data.begin());
     outgoing_.push(message);
 }
 
+std::vector<jack_nframes_t> JackPeer::sentFrames() const {
+    return sent_.all();
+}
+
 std::vector<ShortMessage> JackPeer::received() const {
-    const std::size_t count = std::min(receivedCount_.load(), received_.size());
-    return {received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(count)};
+    return received_.all();
+}
+
+std::vector<jack_nframes_t> JackPeer::receivedFrames() const {
+    return receivedFrames_.all();
+}
+
+std::vector<jack_nframes_t> JackPeer::clickFrames() const {
+    return clicks_.all();
+}
+
+std::vector<std::int64_t> JackPeer::sentTimes() const {
+    return sentTimes_.all();
 }
 
 QStringList JackPeer::sources() {
@@ -78,17 +105,23 @@ QStringList JackPeer::destinations() {
 
 int JackPeer::Listen(jack_nframes_t frames, void* self) {
     auto& peer = *static_cast<JackPeer*>(self);
+    const jack_nframes_t cycle = jack_last_frame_time(peer.listener_);
     void* buffer = jack_port_get_buffer(peer.fromProgram_, frames);
-    std::size_t count = peer.receivedCount_.load(std::memory_order_relaxed);
     jack_midi_event_t event;
     for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i) {
-        if (event.size == 0 || count >= peer.received_.size()) continue;
+        if (event.size == 0) continue;
         const auto byte = [&](std::size_t n) {
             return std::uint8_t(n < event.size ? event.buffer[n] : 0);
         };
-        peer.received_[count++] = {byte(0), byte(1), byte(2)};
+        peer.receivedFrames_.add(cycle + event.time);
+        peer.received_.add({byte(0), byte(1), byte(2)});
     }
-    peer.receivedCount_.store(count, std::memory_order_release);
+    if (peer.sound_[0] == nullptr || peer.sound_[1] == nullptr) return 0;
+    const auto* left = static_cast<const float*>(jack_port_get_buffer(peer.sound_[0], frames));
+    const auto* right = static_cast<const float*>(jack_port_get_buffer(peer.sound_[1], frames));
+    for (jack_nframes_t i = 0; i < frames; ++i) {
+        if (left[i] > 0.5f && right[i] > 0.5f) peer.clicks_.add(cycle + i);
+    }
     return 0;
 }
 
@@ -100,11 +133,15 @@ int JackPeer::Play(jack_nframes_t frames, void* self) {
     // after the program connected would otherwise go out in a cycle that reaches no one.
     if (jack_port_connected(peer.toProgram_) == 0) return 0;
     Bytes message;
-    while (peer.outgoing_.front(message)) {
-        jack_midi_data_t* data = jack_midi_event_reserve(buffer, 0, message.size);
+    for (jack_nframes_t next = 0; peer.outgoing_.front(message) && message.offset >= next;) {
+        const jack_nframes_t offset = std::min(message.offset, frames - 1);
+        jack_midi_data_t* data = jack_midi_event_reserve(buffer, offset, message.size);
         if (data == nullptr) break;
         std::copy_n(message.data.begin(), message.size, data);
+        peer.sentTimes_.add(CycleFrameNs(peer.player_, frames, offset));
+        peer.sent_.add(jack_last_frame_time(peer.player_) + offset);
         peer.outgoing_.pop();
+        next = offset;
     }
     return 0;
 }

@@ -16,9 +16,10 @@
 #define REQUIRE_JACK_SERVER() REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK")
 
 // Another JACK MIDI program with a port in each direction, which the program sees as a MIDI Out
-// and a MIDI In device. Its client names hold the process id, so test programs running side by
-// side do not share a peer. Its ports live as long as it does, so its process callbacks never
-// meet a port going away.
+// and a MIDI In device; the listening client takes sound too, as the sound device named
+// soundDevice(). Its client names hold the process id, so test programs running side by side do
+// not share a peer. Its ports live as long as it does, so its process callbacks never meet a
+// port going away. Frames are the server's frame time.
 class JackPeer {
   public:
     JackPeer();
@@ -28,10 +29,18 @@ class JackPeer {
 
     QString listeningPort() const;  // a MIDI Out device to the program
     QString playingPort() const;    // a MIDI In device to the program
+    QString soundDevice() const;    // a JACK output device to the program
 
-    // One message of one to three bytes, played in the next cycle the playing port is connected.
-    void send(std::vector<unsigned char> bytes);
+    // One message of one to three bytes, played at `offset` of the next cycle the playing port is
+    // connected, or of the one after when that cycle has had a message at a later offset.
+    void send(std::vector<unsigned char> bytes, jack_nframes_t offset = 0);
+    std::vector<jack_nframes_t> sentFrames() const;
     std::vector<ShortMessage> received() const;
+    std::vector<jack_nframes_t> receivedFrames() const;
+    // The frames where a click (over 0.5 on both sides) came in.
+    std::vector<jack_nframes_t> clickFrames() const;
+    // When each sent message left by the server's clock, in nanoseconds of steady_clock.
+    std::vector<std::int64_t> sentTimes() const;
     // The ports this peer could listen to and play into.
     QStringList sources();
     QStringList destinations();
@@ -40,15 +49,35 @@ class JackPeer {
     struct Bytes {
         std::array<unsigned char, 3> data{};
         std::size_t size = 0;
+        jack_nframes_t offset = 0;
+    };
+    // What a callback writes and the test reads: room set aside beforehand, and a count.
+    template <typename T>
+    struct Log {
+        std::vector<T> items = std::vector<T>(1 << 16);
+        std::atomic<std::size_t> count{0};
+        void add(const T& item) {
+            const std::size_t n = count.load(std::memory_order_relaxed);
+            if (n == items.size()) return;
+            items[n] = item;
+            count.store(n + 1, std::memory_order_release);
+        }
+        std::vector<T> all() const {
+            return {items.begin(), items.begin() + std::ptrdiff_t(count.load())};
+        }
     };
     static int Listen(jack_nframes_t frames, void* self);
     static int Play(jack_nframes_t frames, void* self);
 
     jack_client_t* listener_ = nullptr;
     jack_port_t* fromProgram_ = nullptr;
+    std::array<jack_port_t*, 2> sound_{};
     jack_client_t* player_ = nullptr;
     jack_port_t* toProgram_ = nullptr;
     oq::SpscQueue<Bytes, 1024> outgoing_;
-    std::vector<ShortMessage> received_ = std::vector<ShortMessage>(1 << 16);
-    std::atomic<std::size_t> receivedCount_{0};
+    Log<jack_nframes_t> sent_;
+    Log<std::int64_t> sentTimes_;
+    Log<ShortMessage> received_;
+    Log<jack_nframes_t> receivedFrames_;
+    Log<jack_nframes_t> clicks_;
 };

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "components/audio/playback/recording_wave_channels.h"
+#include "components/audio/audio_engine.h"
+#include "components/audio/devices/offline_audio_device.h"
 #include "components/midi/loopback_midi.h"
 #include "components/prompts/scripted_prompts.h"
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
-#include "engine/wave_playback.h"
 #include "midi/midi_setup.h"
+#include "support/wave_files.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -42,23 +45,32 @@ inline void PrintTo(const KeyShown& key, std::ostream* out) {
     *out << key.note << (key.pressed ? " pressed" : " raised");
 }
 
-// The MIDI operations over loopback ports, with the real dispatcher and wave playback behind
-// them, and a record of the status texts and key changes they show.
+// The MIDI operations over loopback ports, with the real dispatcher behind them (each note
+// handled as it comes, the pads on an offline engine), and a record of the status texts and key
+// changes they show.
 struct MidiTest : ::testing::Test {
     Context context;
     ModalPrompts prompts;
-    RecordingWaveChannels channels;
+    ProgramEvents events;
+    AudioEngine audio{std::make_unique<OfflineAudioDevice>()};
     LoopbackMidiInput midiIn;
     LoopbackMidiOutput midiOut;
-    WavePlayback waves{context, channels, prompts};
-    InputDispatcher dispatcher{context, midiOut, waves};
-    ProgramEvents events;
+    InputDispatcher dispatcher{context, events, audio, midiOut, prompts};
     MidiSetup setup{context, midiIn, midiOut, events};
 
-    // What the status bar and the on-screen keys were told.
+    // What the status bar and the on-screen keys were told, and the pads that started.
     QStringList statusTexts;
     std::vector<KeyShown> keys;
+    std::vector<int> starts;
+    QTemporaryDir dir;
+    QString padSound = dir.filePath("pad.wav");
     MidiTest() {
+        dispatcher.setSynchronous(true);
+        WriteTestWave(padSound, 48000, 1, 480, [](long, int) { return 0.5f; });
+        QObject::connect(&dispatcher, &InputDispatcher::wavePlayingChanged,
+                         [this](int note, bool playing) {
+                             if (playing) starts.push_back(note);
+                         });
         QObject::connect(&events, &ProgramEvents::midiStatusText,
                          [this](const QString& text) { statusTexts.append(text); });
         QObject::connect(&events, &ProgramEvents::keyShown, [this](int note, bool pressed) {
@@ -80,12 +92,12 @@ struct MidiTest : ::testing::Test {
     }
 
     // A wave pad that sounds while held.
-    NoteSlot& MakeHeldWavePad(int note) {
+    NoteSlot& MakeHeldWavePad(int note, const QString& file = QString()) {
         NoteSlot& slot = context.NoteSlots[note];
         slot.NoteFunction = "1";
         slot.WavePlayMode = "2";
         slot.WaveLooped = "True";
-        slot.WaveFileName = "/sounds/pad.wav";
+        slot.WaveFileName = file.isNull() ? padSound : file;
         slot.WaveAssigned = "True";
         slot.WaveFrequency = "0";
         slot.WaveVolume = "0";

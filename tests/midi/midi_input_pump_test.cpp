@@ -9,7 +9,7 @@ namespace {
 // The real pump between the loopback MIDI In and the real dispatcher. Notes 56 and 73 are MIDI
 // slots too, so anything the pump let through from them would show on MIDI Out.
 struct MidiInputPumpTest : MidiTest {
-    MidiInputPump pump{midiIn, dispatcher, events};
+    MidiInputPump pump{midiIn, dispatcher};
 
     void SetUp() override {
         midiIn.setDeviceNames({QStringLiteral("Keys")});
@@ -26,7 +26,7 @@ struct MidiInputPumpTest : MidiTest {
         ASSERT_TRUE(QTest::qWaitFor([this] { return midiIn.queueLength() == 0; }, 5000));
     }
 
-    int Starts(int note) const { return channels.log.count(QString::number(note) + " start"); }
+    long Starts(int note) const { return std::count(starts.begin(), starts.end(), note); }
 };
 
 }  // namespace
@@ -61,7 +61,7 @@ TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
 // A pad whose file fails shows its box once the burst is dispatched; while it is up, MIDI In goes
 // on playing, and the same pad struck again adds no second box.
 TEST_F(MidiInputPumpTest, AFailingPadsMessageBoxNeverHoldsUpTheOtherNotes) {
-    channels.channel(64).unloadableFiles.append(QStringLiteral("/sounds/pad.wav"));
+    MakeHeldWavePad(64, QStringLiteral("/sounds/pad.wav"));  // no such file
     std::size_t sentWhileShown = 0;
     prompts.whileShown = [&] {
         prompts.whileShown = nullptr;

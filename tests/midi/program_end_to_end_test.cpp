@@ -4,6 +4,8 @@
 #include "engine/gm_names.h"
 #include "jack_peer.h"
 #include "midi_fixture.h"
+
+#include "components/audio/playback/recording_wave_channels.h"
 #include "setup_files/setup_file_format.h"
 #include "support/wave_files.h"
 
@@ -173,7 +175,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     RtMidiOut other(RtMidi::UNIX_JACK, "oq-test-other-" + std::to_string(running.processId()));
     other.openVirtualPort("keys");
     run("jack_connect", {"oq-test-other-" + QString::number(running.processId()) + ":keys",
-                         "Orvelle Quindara MIDI In:in"});
+                         "Orvelle Quindara:midi_in"});
 
     // Ctrl+O, then Escape: Ctrl is not left stuck, and the other program's connection stays.
     xdotool({"key", "ctrl+o"});
@@ -212,7 +214,9 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     focusWindow();
     mark = peer.received().size();
     xdotool({"key", "z"});
-    EXPECT_TRUE(WaitFor([&] { return CountOf(sentSince(mark), zOn) == 1; }, 3000))
+    EXPECT_TRUE(WaitFor(
+        [&] { return CountOf(sentSince(mark), zOn) == 1 && CountOf(sentSince(mark), zOff) == 1; },
+        3000))
         << "Z plays again once the window has the focus back";
 
     // Esc three times back to back: every note of every channel ended three times, all of them

@@ -89,8 +89,9 @@ TEST_F(ComputerKeysTest, CtrlSilencesNoteKeysButNeverHoldsANote) {
 TEST_F(ComputerKeysTest, DefaultVelocityZeroMakesPressesActAsReleases) {
     context.DefaultMidiVelocity = 0;
     MakeWavePad(60, "0");
+    Decoded();
     keyboard.KeyDown(67);
-    EXPECT_EQ(Starts(60), 0);
+    EXPECT_FALSE(Sounding(60));
     keyboard.KeyDown(88);
     EXPECT_EQ(Notes(), QStringList({"59 off"}));
 }

@@ -48,7 +48,7 @@ TEST_F(WaveFileSelectionTest, AWaveBindsInWaveModeAnMp3ReusesItsWaveAnotherTypeI
     EXPECT_EQ(Slot(60).Description, "Wave Sound " + kick);
     EXPECT_TRUE(program->context().FileChanged);
     EXPECT_EQ(program->padsPanel().pad(60)->ModeSelector->position(), 1);
-    EXPECT_EQ(channels->channel(60).fileName(), kick);
+    EXPECT_EQ(Channels().channel(60).fileName(), kick);
     EXPECT_EQ(LastStatus(), "Done");
 
     // Cancelled, the dialog was preset with the pad's file and nothing changed.

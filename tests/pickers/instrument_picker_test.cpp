@@ -61,7 +61,7 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     Build();
     GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
                   QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), *prompts);
-    InitializeAllMidiNotes(program->context(), names, *channels);
+    InitializeAllMidiNotes(program->context(), names, Channels());
     QTest::mouseClick(program->padsPanel().key(62), Qt::LeftButton);
     QTest::mouseClick(program->padsPanel().key(64), Qt::LeftButton);
     const auto pickers = program->window().findChildren<frmSelectMidiNote*>();

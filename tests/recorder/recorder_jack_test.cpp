@@ -25,7 +25,7 @@ TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
         return float(0.5 * std::sin(2 * std::numbers::pi * 1000.0 * f / 48000));
     }));
     settings->setValue("Audio", "Api", "JACK");
-    settings->setValue("Audio", "InputDevice", "Orvelle Quindara Audio Out");
+    settings->setValue("Audio", "InputDevice", "Orvelle Quindara");
     audio = std::make_unique<AudioEngine>(*settings);
     StoreDevices(0, 0);
     Build();

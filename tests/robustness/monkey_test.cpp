@@ -62,17 +62,21 @@ struct MonkeyTest : RecorderTest {
             if (!StrictBoolean(slot.WaveLooped) || !StrictBoolean(slot.WavePlaying))
                 return QStringLiteral("slot %1 holds a broken flag").arg(k);
         }
-        // A sounding pad sounds as its slot says.
+        // A sounding pad sounds as its slot says (each note is handled as it comes here, so the
+        // mixer's voices can be read on this thread).
+        const WaveMixer& mixer = program->backends().padEngine().mixer();
         for (int pad = kFirstPad; pad <= kLastPad; ++pad) {
             const NoteSlot& slot = context.NoteSlots[pad];
-            const MixerWaveChannel& channel = program->backends().audio->channels().channel(pad);
-            if (channel.isPlaying() &&
-                (slot.WavePlaying != BooleanText(true) ||
-                 channel.volume() != slot.WaveVolume.toInt() ||
-                 channel.pan() != slot.WavePan.toInt() ||
-                 channel.frequency() != slot.WaveFrequency.toInt() ||
-                 channel.looping() != StrictBoolean(slot.WaveLooped).value_or(!channel.looping())))
-                return QStringLiteral("pad %1's channel differs from its slot").arg(pad);
+            const int voice = pad - kFirstPad;
+            if (!mixer.soundingNow(voice)) continue;
+            float left = 0, right = 0;
+            WaveMixer::Gains(slot.WaveVolume.toInt(), slot.WavePan.toInt(), left, right);
+            const int frequency = slot.WaveFrequency.toInt();
+            if (slot.WavePlaying != BooleanText(true) || mixer.gainLeft(voice) != left ||
+                mixer.gainRight(voice) != right ||
+                mixer.rate(voice) != (frequency <= 0 ? 0 : std::clamp(frequency, 100, 100000)) ||
+                mixer.looping(voice) != StrictBoolean(slot.WaveLooped).value_or(false))
+                return QStringLiteral("pad %1's voice differs from its slot").arg(pad);
         }
         return QString();
     }

@@ -8,7 +8,21 @@
 
 #include <unistd.h>
 
-JackMidiReader::JackMidiReader(std::size_t room) : messages_(room), times_(room) {
+std::int64_t CycleFrameNs(jack_client_t* client, jack_nframes_t frames, jack_nframes_t offset) {
+    jack_nframes_t frame = 0;
+    jack_time_t start = 0, next = 0;
+    float period = 0;
+    jack_get_cycle_times(client, &frame, &start, &next, &period);
+    const auto steadyNow = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+    const auto jackNow = std::int64_t(jack_get_time());
+    return steadyNow + (std::int64_t(start) - jackNow) * 1000 +
+           std::int64_t(offset) * std::int64_t(next - start) * 1000 / std::int64_t(frames);
+}
+
+JackMidiReader::JackMidiReader(std::size_t room)
+    : messages_(room), times_(room), frameTimes_(room) {
     static std::atomic<int> readers{0};
     const std::string name =
         "oq-test-reader-" + std::to_string(getpid()) + "-" + std::to_string(readers++);
@@ -36,6 +50,10 @@ std::vector<jack_time_t> JackMidiReader::arrivalTimes() const {
     return {times_.begin(), times_.begin() + std::min(count(), times_.size())};
 }
 
+std::vector<std::int64_t> JackMidiReader::frameTimes() const {
+    return {frameTimes_.begin(), frameTimes_.begin() + std::min(count(), frameTimes_.size())};
+}
+
 int JackMidiReader::Process(jack_nframes_t frames, void* self) {
     auto& reader = *static_cast<JackMidiReader*>(self);
     void* buffer = jack_port_get_buffer(reader.port_, frames);
@@ -53,8 +71,10 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
         };
         reader.messages_[count] = {byte(0), byte(1), byte(2)};
         reader.times_[count] = jack_time_t(now) + jack_time_t(event.time) * 1000000 / rate;
+        reader.frameTimes_[count] = CycleFrameNs(reader.client_, frames, event.time);
     }
     reader.count_.store(count, std::memory_order_release);
+    reader.cycleNs_.store(CycleFrameNs(reader.client_, frames, 0), std::memory_order_release);
     reader.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }

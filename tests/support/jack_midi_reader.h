@@ -9,6 +9,10 @@
 #include <atomic>
 #include <vector>
 
+// When frame `offset` of the cycle under way is by the server's clock, in nanoseconds of
+// steady_clock: jack_get_time() counts on CLOCK_MONOTONIC_RAW, which runs apart from it.
+std::int64_t CycleFrameNs(jack_client_t* client, jack_nframes_t frames, jack_nframes_t offset);
+
 // A JACK MIDI client standing in for a sound module: reads its input port every cycle into room
 // set aside beforehand; messages beyond the room are counted, not kept.
 class JackMidiReader {
@@ -23,6 +27,11 @@ class JackMidiReader {
     // When each arrived, in microseconds of steady_clock: when the cycle that brought it ran, plus
     // the event's place in the cycle.
     std::vector<jack_time_t> arrivalTimes() const;
+    // When each came by the server's clock (its frame in the cycle), in nanoseconds of
+    // steady_clock.
+    std::vector<std::int64_t> frameTimes() const;
+    // When the latest cycle began by the server's clock, in nanoseconds of steady_clock.
+    std::int64_t cycleNs() const { return cycleNs_.load(std::memory_order_acquire); }
 
   private:
     static int Process(jack_nframes_t frames, void* self);
@@ -31,6 +40,8 @@ class JackMidiReader {
     jack_port_t* port_ = nullptr;
     std::vector<oq::ShortMessage> messages_;
     std::vector<jack_time_t> times_;
+    std::vector<std::int64_t> frameTimes_;
     std::atomic<std::size_t> count_{0};
     std::atomic<std::size_t> cycles_{0};
+    std::atomic<std::int64_t> cycleNs_{0};
 };

@@ -38,7 +38,7 @@ int AudioEngine::PeriodFrames() const {
 bool AudioEngine::Play(AudioOutputDevice& device) {
     // The mixer learns the rate while nothing renders.
     mixer_.setDeviceRate(device.format().sampleRate);
-    if (!device.start(mixer_)) return false;
+    if (!device.start(renderer_ ? *renderer_ : static_cast<AudioRenderer&>(mixer_))) return false;
     output_ = &device;
     summary_ = device.description();
     summaryTimer_.start();
@@ -89,6 +89,7 @@ void AudioEngine::stop() {
     openedOutput_.reset();
     mixer_.resetWhileStopped();
     channels_.soundsCutOff();
+    emit stopped();
 }
 
 bool AudioEngine::restart() {

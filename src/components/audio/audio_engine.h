@@ -44,6 +44,11 @@ class AudioEngine : public QObject {
     AudioInputDevice& openCapture(int channels);
     void stopCapture();
 
+    // What the output device calls each period, in the mixer's stead: a renderer that plays
+    // the period's notes and then mixes (the live side). Set before start(); null: the mixer.
+    void setRenderer(AudioRenderer* renderer) { renderer_ = renderer; }
+    AudioRenderer* renderer() const { return renderer_; }
+
     EngineWaveChannels& channels() { return channels_; }
     WaveMixer& mixer() { return mixer_; }
     // The running devices, or null.
@@ -53,6 +58,8 @@ class AudioEngine : public QObject {
     QString outputDescription() const;
 
   signals:
+    // The output stopped and every sound with it; nothing renders until the next start.
+    void stopped();
     // A short notice for the status bar.
     void statusNotice(const QString& text);
     // The output's description changed while it played: the latency a server reports moved,
@@ -69,6 +76,7 @@ class AudioEngine : public QObject {
     const SettingsStore* settings_ = nullptr;
     WaveMixer mixer_;
     EngineWaveChannels channels_;
+    AudioRenderer* renderer_ = nullptr;
     std::unique_ptr<AudioOutputDevice> injectedOutput_;
     std::unique_ptr<AudioInputDevice> injectedInput_;
     std::unique_ptr<AudioOutputDevice> openedOutput_;

@@ -1,46 +1,46 @@
 #pragma once
 
-#include "components/midi/midi_port.h"
+#include "components/jack/jack_client.h"
+#include "components/midi/jack_midi_connection.h"
 
 #include <QStringList>
 
-#include <jack/jack.h>
-
-#include <atomic>
+#include <cstdint>
 
 namespace oq {
 
-// MIDI In through a JACK MIDI port of our own. The port stays registered for the client's whole
-// life and opening and closing only connect and disconnect it, so the process callback never
-// meets a port that is going away (RtMidi's JACK input unregisters its port while its callback
-// may still be reading it). Each incoming short message is handed to `deliver` on JACK's
-// process thread; system exclusive, timing and active-sensing messages are left out.
-class JackMidiInput {
+// MIDI In through the MIDI In port of the program's JACK client. Each incoming short message is
+// handed to `deliver` on JACK's process thread, stamped with the steady-clock time of its frame;
+// system exclusive, timing and active-sensing messages are left out. While several exist (tests
+// make more than one), the one made or opened last gets the messages.
+class JackMidiInput : private JackMidiInConsumer {
   public:
-    using Deliver = void (*)(const ShortMessage& message, void* context);
+    // `rendered`: the sound playing through the same client has had the message already.
+    using Deliver = void (*)(const ShortMessage& message, std::int64_t timeNs, bool rendered,
+                             void* context);
 
-    // Opens a client on the running JACK server (never starts one).
+    // Takes the client on the running JACK server (never starts one).
     JackMidiInput(Deliver deliver, void* context);
-    ~JackMidiInput();
+    ~JackMidiInput() override;
     JackMidiInput(const JackMidiInput&) = delete;
     JackMidiInput& operator=(const JackMidiInput&) = delete;
 
-    bool connected() const;
+    bool connected() const { return port_.connected(); }
     // Every other program's MIDI output port, in the server's order.
-    QStringList deviceNames() const;
+    QStringList deviceNames() const { return port_.deviceNames(); }
     // "" on success, else the reason.
     QString open(int deviceIndex);
-    void close();
+    void close() { port_.close(); }
 
   private:
-    static int Process(jack_nframes_t frames, void* self);
-    static void ServerGone(void* self);
+    void receive(const ShortMessage& message, std::int64_t timeNs,
+                 bool rendered) noexcept override {
+        deliver_(message, timeNs, rendered, context_);
+    }
 
     Deliver deliver_;
     void* context_;
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
-    std::atomic<bool> serverGone_{false};
+    JackMidiConnection port_{true};
 };
 
 }  // namespace oq

@@ -1,6 +1,9 @@
 #include "components/midi/loopback_midi.h"
 
+#include "components/audio/devices/audio_device.h"
+
 #include <QCoreApplication>
+
 namespace oq {
 
 namespace {
@@ -31,7 +34,7 @@ void LoopbackMidiInput::close() {
 }
 
 void LoopbackMidiInput::inject(const ShortMessage& message) {
-    if (isOpen()) deliver(message);
+    if (isOpen()) deliver(message, SteadyNowNs());
 }
 
 LoopbackMidiOutput::LoopbackMidiOutput(QStringList deviceNames)
@@ -46,28 +49,34 @@ bool LoopbackMidiOutput::open(int deviceIndex) {
 }
 
 void LoopbackMidiOutput::send(const ShortMessage& message) {
+    sendAt(message, 0);
+}
+
+void LoopbackMidiOutput::sendAt(const ShortMessage& message, std::int64_t dueNs) {
     if (!isOpen()) return;
     if (std::this_thread::get_id() == owner_) {
         RecordQueued();
-        Record(message);
+        Record(message, dueNs);
         return;
     }
-    if (foreign_.push(message)) {
+    if (foreign_.push(message, dueNs)) {
         QMetaObject::invokeMethod(
             &ownerContext_, [this] { RecordQueued(); }, Qt::QueuedConnection);
     }
 }
 
-void LoopbackMidiOutput::Record(const ShortMessage& message) {
+void LoopbackMidiOutput::Record(const ShortMessage& message, std::int64_t dueNs) {
     sent.push_back(message);
+    sentDue.push_back(dueNs);
     if (forwardTo_ != nullptr) forwardTo_->inject(message);
 }
 
 void LoopbackMidiOutput::RecordQueued() {
     ShortMessage message;
-    while (foreign_.front(message)) {
+    std::int64_t dueNs = 0;
+    while (foreign_.front(message, dueNs)) {
         foreign_.pop();
-        Record(message);
+        Record(message, dueNs);
     }
 }
 

@@ -57,17 +57,21 @@ class LoopbackMidiOutput : public MidiOutputPort {
 
     // Records the message while open, and hands it on to the connected input if there is one.
     void send(const ShortMessage& message) override;
+    // The same, its due time recorded in sentDue; it is handed on at once all the same.
+    void sendAt(const ShortMessage& message, std::int64_t dueNs) override;
     void connectTo(LoopbackMidiInput* input) { forwardTo_ = input; }
     bool isBehind() const override { return behind; }
 
     // What isBehind() reports; the loopback itself never falls behind.
     bool behind = false;
 
-    // Everything sent while open, oldest first.
+    // Everything sent while open, oldest first, and the due time each was sent with (0: as soon
+    // as possible).
     std::vector<ShortMessage> sent;
+    std::vector<std::int64_t> sentDue;
 
   private:
-    void Record(const ShortMessage& message);
+    void Record(const ShortMessage& message, std::int64_t dueNs);
     // Takes what other threads queued, in the order they sent it.
     void RecordQueued();
 

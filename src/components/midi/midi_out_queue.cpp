@@ -17,7 +17,7 @@ std::uint32_t LapOf(std::uint32_t position) {
 
 MidiOutQueue::MidiOutQueue() : cells_(std::make_unique<Cell[]>(kCapacity)) {}
 
-bool MidiOutQueue::push(const ShortMessage& message) {
+bool MidiOutQueue::push(const ShortMessage& message, std::int64_t dueNs) {
     // Positions wrap at 2^32, a whole number of laps, so differences stay right as signed.
     const std::uint32_t room = StartsANote(message) ? kCapacity - kReserve : kCapacity;
     std::uint32_t position = tail_.load(std::memory_order_relaxed);
@@ -34,6 +34,7 @@ bool MidiOutQueue::push(const ShortMessage& message) {
         if (position - head_.load(std::memory_order_acquire) >= room) break;
         if (tail_.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
             cell.message = message;
+            cell.dueNs = dueNs;
             std::atomic_ref<std::uint32_t>(cell.stamp)
                 .store(LapOf(position) + 1, std::memory_order_release);
             pushes_.fetch_add(1, std::memory_order_release);
@@ -45,7 +46,7 @@ bool MidiOutQueue::push(const ShortMessage& message) {
     return false;
 }
 
-bool MidiOutQueue::front(ShortMessage& message) {
+bool MidiOutQueue::front(ShortMessage& message, std::int64_t& dueNs) {
     const std::uint32_t position = head_.load(std::memory_order_relaxed);
     Cell& cell = cells_[position & kMask];
     if (std::atomic_ref<std::uint32_t>(cell.stamp).load(std::memory_order_acquire) !=
@@ -55,6 +56,7 @@ bool MidiOutQueue::front(ShortMessage& message) {
         return false;
     }
     message = cell.message;
+    dueNs = cell.dueNs;
     return true;
 }
 

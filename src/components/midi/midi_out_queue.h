@@ -14,10 +14,12 @@ namespace oq {
 // compare-and-swap, and the taker stops at a cell whose sender has not finished writing it, to
 // find it there the next time. One queue for every sender keeps the messages in the order the
 // sends happened; a queue per sender would need timestamps to merge them back into that order.
+// Each message may carry the steady-clock time it is due at (SteadyNowNs()'s clock; 0 for as
+// soon as possible): the taker holds it, and everything behind it, until then.
 class MidiOutQueue {
   public:
     // Five seconds of Esc held down (an all-notes-off sweep of 2048 messages at the keyboard's
-    // repeat rate) with nothing going out: 2 MiB, all written once when the queue is made, as
+    // repeat rate) with nothing going out: 4 MiB, all written once when the queue is made, as
     // the first touch of a page costs a sender tens of microseconds.
     static constexpr std::uint32_t kCapacity = 1u << 18;
     // The room note-ons may not take, so the note-offs and controllers that end the notes
@@ -28,11 +30,15 @@ class MidiOutQueue {
 
     // Sender side, from any thread. False when the message is refused: a note-on once only the
     // reserve is left, anything else once the queue is full. The queue is then behind.
-    bool push(const ShortMessage& message);
+    bool push(const ShortMessage& message, std::int64_t dueNs = 0);
 
     // Taker side, one thread at a time. front() is false when nothing (complete) waits; an empty
     // queue has caught up, and is no longer behind.
-    bool front(ShortMessage& message);
+    bool front(ShortMessage& message, std::int64_t& dueNs);
+    bool front(ShortMessage& message) {
+        std::int64_t dueNs = 0;
+        return front(message, dueNs);
+    }
     void pop();  // only after front() was true
 
     // Positions count every message ever queued: end() is the position the next one will take,
@@ -60,6 +66,7 @@ class MidiOutQueue {
     struct Cell {
         std::uint32_t stamp = 0;
         ShortMessage message;
+        std::int64_t dueNs = 0;
     };
 
     std::unique_ptr<Cell[]> cells_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/midi/midi_system.h"
+#include "components/midi/short_message.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,12 +10,13 @@
 
 namespace oq {
 
-// A three-byte MIDI channel message; a missing data byte of a shorter message reads as 0.
-struct ShortMessage {
-    std::uint8_t status = 0;
-    std::uint8_t data1 = 0;
-    std::uint8_t data2 = 0;
-    bool operator==(const ShortMessage&) const = default;
+// Where MIDI In goes the moment it arrives, on the MIDI system's own thread (JACK's process
+// thread, RtMidi's input thread): receive() never allocates, locks, logs or touches a file.
+class StampedMidiSink {
+  public:
+    virtual ~StampedMidiSink() = default;
+    // `timeNs`: when the message arrived, on the steady clock (SteadyNowNs()).
+    virtual void receive(const ShortMessage& message, std::int64_t timeNs) noexcept = 0;
 };
 
 // The MIDI In port. Devices are numbered 0..count-1 in a stable order; the program's own ports
@@ -37,6 +39,12 @@ class MidiInputPort : public QObject {
     virtual QString errorText() const = 0;
     // Closes the port; its devices are then those of `system`. Ports without a choice ignore it.
     virtual void setMidiSystem(MidiSystem) {}
+
+    // While a sink is set, messages go to it, from the MIDI system's thread, instead of into the
+    // queue; null goes back to the queue. Returns once the old sink is no longer called. Where
+    // the sound plays through the same JACK client, the sound's renderer gets the messages in
+    // its period instead (PeriodIo::midiIn), so each reaches the live side once.
+    virtual void setLiveSink(StampedMidiSink* sink) = 0;
 
     virtual int queueLength() const = 0;
     // The oldest waiting message; false when none waits.
@@ -67,6 +75,14 @@ class MidiOutputPort {
 
     // Does nothing while the port is closed.
     virtual void send(const ShortMessage& message) = 0;
+    // The same, due at `dueNs` on the steady clock (SteadyNowNs()), 0 being as soon as possible:
+    // the message, and whatever is sent after it, leaves then, at its frame where the MIDI
+    // system has frames. The real port takes it without locking or allocating, so a real-time
+    // thread may send too.
+    virtual void sendAt(const ShortMessage& message, std::int64_t dueNs) {
+        (void)dueNs;
+        send(message);
+    }
     // True while MIDI Out is behind: a stalled MIDI system has let messages pile up until some
     // had to be refused, and it has not yet caught up. Polled for the status bar.
     virtual bool isBehind() const { return false; }

@@ -2,6 +2,9 @@
 
 #include <QSocketNotifier>
 
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,7 +46,20 @@ void QueuedMidiInput::removeHead() {
     queue_.pop();
 }
 
-void QueuedMidiInput::deliver(const ShortMessage& message) {
+void QueuedMidiInput::setLiveSink(StampedMidiSink* sink) {
+    // Both sides sequentially consistent: a delivery either finds the new sink or is seen
+    // under way here, and waited for.
+    liveSink_.store(sink, std::memory_order_seq_cst);
+    while (delivering_.load(std::memory_order_seq_cst) != 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+void QueuedMidiInput::deliver(const ShortMessage& message, std::int64_t timeNs, bool rendered) {
+    delivering_.fetch_add(1, std::memory_order_seq_cst);
+    StampedMidiSink* sink = liveSink_.load(std::memory_order_seq_cst);
+    if (sink != nullptr && !rendered) sink->receive(message, timeNs);
+    delivering_.fetch_sub(1, std::memory_order_seq_cst);
+    if (sink != nullptr) return;
     if (!queue_.push(message)) {
         dropped_.fetch_add(1, std::memory_order_relaxed);
         return;

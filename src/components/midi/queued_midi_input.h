@@ -21,6 +21,7 @@ class QueuedMidiInput : public MidiInputPort {
     explicit QueuedMidiInput(QObject* parent = nullptr);
     ~QueuedMidiInput() override;
 
+    void setLiveSink(StampedMidiSink* sink) override;
     int queueLength() const override;
     bool head(ShortMessage& message) const override;
     void removeHead() override;
@@ -29,8 +30,10 @@ class QueuedMidiInput : public MidiInputPort {
     std::uint64_t droppedMessages() const { return dropped_.load(std::memory_order_relaxed); }
 
   protected:
-    // Producer side, safe on a real-time thread: queues the message and wakes the reader.
-    void deliver(const ShortMessage& message);
+    // Producer side, safe on a real-time thread: hands the message to the live sink, or queues
+    // it and wakes the reader. `timeNs`: when it arrived, on the steady clock. `rendered`: the
+    // sound's renderer has had it in its period, so the live sink does not get it again.
+    void deliver(const ShortMessage& message, std::int64_t timeNs, bool rendered = false);
     // User-interface side: forgets whatever an earlier opening left waiting.
     void discardWaiting() { queue_.clear(); }
 
@@ -38,6 +41,8 @@ class QueuedMidiInput : public MidiInputPort {
     void onWakeUp();
 
     SpscQueue<ShortMessage, kQueueCapacity> queue_;
+    std::atomic<StampedMidiSink*> liveSink_{nullptr};
+    std::atomic<int> delivering_{0};
     std::atomic<bool> wakeUpPending_{false};
     std::atomic<std::uint64_t> dropped_{0};
     int wakeUpPipe_[2] = {-1, -1};

@@ -1,5 +1,7 @@
 #include "components/midi/rtmidi_client.h"
 
+#include "components/jack/jack_client.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -51,9 +53,10 @@ QList<ForeignPort> ForeignPorts(RtMidi& midi) {
 // as when a second copy of the program runs.
 bool IsOwnPort(const QString& portName) {
     static const QRegularExpression ownClient(
-        QStringLiteral("^(%1|%2)(-\\d+)?:")
+        QStringLiteral("^(%1|%2|%3)(-\\d+)?:")
             .arg(QRegularExpression::escape(QLatin1String(kOwnInputClientName)),
-                 QRegularExpression::escape(QLatin1String(kOwnOutputClientName))));
+                 QRegularExpression::escape(QLatin1String(kOwnOutputClientName)),
+                 QRegularExpression::escape(QLatin1String(JackClient::kName))));
     return ownClient.match(portName).hasMatch();
 }
 

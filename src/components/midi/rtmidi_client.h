@@ -15,7 +15,8 @@ class RtMidiOut;
 
 namespace oq {
 
-// The client names the program's two ports go by in the MIDI system.
+// The client names the program's two ports go by on the ALSA sequencer. With JACK both are ports
+// of the program's one client (JackClient::kName).
 inline constexpr char kOwnInputClientName[] = "Orvelle Quindara MIDI In";
 inline constexpr char kOwnOutputClientName[] = "Orvelle Quindara MIDI Out";
 
@@ -32,7 +33,8 @@ struct ForeignPort {
 };
 
 // The ports RtMidi lists, less the program's own: with JACK our MIDI Out port is itself an input
-// device to everyone else, and the lists must not change when our ports open or close.
+// device to everyone else, and the lists must not change when our ports open or close. Another
+// copy of the program counts as our own too.
 QList<ForeignPort> ForeignPorts(RtMidi& midi);
 bool IsOwnPort(const QString& portName);
 

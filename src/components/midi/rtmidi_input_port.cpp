@@ -1,5 +1,6 @@
 #include "components/midi/rtmidi_input_port.h"
 
+#include "components/audio/devices/audio_device.h"
 #include "components/midi/midi_system.h"
 #include "components/midi/rtmidi_client.h"
 
@@ -78,11 +79,12 @@ void RtMidiInputPort::setMidiSystem(MidiSystem system) {
 }
 
 // Runs on JACK's process thread: nothing here may allocate or lock.
-void RtMidiInputPort::OnJackMessage(const ShortMessage& message, void* self) {
-    static_cast<RtMidiInputPort*>(self)->deliver(message);
+void RtMidiInputPort::OnJackMessage(const ShortMessage& message, std::int64_t timeNs, bool rendered,
+                                    void* self) {
+    static_cast<RtMidiInputPort*>(self)->deliver(message, timeNs, rendered);
 }
 
-// Runs on the MIDI system's thread (JACK's process thread): nothing here may allocate or lock.
+// Runs on the ALSA sequencer's input thread of RtMidi's: nothing here may allocate or lock.
 void RtMidiInputPort::OnMessage(double, std::vector<unsigned char>* bytes, void* self) {
     if (bytes == nullptr || bytes->empty()) return;
     const std::size_t size = bytes->size();
@@ -90,7 +92,7 @@ void RtMidiInputPort::OnMessage(double, std::vector<unsigned char>* bytes, void*
     message.status = (*bytes)[0];
     if (size > 1) message.data1 = (*bytes)[1];
     if (size > 2) message.data2 = (*bytes)[2];
-    static_cast<RtMidiInputPort*>(self)->deliver(message);
+    static_cast<RtMidiInputPort*>(self)->deliver(message, SteadyNowNs());
 }
 
 }  // namespace oq

@@ -32,7 +32,8 @@ class RtMidiInputPort : public QueuedMidiInput {
     JackMidiInput* jack() const;
     bool Prepare(RtMidiIn& midi);
     static void OnMessage(double timeStamp, std::vector<unsigned char>* bytes, void* self);
-    static void OnJackMessage(const ShortMessage& message, void* self);
+    static void OnJackMessage(const ShortMessage& message, std::int64_t timeNs, bool rendered,
+                              void* self);
 
     MidiSystem system_ = MidiSystem::Automatic;
     mutable std::unique_ptr<JackMidiInput> jack_;

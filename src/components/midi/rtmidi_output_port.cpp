@@ -1,9 +1,11 @@
 #include "components/midi/rtmidi_output_port.h"
 
+#include "components/audio/devices/audio_device.h"
 #include "components/midi/jack_midi_output.h"
 #include "components/midi/rtmidi_client.h"
 #include "components/midi/rtmidi_sender.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -77,9 +79,11 @@ void RtMidiOutputPort::setMidiSystem(MidiSystem system) {
     system_ = system;
 }
 
-void RtMidiOutputPort::send(const ShortMessage& message) {
+void RtMidiOutputPort::sendAt(const ShortMessage& message, std::int64_t dueNs) {
     if (!sending_.load(std::memory_order_acquire) || WireLength(message) == 0) return;
-    queue_.push(message);
+    constexpr std::int64_t kLongestHoldNs = 1'000'000'000;
+    if (dueNs != 0) dueNs = std::min(dueNs, SteadyNowNs() + kLongestHoldNs);
+    queue_.push(message, dueNs);
 }
 
 }  // namespace oq

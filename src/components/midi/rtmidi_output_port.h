@@ -28,7 +28,10 @@ class RtMidiOutputPort : public MidiOutputPort {
 
     // Queues the bytes the status calls for; a message that is not a valid short message is
     // dropped rather than sent as something else.
-    void send(const ShortMessage& message) override;
+    void send(const ShortMessage& message) override { sendAt(message, 0); }
+    // A due time more than a second ahead is taken as a second ahead: nothing waits behind a
+    // message for longer than that.
+    void sendAt(const ShortMessage& message, std::int64_t dueNs) override;
     bool isBehind() const override { return queue_.behind(); }
 
   private:

@@ -1,6 +1,12 @@
 #include "components/midi/rtmidi_sender.h"
 
+#include "components/audio/devices/audio_device.h"
 #include "components/midi/midi_out_queue.h"
+
+#include <sys/prctl.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace oq {
 
@@ -34,17 +40,29 @@ void RtMidiSender::close() {
 }
 
 void RtMidiSender::Run() {
+    // Wakes within microseconds of a due time rather than the default 50.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     ShortMessage message;
+    std::int64_t dueNs = 0;
     for (;;) {
         // Read before the queue is found empty, so a push in between does not go unnoticed.
         const std::uint32_t seen = queue_.pushCount();
-        while (queue_.front(message)) {
+        while (queue_.front(message, dueNs)) {
+            // What is queued behind a message waits with it, so the order is kept.
+            WaitUntil(dueNs);
             Send(message);
             queue_.pop();
         }
         if (stopping_.load()) return;
         queue_.waitForPush(seen);
     }
+}
+
+// In short stretches, so that stopping is not held up: then the rest goes at once.
+void RtMidiSender::WaitUntil(std::int64_t dueNs) const {
+    constexpr std::int64_t kStretchNs = 20'000'000;
+    for (std::int64_t now = SteadyNowNs(); now < dueNs && !stopping_.load(); now = SteadyNowNs())
+        std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(dueNs - now, kStretchNs)));
 }
 
 void RtMidiSender::Send(const ShortMessage& message) {

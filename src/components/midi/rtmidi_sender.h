@@ -4,6 +4,7 @@
 #include "components/midi/rtmidi_connection.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -12,9 +13,9 @@ namespace oq {
 class MidiOutQueue;
 
 // MIDI Out through RtMidi (the ALSA sequencer): a thread of its own hands the queued messages to
-// the sequencer, so a send never waits for it. The client is shared with the user-interface
-// thread's device lists and connections under a lock that the sender holds for one message at
-// a time.
+// the sequencer, so a send never waits for it, each when it is due: the thread sleeps until
+// then. The client is shared with the user-interface thread's device lists and connections under
+// a lock that the sender holds for one message at a time.
 class RtMidiSender : public MidiOutTransport {
   public:
     // Makes a client on `system` and, when there is one, starts taking messages out of `queue`,
@@ -29,6 +30,7 @@ class RtMidiSender : public MidiOutTransport {
 
   private:
     void Run();
+    void WaitUntil(std::int64_t dueNs) const;
     void Send(const ShortMessage& message);
 
     MidiOutQueue& queue_;

@@ -1,8 +1,42 @@
 #pragma once
 
+#include "components/midi/short_message.h"
+
 #include <QString>
 
+#include <chrono>
+#include <cstdint>
+
 namespace oq {
+
+// Where MIDI Out messages go at their frame when the device carries MIDI itself (JACK): the
+// same cycle, so a message answers the note that caused it 0 frames later. Audio thread only.
+class MidiFrameWriter {
+  public:
+    virtual ~MidiFrameWriter() = default;
+    // Writes the message at `offset` frames into the period; an offset before one already
+    // written is moved up to it, so the order of the writes is kept.
+    virtual void write(int offset, const ShortMessage& message) noexcept = 0;
+};
+
+// What one period brings besides the sound.
+struct PeriodIo {
+    // The steady-clock time (nanoseconds since its epoch) that the period's first frame stands
+    // for: events stamped on that clock are placed by it.
+    std::int64_t startNs = 0;
+    // MIDI In that arrived in this very period, each at its frame, oldest first (JACK only).
+    const TimedMidi* midiIn = nullptr;
+    int midiInCount = 0;
+    // Null: MIDI Out goes through its port's queue with a due time instead.
+    MidiFrameWriter* midiOut = nullptr;
+};
+
+// Nanoseconds on the steady clock, the time base of every stamp and due time.
+inline std::int64_t SteadyNowNs() noexcept {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // What a sound device asks of the program on its real-time thread. Implementations never
 // allocate, lock, log or touch a file in these calls.
@@ -11,6 +45,11 @@ class AudioRenderer {
     virtual ~AudioRenderer() = default;
     // Fill `frames` interleaved stereo frames (left, right) of float samples in -1..1.
     virtual void render(float* stereo, int frames) noexcept = 0;
+    // What a device calls once a period: the sound, and whatever else the period carries.
+    virtual void process(float* stereo, int frames, const PeriodIo& io) noexcept {
+        (void)io;
+        render(stereo, frames);
+    }
 };
 
 class AudioCaptureSink {
@@ -36,6 +75,9 @@ class AudioOutputDevice {
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
     virtual AudioStreamFormat format() const = 0;
+    // The clock the periods' start times count on, to stamp events by: the steady clock, or a
+    // device's own (the offline device's, which moves only as periods are pulled).
+    virtual std::int64_t clockNs() const { return SteadyNowNs(); }
     // "JACK 48 kHz 5.3 ms", "no sound device": shown at the right end of the status bar.
     virtual QString description() const = 0;
     virtual QString errorText() const = 0;

@@ -1,6 +1,7 @@
 #include "components/audio/devices/audio_device_settings.h"
 
 #include "base/text_values.h"
+#include "components/audio/devices/jack_output_device.h"
 #include "components/audio/devices/null_audio_device.h"
 #include "components/audio/devices/pulse_input_device.h"
 #include "components/audio/devices/pulse_output_device.h"
@@ -34,8 +35,9 @@ std::unique_ptr<Interface> Opened(std::unique_ptr<Device> device, QString& failu
 
 }  // namespace
 
-// PulseAudio goes through our own backend (RtAudio's keeps some 130 ms queued); JACK and ALSA
-// through RtAudio.
+// PulseAudio goes through our own backend (RtAudio's keeps some 130 ms queued), JACK through the
+// program's one JACK client (which MIDI In and Out share, so notes are answered at their frame),
+// ALSA through RtAudio.
 std::unique_ptr<AudioOutputDevice> OpenOutputDevice(const AudioDeviceSettings& settings,
                                                     QString& failure) {
     const AudioApi api = ResolveAudioApi(settings.api);
@@ -47,6 +49,10 @@ std::unique_ptr<AudioOutputDevice> OpenOutputDevice(const AudioDeviceSettings& s
         return Opened<AudioOutputDevice>(
             std::make_unique<PulseOutputDevice>(settings.outputDevice, settings.periodFrames),
             failure);
+    }
+    if (api == AudioApi::Jack) {
+        return Opened<AudioOutputDevice>(std::make_unique<JackOutputDevice>(settings.outputDevice),
+                                         failure);
     }
     return Opened<AudioOutputDevice>(
         std::make_unique<RtAudioOutputDevice>(api, settings.outputDevice, settings.periodFrames),

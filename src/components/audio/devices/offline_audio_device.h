@@ -29,11 +29,21 @@ class OfflineAudioDevice : public AudioOutputDevice, public AudioInputDevice {
     QString description() const override { return QStringLiteral("offline"); }
     QString errorText() const override { return QString(); }
 
-    // Renders the next period (interleaved stereo) and returns it.
-    const std::vector<float>& pull() {
+    // Renders the next period (interleaved stereo) and returns it. The device keeps a clock of
+    // its own that moves a period with each pull; `io` may bring MIDI In at frames and a MIDI
+    // Out writer, as JACK would.
+    const std::vector<float>& pull(PeriodIo io = {}) {
         period_.assign(static_cast<std::size_t>(format_.periodFrames) * 2, 0.0f);
-        if (renderer_) renderer_->render(period_.data(), format_.periodFrames);
+        clockNs_ += periodNs();
+        io.startNs = clockNs_;
+        if (renderer_) renderer_->process(period_.data(), format_.periodFrames, io);
         return period_;
+    }
+    // Now, on the device's clock: the start of the period pulled last (0 before the first). An
+    // event stamped now is played in the next period pulled, from its first frame.
+    std::int64_t clockNs() const override { return clockNs_; }
+    std::int64_t periodNs() const {
+        return static_cast<std::int64_t>(format_.periodFrames) * 1'000'000'000 / format_.sampleRate;
     }
     // Renders `periods` periods and returns them one after another.
     std::vector<float> pull(int periods) {
@@ -55,6 +65,7 @@ class OfflineAudioDevice : public AudioOutputDevice, public AudioInputDevice {
     AudioRenderer* renderer_ = nullptr;
     AudioCaptureSink* sink_ = nullptr;
     std::vector<float> period_;
+    std::int64_t clockNs_ = 0;
 };
 
 }  // namespace oq

@@ -24,6 +24,7 @@ bool PulseOutputDevice::open() {
 bool PulseOutputDevice::start(AudioRenderer& renderer) {
     if (stream_.isRunning()) return false;
     renderer_ = &renderer;
+    nextPeriodNs_ = SteadyNowNs();
     return stream_.start(&PulseOutputDevice::Write, this);
 }
 
@@ -50,7 +51,14 @@ void PulseOutputDevice::Write(pa_stream* stream, std::size_t bytes, void* self) 
         for (std::size_t done = 0; done < granted;) {
             const int chunk =
                 static_cast<int>(std::min<std::size_t>(granted - done, device.periodFrames_));
-            device.renderer_->render(out + 2 * done, chunk);
+            // A server that asks for several periods at once (filling its buffer at the start)
+            // gets them as consecutive periods of the clock.
+            const PeriodIo io{device.nextPeriodNs_};
+            device.renderer_->process(out + 2 * done, chunk, io);
+            device.nextPeriodNs_ =
+                std::max(io.startNs + static_cast<std::int64_t>(chunk) * 1'000'000'000 /
+                                          std::max(1, device.stream_.format().sampleRate),
+                         SteadyNowNs());
             done += static_cast<std::size_t>(chunk);
         }
         pa_stream_write(stream, data, granted * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);

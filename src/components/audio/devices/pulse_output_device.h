@@ -30,6 +30,8 @@ class PulseOutputDevice : public AudioOutputDevice {
     PulseStream stream_;
     int periodFrames_;
     AudioRenderer* renderer_ = nullptr;
+    // The steady-clock time the next period stands for (the server's thread only).
+    std::int64_t nextPeriodNs_ = 0;
 };
 
 }  // namespace oq

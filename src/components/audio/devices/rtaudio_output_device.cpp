@@ -33,7 +33,8 @@ int RtAudioOutputDevice::Callback(void* output, void*, unsigned int frames, doub
     if (status & RTAUDIO_OUTPUT_UNDERFLOW) {
         device.underflows_.fetch_add(1, std::memory_order_relaxed);
     }
-    device.renderer_->render(static_cast<float*>(output), static_cast<int>(frames));
+    device.renderer_->process(static_cast<float*>(output), static_cast<int>(frames),
+                              PeriodIo{SteadyNowNs()});
     return 0;
 }
 

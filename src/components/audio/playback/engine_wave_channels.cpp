@@ -147,12 +147,10 @@ void MixerWaveChannel::Decoded(quint64 decode, const QString& path, const Sample
 }
 
 void MixerWaveChannel::setFrequency(int hertz) {
-    frequency_ = hertz;
     mixer_.setRate(voice_, hertz <= 0 ? 0 : std::clamp(hertz, 100, 100000));
 }
 
 void MixerWaveChannel::setLooping(bool looping) {
-    looping_ = looping;
     mixer_.setLooping(voice_, looping);
 }
 

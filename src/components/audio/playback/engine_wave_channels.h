@@ -36,12 +36,8 @@ class MixerWaveChannel : public WaveChannel {
     void stop() override;
     void close() override;
     bool isPlaying() const override { return playing_; }
-    // The settings as last given (the mixer plays a rate within its own limits).
-    int frequency() const { return frequency_; }
-    bool looping() const { return looping_; }
-    int volume() const { return volume_; }
-    int pan() const { return pan_; }
-    bool isDecoding() const { return decoding_; }
+    bool isDecoding() const override { return decoding_; }
+    std::shared_ptr<const SampleBuffer> sound() const override { return buffer_; }
 
     float peakLeft() const override { return mixer_.peakLeft(voice_); }
     float peakRight() const override { return mixer_.peakRight(voice_); }
@@ -68,8 +64,6 @@ class MixerWaveChannel : public WaveChannel {
     std::shared_ptr<const SampleBuffer> buffer_;
     QString fileName_;  // the sound's file, or the one decoding
     QString lastError_;
-    int frequency_ = 0;
-    bool looping_ = false;
     int volume_ = 0;
     int pan_ = 0;
     bool playing_ = false;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "components/audio/playback/sample_buffer.h"
+
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 namespace oq {
 
@@ -49,6 +53,9 @@ class WaveChannel {
     // The user-interface thread's view: true from a start until a stop or a delivered end notice,
     // the wait for the file included.
     virtual bool isPlaying() const = 0;
+    // The decoded sound of the file, ready to play, or null; and whether its decode still runs.
+    virtual std::shared_ptr<const SampleBuffer> sound() const { return nullptr; }
+    virtual bool isDecoding() const { return false; }
     // The output peaks (0..1) of the last period, for the pad's level meters.
     virtual float peakLeft() const { return 0.0f; }
     virtual float peakRight() const { return 0.0f; }

@@ -124,6 +124,15 @@ void WaveMixer::resetWhileStopped() {
         positions_[voice].store(0);
         ++latestStart_[voice];
     }
+    ended_ = 0;
+    for (auto& generation : generations_) generation.store(0, std::memory_order_release);
+}
+
+WaveMixer::Generations WaveMixer::generationsInUse() const {
+    Generations generations{};
+    for (std::size_t i = 0; i < generations.size(); ++i)
+        generations[i] = generations_[i].load(std::memory_order_acquire);
+    return generations;
 }
 
 void WaveMixer::Report(const Event& event) noexcept {
@@ -131,24 +140,29 @@ void WaveMixer::Report(const Event& event) noexcept {
     events_.push(event);
 }
 
+// Only the queue's sounds are the user-interface thread's to free; a snapshot's belong to the
+// snapshot.
 void WaveMixer::Release(int voice, Sound& sound) noexcept {
-    if (sound.sounds()) {
+    if (sound.sounds() && sound.generation == 0) {
         Report(
             Event{Event::Released, static_cast<std::uint8_t>(voice), sound.startId, sound.owner()});
     }
     sound = Sound{};
 }
 
+void WaveMixer::FadeOutCurrent(int voice) noexcept {
+    VoiceState& state = voices_[voice];
+    if (!state.current.sounds()) return;
+    Release(voice, state.tail);
+    state.tail = state.current;
+    state.tail.fadeOut = fadeOutFrames_;
+    state.tail.fadeIn = 0;
+    state.current = Sound{};
+}
+
 void WaveMixer::ApplyCommand(const Command& command) noexcept {
     VoiceState& state = voices_[command.voice];
-    if (state.current.sounds()) {
-        // The sound playing now fades out as a tail; an older tail still fading is cut.
-        Release(command.voice, state.tail);
-        state.tail = state.current;
-        state.tail.fadeOut = fadeOutFrames_;
-        state.tail.fadeIn = 0;
-        state.current = Sound{};
-    }
+    FadeOutCurrent(command.voice);
     if (command.kind == Command::Start) {
         Sound& sound = state.current;
         sound.buffer = command.buffer;
@@ -163,13 +177,70 @@ void WaveMixer::ApplyCommand(const Command& command) noexcept {
 }
 
 void WaveMixer::render(float* stereo, int frames) noexcept {
+    beginPeriod(stereo, frames);
+    renderUntil(frames);
+    endPeriod();
+}
+
+void WaveMixer::beginPeriod(float* stereo, int frames) noexcept {
     std::memset(stereo, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
+    periodOut_ = stereo;
+    periodFrames_ = frames;
+    cursor_ = 0;
+    periodPeakLeft_.fill(0.0f);
+    periodPeakRight_.fill(0.0f);
     Command command{};
     while (commands_.front(command)) {
         commands_.pop();
         ApplyCommand(command);
     }
-    for (int voice = 0; voice < kVoices; ++voice) RenderVoice(voice, stereo, frames);
+}
+
+void WaveMixer::renderUntil(int offset) noexcept {
+    offset = std::min(offset, periodFrames_);
+    if (offset <= cursor_) return;
+    for (int voice = 0; voice < kVoices; ++voice)
+        RenderVoice(voice, periodOut_ + 2 * cursor_, offset - cursor_);
+    cursor_ = offset;
+}
+
+void WaveMixer::endPeriod() noexcept {
+    renderUntil(periodFrames_);
+    for (int voice = 0; voice < kVoices; ++voice) {
+        peaks_[voice].left.store(periodPeakLeft_[voice], std::memory_order_relaxed);
+        peaks_[voice].right.store(periodPeakRight_[voice], std::memory_order_relaxed);
+        const VoiceState& state = voices_[voice];
+        generations_[2 * voice].store(state.current.sounds() ? state.current.generation : 0,
+                                      std::memory_order_release);
+        generations_[2 * voice + 1].store(state.tail.sounds() ? state.tail.generation : 0,
+                                          std::memory_order_release);
+    }
+    periodOut_ = nullptr;
+}
+
+void WaveMixer::startNow(int voice, const VoiceStart& start) noexcept {
+    if (voice < 0 || voice >= kVoices || start.buffer == nullptr) return;
+    FadeOutCurrent(voice);
+    float left = 1.0f, right = 1.0f;
+    Gains(start.volume, start.pan, left, right);
+    Controls& controls = controls_[voice];
+    controls.gainLeft.store(left, std::memory_order_relaxed);
+    controls.gainRight.store(right, std::memory_order_relaxed);
+    controls.rate.store(std::max(start.rate, 0), std::memory_order_relaxed);
+    controls.looping.store(start.looping, std::memory_order_relaxed);
+    Sound& sound = voices_[voice].current;
+    sound.buffer = start.buffer;
+    sound.generation = std::max<std::uint64_t>(start.generation, 1);
+    sound.fadeIn = fadeInFrames_;
+    sound.gainLeft = left;
+    sound.gainRight = right;
+    ended_ &= ~(1u << voice);
+}
+
+void WaveMixer::stopNow(int voice) noexcept {
+    if (voice < 0 || voice >= kVoices) return;
+    FadeOutCurrent(voice);
+    ended_ &= ~(1u << voice);
 }
 
 std::uint64_t WaveMixer::Step(const Sound& sound, int rate) const noexcept {
@@ -203,13 +274,17 @@ void WaveMixer::RenderVoice(int voice, float* stereo, int frames) noexcept {
         positions_[voice].store(static_cast<std::int64_t>(state.current.position >> 32),
                                 std::memory_order_relaxed);
         if (!more) {
-            Report(Event{Event::Ended, static_cast<std::uint8_t>(voice), state.current.startId,
-                         state.current.owner()});
+            if (state.current.generation != 0) {
+                ended_ |= 1u << voice;
+            } else {
+                Report(Event{Event::Ended, static_cast<std::uint8_t>(voice), state.current.startId,
+                             state.current.owner()});
+            }
             Release(voice, state.current);
         }
     }
-    peaks_[voice].left.store(peakL, std::memory_order_relaxed);
-    peaks_[voice].right.store(peakR, std::memory_order_relaxed);
+    periodPeakLeft_[voice] = std::max(periodPeakLeft_[voice], peakL);
+    periodPeakRight_[voice] = std::max(periodPeakRight_[voice], peakR);
 }
 
 namespace {

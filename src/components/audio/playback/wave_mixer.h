@@ -9,15 +9,23 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace oq {
 
 // Sixteen pad voices and the editor's player, mixed into one stereo stream at the device's rate.
-// The user-interface thread starts and stops voices through a lock-free queue and sets their
-// volume, pan, rate and looping through atomics; the audio thread renders every live trigger on
-// the next period it is asked for and reports back, through a second queue, the sounds that
-// ended and the buffers it no longer reads, which the user-interface thread then frees.
+// Voices start and stop two ways:
+// - on the audio thread itself, at a frame of the period (the pads' notes): between
+//   beginPeriod() and endPeriod(), renderUntil() renders up to a frame and startNow()/stopNow()
+//   act right there. Their sounds belong to a table snapshot of the caller's, named by its
+//   generation; the mixer says which generations its voices still play, so the owner frees a
+//   snapshot only when nothing reads it any more.
+// - from the user-interface thread through a lock-free queue (the editor's player), applied at
+//   the start of the next period; the audio thread reports back, through a second queue, the
+//   sounds that ended and the buffers it no longer reads, which the user-interface thread then
+//   frees.
+// Volume, pan, rate and looping are atomics either thread may set.
 class WaveMixer : public AudioRenderer {
   public:
     static constexpr int kVoices = 17;
@@ -45,6 +53,12 @@ class WaveMixer : public AudioRenderer {
     template <typename OnEnded>
     void collectEvents(OnEnded&& onEnded);
 
+    // What a voice's next frames play at, as either thread set it last.
+    float gainLeft(int voice) const { return controls_[voice].gainLeft.load(); }
+    float gainRight(int voice) const { return controls_[voice].gainRight.load(); }
+    int rate(int voice) const { return controls_[voice].rate.load(); }
+    bool looping(int voice) const { return controls_[voice].looping.load(); }
+
     // The voice's output peaks over the last period, 0..1.
     float peakLeft(int voice) const { return peaks_[voice].left.load(std::memory_order_relaxed); }
     float peakRight(int voice) const { return peaks_[voice].right.load(std::memory_order_relaxed); }
@@ -56,8 +70,39 @@ class WaveMixer : public AudioRenderer {
     // Only while no device renders: forget every sound and free the buffers.
     void resetWhileStopped();
 
-    // Audio thread.
+    // Audio thread: one period at a time.
     void render(float* stereo, int frames) noexcept override;
+    // The same in steps: the period is zeroed and the queued commands applied, then rendered up
+    // to each frame where something happens, and closed.
+    void beginPeriod(float* stereo, int frames) noexcept;
+    // Renders every voice from where the period stands up to `offset` (at most the period's
+    // end); an earlier offset renders nothing.
+    void renderUntil(int offset) noexcept;
+    void endPeriod() noexcept;
+    // A sound of a snapshot, started where the period stands: the voice's sound before it fades
+    // out. `generation` is the snapshot's, above 0.
+    struct VoiceStart {
+        const SampleBuffer* buffer = nullptr;
+        std::uint64_t generation = 1;
+        int volume = 0;  // hundredths of a decibel
+        int pan = 0;
+        int rate = 0;  // 0: the file's own rate
+        bool looping = false;
+    };
+    void startNow(int voice, const VoiceStart& start) noexcept;
+    // Fades the voice's sound out from where the period stands.
+    void stopNow(int voice) noexcept;
+    bool soundingNow(int voice) const noexcept {
+        return voice >= 0 && voice < kVoices && voices_[voice].current.sounds();
+    }
+    // The voices (bit v for voice v) whose snapshot sounds ended by themselves since the last
+    // call; an ended sound's voice is silent from its last frame on.
+    std::uint32_t takeEnded() noexcept { return std::exchange(ended_, 0u); }
+
+    // Any thread: the snapshot generations the voices' sounds (each voice's sound and its
+    // fading tail) came from, as of the last period closed; 0 where a voice plays none.
+    using Generations = std::array<std::uint64_t, 2 * kVoices>;
+    Generations generationsInUse() const;
 
     // The gains a volume and pan give each side.
     static void Gains(int volume, int pan, float& left, float& right);
@@ -92,8 +137,9 @@ class WaveMixer : public AudioRenderer {
         const FrameStream* stream = nullptr;
         std::uint64_t position = 0;  // frames, 32.32 fixed point
         std::uint32_t startId = 0;
-        int fadeIn = 0;   // frames of fade-in still to go
-        int fadeOut = 0;  // frames of fade-out still to go (tails only)
+        std::uint64_t generation = 0;  // the snapshot's, or 0 for a sound the queue started
+        int fadeIn = 0;                // frames of fade-in still to go
+        int fadeOut = 0;               // frames of fade-out still to go (tails only)
         float gainLeft = 0.0f, gainRight = 0.0f;
 
         bool sounds() const { return buffer || stream; }
@@ -105,6 +151,8 @@ class WaveMixer : public AudioRenderer {
     };
 
     void ApplyCommand(const Command& command) noexcept;
+    // The voice's sound becomes its fading tail; an older tail still fading is cut.
+    void FadeOutCurrent(int voice) noexcept;
     void Release(int voice, Sound& sound) noexcept;
     void RenderVoice(int voice, float* stereo, int frames) noexcept;
     // Adds the sound into the mix; false when a non-looped sound reached its end.
@@ -127,6 +175,14 @@ class WaveMixer : public AudioRenderer {
     // Frames a stream was read into for the period being rendered (audio thread only).
     std::vector<float> streamFrames_;
     std::array<VoiceState, kVoices> voices_;  // audio thread only
+    // The period being rendered (audio thread only).
+    float* periodOut_ = nullptr;
+    int periodFrames_ = 0;
+    int cursor_ = 0;
+    std::array<float, kVoices> periodPeakLeft_{};
+    std::array<float, kVoices> periodPeakRight_{};
+    std::uint32_t ended_ = 0;
+    std::array<std::atomic<std::uint64_t>, 2 * kVoices> generations_{};
     SpscQueue<Command, 1024> commands_;
     SpscQueue<Event, 4096> events_;
 

@@ -1,0 +1,113 @@
+// Notes placed at their frames: events stamped on the device's clock, MIDI In read in the
+// period itself, and the table snapshots the real-time side plays from.
+#include "dispatch_fixture.h"
+
+namespace {
+
+// What a device that carries MIDI itself would send at each frame.
+struct FrameLog : MidiFrameWriter {
+    std::vector<std::pair<int, ShortMessage>> written;
+    void write(int offset, const ShortMessage& message) noexcept override {
+        written.emplace_back(offset, message);
+    }
+};
+
+struct LiveSideTest : DispatchTest {
+    OfflineAudioDevice* device = new OfflineAudioDevice({48000, 256, 2});
+    AudioEngine engine{std::unique_ptr<OfflineAudioDevice>(device)};
+    InputDispatcher live{context, events, engine, midiOut, prompts};
+
+    void SetUp() override {
+        DispatchTest::SetUp();
+        live.TableReplaced();
+        ASSERT_TRUE(engine.start());
+        MakeWavePad(60, "0");
+        Decoded(live, engine);
+    }
+    // The first frame of the period with sound in it, or -1.
+    static int FirstSound(const std::vector<float>& period) {
+        for (std::size_t i = 0; i < period.size(); ++i) {
+            if (period[i] != 0.0f) return static_cast<int>(i / 2);
+        }
+        return -1;
+    }
+    LiveEvent NoteOn(int note, std::int64_t timeNs) {
+        LiveEvent event;
+        event.status = 144;
+        event.note = static_cast<std::uint8_t>(note);
+        event.velocity = 100;
+        event.timeNs = timeNs;
+        return event;
+    }
+};
+
+}  // namespace
+
+// A note stamped during one period starts one period later at the matching frame, so the
+// latency is the same for every note; one that waited longer starts at the period's first frame.
+TEST_F(LiveSideTest, AStampedNoteStartsAPeriodLaterAtItsOwnFrame) {
+    const std::int64_t frameNs = 1'000'000'000 / 48000;
+    for (int frame : {0, 1, 100, 255}) {
+        live.AllWaveSoundsOff();
+        device->pull(4);
+        const std::int64_t now = device->clockNs();
+        ASSERT_TRUE(live.live().postFromWindow(NoteOn(60, now + frame * frameNs + frameNs / 2)));
+        EXPECT_EQ(FirstSound(device->pull()), frame);
+    }
+    live.AllWaveSoundsOff();
+    device->pull(4);
+    ASSERT_TRUE(live.live().postFromWindow(NoteOn(60, device->clockNs() - 5 * device->periodNs())));
+    EXPECT_EQ(FirstSound(device->pull()), 0);
+    // One that belongs to a later period waits for it.
+    live.AllWaveSoundsOff();
+    device->pull(4);
+    ASSERT_TRUE(live.live().postFromWindow(NoteOn(60, device->clockNs() + device->periodNs())));
+    EXPECT_EQ(FirstSound(device->pull()), -1);
+    EXPECT_EQ(FirstSound(device->pull()), 0);
+}
+
+// MIDI In read in the period itself: the pad sounds and the MIDI slot's messages leave at the
+// note's own frame, in that very period, and the key follows.
+TEST_F(LiveSideTest, MidiInReadInThePeriodIsAnsweredAtItsFrame) {
+    QStringList keys;
+    QObject::connect(&events, &ProgramEvents::keyShown, [&](int note, bool down) {
+        keys << QStringLiteral("%1 %2").arg(note).arg(down ? "down" : "up");
+    });
+    const TimedMidi in[] = {{77, {144, 60, 90}}, {200, {144, 62, 90}}, {230, {128, 62, 0}}};
+    FrameLog out;
+    PeriodIo io;
+    io.midiIn = in;
+    io.midiInCount = 3;
+    io.midiOut = &out;
+    EXPECT_EQ(FirstSound(device->pull(io)), 77);
+    const std::vector<std::pair<int, ShortMessage>> expected = {{200, {176, 0, 0}},
+                                                                {200, {192, 0, 0}},
+                                                                {200, {176, 10, 63}},
+                                                                {200, {144, 62, 127}},
+                                                                {230, {144, 62, 0}}};
+    EXPECT_EQ(out.written, expected);
+    EXPECT_TRUE(midiOut.sent.empty()) << "nothing went the slow way";
+    live.ShowNotices();
+    EXPECT_EQ(keys, QStringList({"60 down", "62 down", "62 up"}));
+    EXPECT_EQ(context.NoteSlots[60].WavePlaying, "True");
+}
+
+// The real-time side keeps a table as long as a voice plays one of its sounds, and the window
+// frees it once nothing reads it.
+TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
+    context.NoteSlots[60].WaveLooped = "True";
+    context.NoteSlots[60].WavePlayMode = "3";
+    live.ProcessInputData(144, 60, 100);
+    device->pull(2);
+    for (int velocity = 1; velocity <= 5; ++velocity) {
+        context.NoteSlots[10].MidiVelocity = QString::number(velocity);
+        live.TableEdited();
+        device->pull();
+        live.ShowNotices();
+    }
+    EXPECT_EQ(live.tables().heldTables(), 2u) << "the playing sound's table and the newest";
+    live.ProcessInputData(144, 60, 100);  // toggled off
+    device->pull(2);
+    live.ShowNotices();
+    EXPECT_EQ(live.tables().heldTables(), 1u);
+}
