@@ -1,11 +1,13 @@
 // The metronome's timing.
 //   metronome_jitter_p99_ms  1000 beats at 250 bpm through the real MIDI Out port and a private
-//                            JACK server (dummy driver, 48 kHz, 64-frame periods) to a JACK MIDI
-//                            client that notes the frame time of each; while the main window
-//                            redraws continuously and the user-interface thread stalls for 50 ms
-//                            at a time. Each beat's deviation from start + n x 240 ms, less the
-//                            median deviation (the port's latency); the 99th percentile of its
-//                            size
+//                            JACK server (dummy driver, 48 kHz, 256-frame periods) to a JACK MIDI
+//                            client that notes the frame time of each, by the server's clock;
+//                            while the main window redraws continuously and the user-interface
+//                            thread stalls for 50 ms at a time. The 99th percentile of how far
+//                            each beat's frame time lies from the time it was scheduled for.
+//                            Beside it, how far the server's clock ran ahead of the steady clock
+//                            at the most: a beat handed over less than that ahead of its time
+//                            finds its cycle gone
 //   metronome_drift_ms       the last beat's offset from its ideal time after 10 minutes at
 //                            120 bpm, the schedule run on a simulated steady clock whose thread
 //                            wakes up as late as the real beat thread did in 40 real beats, and
@@ -60,24 +62,28 @@ double JitterP99Ms(const std::vector<double>& times, double startUs, double inte
     return Percentile(deviations, 0.99);
 }
 
-// The real port, noting when each send was made, so the beat thread's own timing can be told
-// apart from the server's.
+// The real port, noting when each beat was sent and the time it was scheduled for, so the beat
+// thread's own timing can be told apart from the server's.
 class TimedPort : public RtMidiOutputPort {
   public:
-    explicit TimedPort(std::size_t room) : sendTimes(room) {}
-    void send(const ShortMessage& message) override {
+    explicit TimedPort(std::size_t room) : sendTimes(room), dueNs(room) {}
+    void sendAt(const ShortMessage& message, std::int64_t due) override {
         const std::size_t n = sends.load();
-        if (n < sendTimes.size()) sendTimes[n] = Microseconds(Clock::now());
+        if (n < sendTimes.size()) {
+            sendTimes[n] = Microseconds(Clock::now());
+            dueNs[n] = due;
+        }
         sends.store(n + 1);
-        RtMidiOutputPort::send(message);
+        RtMidiOutputPort::sendAt(message, due);
     }
     std::vector<double> sendTimes;
+    std::vector<std::int64_t> dueNs;
     std::atomic<std::size_t> sends{0};
 };
 
 void metronome_jitter_p99_ms(benchmark::State& state) {
     constexpr std::size_t kBeats = 1000;
-    JackServer server(QStringLiteral("metronome"), 64);
+    JackServer server(QStringLiteral("metronome"), 256);
     if (const QString why = server.start(); !why.isEmpty()) {
         state.SkipWithError(qPrintable(QStringLiteral("no JACK server: ") + why));
         return;
@@ -116,10 +122,17 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
             state.SkipWithError("beats went missing");
             return;
         }
+        const std::vector<std::int64_t> frameTimes = soundModule.frameTimes();
         const std::vector<jack_time_t> arrivals = soundModule.arrivalTimes();
-        const std::vector<double> arrived(arrivals.begin(), arrivals.begin() + kBeats);
+        std::vector<double> off, ahead;  // ms
+        for (std::size_t n = 0; n < kBeats; ++n) {
+            off.push_back(std::abs(double(frameTimes[n] - port->dueNs[n])) / 1e6);
+            ahead.push_back(double(frameTimes[n]) / 1e6 - double(arrivals[n]) / 1e3);
+        }
+        state.counters["metronome_jitter_p99_ms"] = Percentile(off, 0.99);
+        state.counters["off_max"] = Percentile(off, 1);
+        state.counters["server_clock_ahead_max"] = Percentile(ahead, 1);
         const std::vector<double> sent(port->sendTimes.begin(), port->sendTimes.begin() + kBeats);
-        state.counters["metronome_jitter_p99_ms"] = JitterP99Ms(arrived, Microseconds(start), 240);
         state.counters["send_jitter_p99"] = JitterP99Ms(sent, Microseconds(start), 240);
     }
 }

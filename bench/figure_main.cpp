@@ -1,9 +1,9 @@
 // The main() of every benchmark program: runs the benchmarks as usual, then prints one figure per
 // benchmark as "NAME VALUE UNIT". A benchmark that sets a counter of its own name reports that
-// counter ("..._factor" and "..._speedup" in x, "..._frames" in frames, "..._us" and "..._ms" in
-// microseconds and milliseconds, other names bare), and one that measures several things
-// reports each counter named "..._ms" or "..._mb"; one named "..._ns" reports nanoseconds,
-// "..._us" microseconds; any other its own time unit.
+// counter ("..._factor" and "..._speedup" in x, "..._frames..." in frames, "..._us" and "..._ms"
+// in microseconds and milliseconds, other names bare), and one that measures several things
+// reports each counter named "..._ms", "..._mb" or "..._frames..."; one named "..._ns" reports
+// nanoseconds, "..._us" microseconds; any other its own time unit.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,7 +31,7 @@ std::string CounterUnit(const std::string& name) {
         name.find("_vs_") != std::string::npos) {
         return "x";
     }
-    if (EndsWith(name, "_frames")) return "frames";
+    if (name.find("_frames") != std::string::npos) return "frames";
     if (EndsWith(name, "_us")) return "us";
     if (EndsWith(name, "_ms")) return "ms";
     if (EndsWith(name, "_mb")) return "MB";
@@ -55,7 +55,8 @@ class FigureReporter : public benchmark::ConsoleReporter {
             // A benchmark that measures several things names each figure by a counter.
             bool reported = false;
             for (const auto& [counterName, counter] : run.counters) {
-                if (EndsWith(counterName, "_ms") || EndsWith(counterName, "_mb")) {
+                if (EndsWith(counterName, "_ms") || EndsWith(counterName, "_mb") ||
+                    counterName.find("_frames") != std::string::npos) {
                     figures_.push_back({counterName, counter.value, CounterUnit(counterName)});
                     reported = true;
                 }

@@ -1,6 +1,7 @@
-#include "jack_peer.h"
 #include "midi_fixture.h"
 #include "support/jack_midi_reader.h"
+#include "support/jack_peer.h"
+#include "support/sound_servers.h"
 
 #include "base/midi_bytes.h"
 #include "components/audio/devices/audio_device.h"

@@ -1,5 +1,7 @@
-#include "jack_peer.h"
 #include "midi_fixture.h"
+#include "support/jack_peer.h"
+#include "support/live_probe.h"
+#include "support/sound_servers.h"
 
 #include "components/audio/devices/jack_output_device.h"
 #include "components/midi/rtmidi_input_port.h"
@@ -14,6 +16,7 @@
 #include <random>
 #include <set>
 #include <span>
+#include <sstream>
 
 namespace {
 
@@ -224,12 +227,12 @@ TEST_F(JackMidiTest, NotesAreAnsweredInTheirOwnCycleAtTheirOwnFrame) {
     ASSERT_TRUE(QTest::qWaitFor([&] {
         peer.send({144, 0, 1});
         QTest::qWait(20);
-        return !peer.received().empty() && !peer.clickFrames().empty();
+        return !peer.received().empty() && !peer.soundFrames().empty();
     }));
     QTest::qWait(100);
     const std::size_t sentBefore = peer.sentFrames().size();
     const std::size_t answersBefore = peer.received().size();
-    const std::size_t clicksBefore = peer.clickFrames().size();
+    const std::size_t clicksBefore = peer.soundFrames().size();
     const auto seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
@@ -247,9 +250,35 @@ TEST_F(JackMidiTest, NotesAreAnsweredInTheirOwnCycleAtTheirOwnFrame) {
         EXPECT_EQ(answered[answersBefore + i], sent[sentBefore + i]) << "note " << i + 1;
         noteFrames.insert(sent[sentBefore + i]);
     }
-    const std::vector<jack_nframes_t> clicks = peer.clickFrames();
+    const std::vector<jack_nframes_t> clicks = peer.soundFrames();
     EXPECT_EQ(std::set(clicks.begin() + std::ptrdiff_t(clicksBefore), clicks.end()), noteFrames);
     EXPECT_EQ(live.count, 0u);
+    EXPECT_GT(check.sections(), 0);
+    EXPECT_EQ(check.report(), "");
+}
+
+// The program's own path, end to end: MIDI In read in the program's JACK callback is played
+// there against the table, with the user-interface thread busy half the time. Every pad sound
+// starts, and every slot message leaves MIDI Out, at the frame of its note.
+TEST(LivePathTest, NotesAreAnsweredAtTheirOwnFrameWhileTheWindowIsBusy) {
+    REQUIRE_JACK_SERVER();
+    const RealtimeCheck check;
+    LiveProbe probe;
+    ASSERT_EQ(probe.start(), "");
+    const auto seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const LiveProbe::Answers answers = probe.play(200, seed, &LiveProbe::Stalled);
+    ASSERT_EQ(answers.sound.size(), 200u);
+    std::ostringstream late;  // "note: sound, MIDI Out" in frames after the note, "-" for none
+    const auto frames = [](const std::optional<long>& answer) {
+        return answer ? std::to_string(*answer) : std::string("-");
+    };
+    for (std::size_t note = 0; note < answers.sound.size(); ++note) {
+        if (answers.sound[note] != 0L || answers.midiOut[note] != 0L)
+            late << note << ": " << frames(answers.sound[note]) << ", "
+                 << frames(answers.midiOut[note]) << "; ";
+    }
+    EXPECT_EQ(late.str(), "");
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }

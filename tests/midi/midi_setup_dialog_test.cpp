@@ -1,5 +1,6 @@
-#include "jack_peer.h"
 #include "midi_fixture.h"
+#include "support/jack_peer.h"
+#include "support/sound_servers.h"
 
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"

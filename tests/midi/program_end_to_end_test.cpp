@@ -2,8 +2,9 @@
 // server, a MIDI keyboard and a sound module played by JACK clients of the test, and a setup
 // file opened through File > Open with the keyboard, as a person would.
 #include "engine/gm_names.h"
-#include "jack_peer.h"
 #include "midi_fixture.h"
+#include "support/jack_peer.h"
+#include "support/sound_servers.h"
 
 #include "components/audio/playback/recording_wave_channels.h"
 #include "setup_files/setup_file_format.h"

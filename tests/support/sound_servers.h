@@ -2,6 +2,8 @@
 // Tests against the real JACK and PulseAudio servers skip without them, except on CI
 // (CI=true), which starts both: there a missing server is a failure, and the failure shows
 // what the server wrote when it was started (start_sound_servers keeps it in OQ_SERVER_LOGS).
+#include "components/servers/jack_probe.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -26,3 +28,5 @@ inline QByteArray SoundServerLog(const char* file) {
                             "start_sound_servers)";                                               \
         }                                                                                         \
     } while (false)
+
+#define REQUIRE_JACK_SERVER() REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK")

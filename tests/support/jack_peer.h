@@ -2,8 +2,6 @@
 
 #include "components/lockfree/spsc_queue.h"
 #include "components/midi/midi_port.h"
-#include "components/servers/jack_probe.h"
-#include "support/sound_servers.h"
 
 #include <QStringList>
 
@@ -12,8 +10,6 @@
 #include <array>
 #include <atomic>
 #include <vector>
-
-#define REQUIRE_JACK_SERVER() REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK")
 
 // Another JACK MIDI program with a port in each direction, which the program sees as a MIDI Out
 // and a MIDI In device; the listening client takes sound too, as the sound device named
@@ -32,13 +28,14 @@ class JackPeer {
     QString soundDevice() const;    // a JACK output device to the program
 
     // One message of one to three bytes, played at `offset` of the next cycle the playing port is
-    // connected, or of the one after when that cycle has had a message at a later offset.
-    void send(std::vector<unsigned char> bytes, jack_nframes_t offset = 0);
+    // connected, or of the one after when that cycle has had a message at a later offset; with a
+    // `gap`, not before that many cycles after the cycle of the message before.
+    void send(std::vector<unsigned char> bytes, jack_nframes_t offset = 0, jack_nframes_t gap = 0);
     std::vector<jack_nframes_t> sentFrames() const;
-    std::vector<ShortMessage> received() const;
+    std::vector<oq::ShortMessage> received() const;
     std::vector<jack_nframes_t> receivedFrames() const;
-    // The frames where a click (over 0.5 on both sides) came in.
-    std::vector<jack_nframes_t> clickFrames() const;
+    // The frames where sound came in (anything but silence on both sides).
+    std::vector<jack_nframes_t> soundFrames() const;
     // When each sent message left by the server's clock, in nanoseconds of steady_clock.
     std::vector<std::int64_t> sentTimes() const;
     // The ports this peer could listen to and play into.
@@ -50,6 +47,7 @@ class JackPeer {
         std::array<unsigned char, 3> data{};
         std::size_t size = 0;
         jack_nframes_t offset = 0;
+        jack_nframes_t gap = 0;
     };
     // What a callback writes and the test reads: room set aside beforehand, and a count.
     template <typename T>
@@ -75,9 +73,10 @@ class JackPeer {
     jack_client_t* player_ = nullptr;
     jack_port_t* toProgram_ = nullptr;
     oq::SpscQueue<Bytes, 1024> outgoing_;
+    jack_nframes_t lastCycle_ = 0;  // the player's: the cycle of its latest message
     Log<jack_nframes_t> sent_;
     Log<std::int64_t> sentTimes_;
-    Log<ShortMessage> received_;
+    Log<oq::ShortMessage> received_;
     Log<jack_nframes_t> receivedFrames_;
-    Log<jack_nframes_t> clicks_;
+    Log<jack_nframes_t> soundFrames_;
 };

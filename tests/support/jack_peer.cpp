@@ -1,7 +1,8 @@
-#include "jack_peer.h"
+#include "support/jack_peer.h"
+
+#include "support/jack_midi_reader.h"
 
 #include <QCoreApplication>
-#include "support/jack_midi_reader.h"
 
 #include <jack/midiport.h>
 
@@ -67,9 +68,10 @@ QString JackPeer::playingPort() const {
     return QString::fromStdString(ClientName("player") + ":to-program");
 }
 
-void JackPeer::send(std::vector<unsigned char> bytes, jack_nframes_t offset) {
+void JackPeer::send(std::vector<unsigned char> bytes, jack_nframes_t offset, jack_nframes_t gap) {
     Bytes message;
     message.offset = offset;
+    message.gap = gap;
     message.size = std::min<std::size_t>(bytes.size(), 3);
     std::copy_n(bytes.begin(), message.size, message.data.begin());
     outgoing_.push(message);
@@ -79,7 +81,7 @@ std::vector<jack_nframes_t> JackPeer::sentFrames() const {
     return sent_.all();
 }
 
-std::vector<ShortMessage> JackPeer::received() const {
+std::vector<oq::ShortMessage> JackPeer::received() const {
     return received_.all();
 }
 
@@ -87,8 +89,8 @@ std::vector<jack_nframes_t> JackPeer::receivedFrames() const {
     return receivedFrames_.all();
 }
 
-std::vector<jack_nframes_t> JackPeer::clickFrames() const {
-    return clicks_.all();
+std::vector<jack_nframes_t> JackPeer::soundFrames() const {
+    return soundFrames_.all();
 }
 
 std::vector<std::int64_t> JackPeer::sentTimes() const {
@@ -120,7 +122,7 @@ int JackPeer::Listen(jack_nframes_t frames, void* self) {
     const auto* left = static_cast<const float*>(jack_port_get_buffer(peer.sound_[0], frames));
     const auto* right = static_cast<const float*>(jack_port_get_buffer(peer.sound_[1], frames));
     for (jack_nframes_t i = 0; i < frames; ++i) {
-        if (left[i] > 0.5f && right[i] > 0.5f) peer.clicks_.add(cycle + i);
+        if (left[i] != 0.0f && right[i] != 0.0f) peer.soundFrames_.add(cycle + i);
     }
     return 0;
 }
@@ -132,14 +134,19 @@ int JackPeer::Play(jack_nframes_t frames, void* self) {
     // Plays once the program's connection has reached the server's graph: a note sent right
     // after the program connected would otherwise go out in a cycle that reaches no one.
     if (jack_port_connected(peer.toProgram_) == 0) return 0;
+    const jack_nframes_t cycle = jack_last_frame_time(peer.player_);
     Bytes message;
     for (jack_nframes_t next = 0; peer.outgoing_.front(message) && message.offset >= next;) {
+        if (message.gap > 0 && peer.sent_.count.load() > 0 &&
+            cycle - peer.lastCycle_ < message.gap * frames)
+            break;
         const jack_nframes_t offset = std::min(message.offset, frames - 1);
         jack_midi_data_t* data = jack_midi_event_reserve(buffer, offset, message.size);
         if (data == nullptr) break;
         std::copy_n(message.data.begin(), message.size, data);
         peer.sentTimes_.add(CycleFrameNs(peer.player_, frames, offset));
-        peer.sent_.add(jack_last_frame_time(peer.player_) + offset);
+        peer.sent_.add(cycle + offset);
+        peer.lastCycle_ = cycle;
         peer.outgoing_.pop();
         next = offset;
     }
