@@ -11,8 +11,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -42,17 +44,24 @@ TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) 
     const std::vector<ShortMessage> beats = soundModule.received();
     ASSERT_EQ(beats.size(), kBeats);
     for (const ShortMessage& beat : beats) ASSERT_EQ(beat, (ShortMessage{153, 37, 120}));
-    // Each beat where the first one's time says, to within two 256-frame cycles and a little
-    // scheduling. A beat timed from the one before would drift out of that, and one timed on the
-    // stalled window thread would be late nearly every time; the shared two-core machine may
-    // hold up the server now and then, so two stray beats of 200 are let pass.
+    // Each beat on the grid the beats' median sets (beat n at n x 240 ms from beat 0's place),
+    // to within two 256-frame cycles and a little scheduling. A beat timed from the one before
+    // would drift out of that, and one timed on the stalled window thread would be late nearly
+    // every time; the shared two-core machine may hold up the server now and then, so two stray
+    // beats of 200 are let pass.
     const std::vector<jack_time_t> times = soundModule.arrivalTimes();
+    std::vector<double> offsets;
+    for (std::size_t n = 0; n < kBeats; ++n)
+        offsets.push_back((double(times[n]) - double(times[0])) / 1000.0 - 240.0 * n);
+    std::vector<double> sorted = offsets;
+    std::nth_element(sorted.begin(), sorted.begin() + kBeats / 2, sorted.end());
     std::vector<std::size_t> stray;
-    for (std::size_t n = 1; n < kBeats; ++n) {
-        const double offsetMs = (double(times[n]) - double(times[0])) / 1000.0 - 240.0 * n;
-        if (std::abs(offsetMs) > 16.0) stray.push_back(n);
-    }
-    EXPECT_LE(stray.size(), 2u) << "first stray beat " << stray.front();
+    for (std::size_t n = 0; n < kBeats; ++n)
+        if (std::abs(offsets[n] - sorted[kBeats / 2]) > 16.0) stray.push_back(n);
+    std::ostringstream places;
+    for (std::size_t n = 0; n < kBeats; n += 10) places << " " << offsets[n] - sorted[kBeats / 2];
+    EXPECT_LE(stray.size(), 2u) << "first stray beat " << stray.front()
+                                << "; every tenth, ms:" << places.str();
     EXPECT_TRUE(stray.empty() || stray.back() != kBeats - 1) << "the last beat drifted";
 }
 

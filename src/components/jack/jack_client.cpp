@@ -273,9 +273,14 @@ int JackClient::Process(jack_nframes_t frames, void* self) {
     const int inCount = client.ReadMidiIn(frames);
     AudioRenderer* renderer = client.renderer_.load(std::memory_order_seq_cst);
     client.rendered_->begin(static_cast<int>(frames));
-    client.Render(
-        frames, renderer,
-        PeriodIo{cycle.startNs, client.midiInEvents_->data(), inCount, client.rendered_.get()});
+    // The renderer writes into this cycle's MIDI Out only while the program's MIDI Out is this
+    // client's port; with another MIDI Out (the ALSA sequencer, none) its messages go there.
+    bool midiOutHere = false;
+    for (const OutQueue& slot : client.outQueues_)
+        midiOutHere = midiOutHere || slot.queue.load(std::memory_order_relaxed) != nullptr;
+    client.Render(frames, renderer,
+                  PeriodIo{cycle.startNs, client.midiInEvents_->data(), inCount,
+                           midiOutHere ? client.rendered_.get() : nullptr});
     if (JackMidiInConsumer* consumer = client.consumer_.load(std::memory_order_seq_cst)) {
         for (int i = 0; i < inCount; ++i) {
             const TimedMidi& event = (*client.midiInEvents_)[static_cast<std::size_t>(i)];
