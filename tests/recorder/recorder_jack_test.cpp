@@ -49,7 +49,9 @@ TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
     recorder.Record();
     ASSERT_TRUE(program->context().Recording);
     const jack_nframes_t started = framesRun;
-    QTest::qWait(1500);
+    // A second and a half of the server's frames, however long a busy machine makes that.
+    const jack_nframes_t wanted = jack_get_sample_rate(clock) * 3 / 2;
+    QTest::qWaitFor([&] { return framesRun - started >= wanted; }, 20000);
     recorder.Stop();
     const double seconds = (framesRun - started) / double(jack_get_sample_rate(clock));
     jack_client_close(clock);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include <unistd.h>
@@ -13,10 +14,24 @@ std::int64_t CycleFrameNs(jack_client_t* client, jack_nframes_t frames, jack_nfr
     jack_time_t start = 0, next = 0;
     float period = 0;
     jack_get_cycle_times(client, &frame, &start, &next, &period);
-    const auto steadyNow = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::steady_clock::now().time_since_epoch())
-                               .count();
-    const auto jackNow = std::int64_t(jack_get_time());
+    // The two clocks read side by side: of three tries, the pair read closest together, since a
+    // busy machine may hold the thread up between two reads.
+    const auto steady = [] {
+        return std::int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count());
+    };
+    std::int64_t steadyNow = 0, jackNow = 0, closest = std::numeric_limits<std::int64_t>::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::int64_t before = steady();
+        const auto jack = std::int64_t(jack_get_time());
+        const std::int64_t after = steady();
+        if (after - before < closest) {
+            closest = after - before;
+            steadyNow = before + (after - before) / 2;
+            jackNow = jack;
+        }
+    }
     return steadyNow + (std::int64_t(start) - jackNow) * 1000 +
            std::int64_t(offset) * std::int64_t(next - start) * 1000 / std::int64_t(frames);
 }

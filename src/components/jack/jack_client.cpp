@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -150,9 +151,21 @@ void JackClient::OnShutdown(void* self) {
 // read side by side now give the difference between them. Consecutive cycles meet exactly, so
 // every time falls into one cycle.
 JackClient::Cycle JackClient::CycleTimes(jack_nframes_t frames) const {
-    const std::int64_t before = SteadyNowNs();
-    const auto jackNow = static_cast<std::int64_t>(jack_get_time());
-    const std::int64_t after = SteadyNowNs();
+    // Of three tries, the pair of readings taken closest together: a busy machine may hold the
+    // thread up between two reads.
+    std::int64_t before = SteadyNowNs(), jackNow = 0, after = 0;
+    std::int64_t closest = std::numeric_limits<std::int64_t>::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::int64_t first = SteadyNowNs();
+        const auto jack = static_cast<std::int64_t>(jack_get_time());
+        const std::int64_t last = SteadyNowNs();
+        if (last - first < closest) {
+            closest = last - first;
+            before = first;
+            after = last;
+            jackNow = jack;
+        }
+    }
     const std::int64_t rate = std::max<jack_nframes_t>(1, jack_get_sample_rate(client_));
     Cycle cycle{before, std::max<std::int64_t>(1, frames * kNsPerSecond / rate),
                 std::max<std::int64_t>(1, frames)};
