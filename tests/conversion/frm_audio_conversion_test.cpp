@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
