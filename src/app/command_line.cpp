@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -16,6 +18,10 @@ void Describe(QCommandLineParser& parser) {
         "sounds, an eight-take recorder and a MIDI metronome."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("CommandLine", "A setup file (.set) to open."),
+        QStringLiteral("[file]"));
 }
 
 bool AsksForHelpOrVersion(int argc, char** argv) {
@@ -43,17 +49,26 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     return 0;
 }
 
-bool ArgumentsAreKnown(const QCoreApplication& app) {
+bool ArgumentsAreKnown(const QCoreApplication& app, QString& file) {
     QCommandLineParser parser;
     Describe(parser);
     QString mistake;
-    if (!parser.parse(app.arguments())) {
+    const QStringList files =
+        parser.parse(app.arguments()) ? parser.positionalArguments() : QStringList();
+    if (!parser.errorText().isEmpty()) {
         mistake = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        mistake = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                      .arg(parser.positionalArguments().first());
+    } else if (files.size() > 1) {
+        mistake =
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(files[1]);
     }
-    if (mistake.isEmpty()) return true;
+    if (mistake.isEmpty()) {
+        // A file manager may hand over a file:// address.
+        const QUrl url(files.value(0));
+        file = files.isEmpty()
+                   ? QString()
+                   : QFileInfo(url.isLocalFile() ? url.toLocalFile() : files[0]).absoluteFilePath();
+        return true;
+    }
     std::fprintf(stderr, "%s\n%s", qPrintable(mistake), qPrintable(parser.helpText()));
     return false;
 }

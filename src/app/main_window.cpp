@@ -47,6 +47,8 @@ void MainWindow::BuildMenus() {
     mnuNew = action(file, "mnuNew", "New", QKeySequence::New);
     file->addSeparator();
     mnuOpen = action(file, "mnuOpen", "Open", QKeySequence::Open);
+    mnuOpenRecent = file->addMenu(tr("Open &Recent"));
+    mnuOpenRecent->setObjectName(QStringLiteral("mnuOpenRecent"));
     mnuSave = action(file, "mnuSave", "Save", QKeySequence::Save);
     file->addSeparator();
     mnuSaveAs = action(file, "mnuSaveAs", "Save As", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
