@@ -1,0 +1,63 @@
+// The program in the desktop's language: the real windows built under German, French and English
+// desktops, and under one whose language the program has no translation for.
+#include "program_fixture.h"
+
+#include "app/translations.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QString kFolder = QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR);
+
+}  // namespace
+
+TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst) {
+    struct Case {
+        QStringList languages;
+        QString installed, fileMenu, newEntry, title;
+    };
+    const Case cases[] = {
+        {{"de-DE", "de", "en-US"}, "de", "&Datei", "Neu",
+         "Tarvik Radio - Orvelle Quindara - Unbenannt"},
+        {{"fr-CA", "fr"}, "fr", "&Fichier", "Nouveau",
+         "Tarvik Radio - Orvelle Quindara - Sans titre"},
+        {{"it-IT", "fr-FR"}, "fr", "&Fichier", "Nouveau",
+         "Tarvik Radio - Orvelle Quindara - Sans titre"},
+        {{"en-GB", "de-DE"}, "", "&File", "New", "Tarvik Radio - Orvelle Quindara - Untitled"},
+        {{"it-IT"}, "", "&File", "New", "Tarvik Radio - Orvelle Quindara - Untitled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languages.join(u' ').toStdString());
+        Translations translations;
+        EXPECT_EQ(translations.Install(c.languages, kFolder), c.installed);
+        MainWindow window;
+        EXPECT_EQ(window.menuBar()->actions().value(0)->text(), c.fileMenu);
+        EXPECT_EQ(window.findChild<QAction*>("mnuNew")->text(), c.newEntry);
+        EXPECT_EQ(window.windowTitle(), c.title);
+    }
+    // Gone with the object that installed them.
+    EXPECT_EQ(MainWindow().findChild<QAction*>("mnuNew")->text(), "New");
+}
+
+using GermanDesktop = ProgramTest;
+
+TEST_F(GermanDesktop, ThePadsTheMenusFromTablesAndQtsOwnButtonsSpeakGerman) {
+    Translations translations;
+    ASSERT_EQ(translations.Install({"de-DE", "de"}, kFolder), "de");
+    StoreDevices(0, 0);
+    Build();
+    program->Start();
+    MainWindow& window = program->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdSelectWaveFile60")->text(), "Wave-Datei wählen");
+    // Captions built from a table.
+    EXPECT_EQ(window.mnuEditAudio->title(), "Audio &bearbeiten");
+    EXPECT_EQ(window.findChild<QAction*>("mnuSilenceSelectedRegion")->text(),
+              "Ausgewählten Bereich stummschalten");
+    EXPECT_EQ(window.mnuTransposeDown->text(), "Einen Halbton tiefer transponieren");
+    // Qt's own texts come in the same language where Debian ships them.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+}
