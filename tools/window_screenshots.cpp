@@ -1,11 +1,12 @@
 // Takes a picture of each window the menus open: the real program over test backends, each menu
 // entry triggered in turn, the window it opened grabbed and closed again. Run with
 // QT_QPA_PLATFORM=offscreen; nothing needs a sound card or a display.
-//   oq-window-screenshots <folder> <menu entry object name>=<file name> ...
+//   oq-window-screenshots [--language de] <folder> <menu entry object name>=<file name> ...
 #include "tool_backends.h"
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/settings/memory_settings_store.h"
@@ -37,6 +38,17 @@ int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
+    // The windows in another language, as a desktop in that language shows them.
+    Translations translations;
+    if (argc > 2 && QByteArray(argv[1]) == "--language") {
+        const QString language = QString::fromLocal8Bit(argv[2]);
+        if (translations.Install({language}, QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR)).isEmpty()) {
+            std::fprintf(stderr, "no translation for '%s'\n", argv[2]);
+            return 2;
+        }
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 3) return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const auto started = tool.Start(std::make_unique<AudioEngine>(

@@ -1925,6 +1925,18 @@ Ein Pad spielt nur Wave-, MP3-, FLAC-, Ogg- und AIFF-Dateien.</translation>
         <source>Select Previous/Next Note</source>
         <translation>Vorherige/nächste Note wählen</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>Panorama</translation>
+    </message>
 </context>
 <context>
     <name>oq::frmSoundcardVolumes</name>
@@ -2082,6 +2094,10 @@ Ein Pad spielt nur Wave-, MP3-, FLAC-, Ogg- und AIFF-Dateien.</translation>
     <message>
         <source>Metronome Settings</source>
         <translation>Metronom-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1925,6 +1925,18 @@ Un pad ne joue que des fichiers wave, mp3, FLAC, Ogg et AIFF.</translation>
         <source>Select Previous/Next Note</source>
         <translation>Choisir la note précédente/suivante</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>Panoramique</translation>
+    </message>
 </context>
 <context>
     <name>oq::frmSoundcardVolumes</name>
@@ -2082,6 +2094,10 @@ Un pad ne joue que des fichiers wave, mp3, FLAC, Ogg et AIFF.</translation>
     <message>
         <source>Metronome Settings</source>
         <translation>Réglages du métronome</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

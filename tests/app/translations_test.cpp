@@ -17,17 +17,14 @@ const QString kFolder = QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR);
 TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst) {
     struct Case {
         QStringList languages;
-        QString installed, fileMenu, newEntry, title;
+        QString installed, fileMenu, newEntry, untitled;
     };
     const Case cases[] = {
-        {{"de-DE", "de", "en-US"}, "de", "&Datei", "Neu",
-         "Tarvik Radio - Orvelle Quindara - Unbenannt"},
-        {{"fr-CA", "fr"}, "fr", "&Fichier", "Nouveau",
-         "Tarvik Radio - Orvelle Quindara - Sans titre"},
-        {{"it-IT", "fr-FR"}, "fr", "&Fichier", "Nouveau",
-         "Tarvik Radio - Orvelle Quindara - Sans titre"},
-        {{"en-GB", "de-DE"}, "", "&File", "New", "Tarvik Radio - Orvelle Quindara - Untitled"},
-        {{"it-IT"}, "", "&File", "New", "Tarvik Radio - Orvelle Quindara - Untitled"},
+        {{"de-DE", "de", "en-US"}, "de", "&Datei", "Neu", "Unbenannt"},
+        {{"fr-CA", "fr"}, "fr", "&Fichier", "Nouveau", "Sans titre"},
+        {{"it-IT", "fr-FR"}, "fr", "&Fichier", "Nouveau", "Sans titre"},
+        {{"en-GB", "de-DE"}, "", "&File", "New", "Untitled"},
+        {{"it-IT"}, "", "&File", "New", "Untitled"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languages.join(u' ').toStdString());
@@ -36,7 +33,7 @@ TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst
         MainWindow window;
         EXPECT_EQ(window.menuBar()->actions().value(0)->text(), c.fileMenu);
         EXPECT_EQ(window.findChild<QAction*>("mnuNew")->text(), c.newEntry);
-        EXPECT_EQ(window.windowTitle(), c.title);
+        EXPECT_EQ(window.windowTitle(), "Tarvik Radio - Orvelle Quindara - " + c.untitled);
     }
     // Gone with the object that installed them.
     EXPECT_EQ(MainWindow().findChild<QAction*>("mnuNew")->text(), "New");
