@@ -6,7 +6,6 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/translations.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/settings/memory_settings_store.h"
@@ -38,17 +37,8 @@ int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
-    // The windows in another language, as a desktop in that language shows them.
     Translations translations;
-    if (argc > 2 && QByteArray(argv[1]) == "--language") {
-        const QString language = QString::fromLocal8Bit(argv[2]);
-        if (translations.Install({language}, QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR)).isEmpty()) {
-            std::fprintf(stderr, "no translation for '%s'\n", argv[2]);
-            return 2;
-        }
-        argv += 2;
-        argc -= 2;
-    }
+    if (!TakeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 3) return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const auto started = tool.Start(std::make_unique<AudioEngine>(

@@ -957,7 +957,7 @@ Pad-Note %1: %2</translation>
     </message>
     <message>
         <source>Select Wave File</source>
-        <translation>Wave-Datei wählen</translation>
+        <translation>Datei wählen</translation>
     </message>
 </context>
 <context>

@@ -957,7 +957,7 @@ Note du pad %1 : %2</translation>
     </message>
     <message>
         <source>Select Wave File</source>
-        <translation>Choisir un fichier wave</translation>
+        <translation>Choisir un son</translation>
     </message>
 </context>
 <context>

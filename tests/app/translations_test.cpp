@@ -49,7 +49,7 @@ TEST_F(GermanDesktop, ThePadsTheMenusFromTablesAndQtsOwnButtonsSpeakGerman) {
     program->Start();
     MainWindow& window = program->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.findChild<QPushButton*>("cmdSelectWaveFile60")->text(), "Wave-Datei wählen");
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdSelectWaveFile60")->text(), "Datei wählen");
     // Captions built from a table.
     EXPECT_EQ(window.mnuEditAudio->title(), "Audio &bearbeiten");
     EXPECT_EQ(window.findChild<QAction*>("mnuSilenceSelectedRegion")->text(),
