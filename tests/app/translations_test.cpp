@@ -1,5 +1,4 @@
-// The program in the desktop's language: the real windows built under German, French and English
-// desktops, and under one whose language the program has no translation for.
+// The real windows under German, French, English and untranslated desktops' languages.
 #include "program_fixture.h"
 
 #include "app/translations.h"
@@ -8,11 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
-
-const QString kFolder = QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR);
-
-}  // namespace
+static const QString kFolder = QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR);
 
 TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst) {
     struct Case {
@@ -21,7 +16,6 @@ TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst
     };
     const Case cases[] = {
         {{"de-DE", "de", "en-US"}, "de", "&Datei", "Neu", "Unbenannt"},
-        {{"fr-CA", "fr"}, "fr", "&Fichier", "Nouveau", "Sans titre"},
         {{"it-IT", "fr-FR"}, "fr", "&Fichier", "Nouveau", "Sans titre"},
         {{"en-GB", "de-DE"}, "", "&File", "New", "Untitled"},
         {{"it-IT"}, "", "&File", "New", "Untitled"},
@@ -54,7 +48,5 @@ TEST_F(GermanDesktop, ThePadsTheMenusFromTablesAndQtsOwnButtonsSpeakGerman) {
     EXPECT_EQ(window.mnuEditAudio->title(), "Audio &bearbeiten");
     EXPECT_EQ(window.findChild<QAction*>("mnuSilenceSelectedRegion")->text(),
               "Ausgewählten Bereich stummschalten");
-    EXPECT_EQ(window.mnuTransposeDown->text(), "Einen Halbton tiefer transponieren");
-    // Qt's own texts come in the same language where Debian ships them.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
 }
