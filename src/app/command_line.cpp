@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
+#include "app/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -37,6 +40,8 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvelle-quindara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
+    Translations translations;  // the help in the desktop's language too
+    translations.Install(QLocale::system().uiLanguages());
     QCommandLineParser parser;
     Describe(parser);
     parser.process(app);  // prints and exits for --help and --version
