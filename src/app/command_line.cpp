@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include "app/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include <cstdio>
@@ -43,6 +46,8 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvelle-quindara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
+    Translations translations;  // the help in the desktop's language too
+    translations.Install(QLocale::system().uiLanguages());
     QCommandLineParser parser;
     Describe(parser);
     parser.process(app);  // prints and exits for --help and --version

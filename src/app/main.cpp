@@ -2,12 +2,14 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/termination_signals.h"
+#include "app/translations.h"
 #include "components/audio/devices/alsa_silence.h"
 #include "components/widgets/dark_theme.h"
 #include "setup_files/file_commands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
@@ -28,6 +30,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
     // Ties the windows to the menu entry (the Wayland app id, the task bar's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("radio.tarvik.OrvelleQuindara"));
+    // The texts in the desktop's language; English where the program has no translation.
+    oq::Translations translations;
+    translations.Install(QLocale::system().uiLanguages());
     QString file;
     if (!oq::ArgumentsAreKnown(app, file)) return 2;
     QApplication::setWindowIcon(oq::AboutBox::ProgramIcon());
