@@ -1,6 +1,8 @@
 // Sound through the PulseAudio server bench/run starts (null sink "oq_null_sink" and its monitor):
 // the latency the server reports for our stream and for RtAudio's at a 256-frame period, how
-// soon a triggered pad reaches the sink, and the underruns of a minute of sixteen looped pads.
+// soon a triggered pad reaches the sink, and the underruns of a minute of sixteen looped pads;
+// the last two again through the pulse server of the PipeWire session it starts beside it (null
+// sink "auto_null").
 #include "base/pads.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/pulse_context.h"
@@ -170,8 +172,22 @@ static void pulse_stream_latency(benchmark::State& state) {
 }
 BENCHMARK(pulse_stream_latency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Points our streams at the PipeWire session's pulse server while it lives; false without one.
+class PipeWireServer {
+  public:
+    PipeWireServer() : saved_(qgetenv("PULSE_SERVER")) {
+        qputenv("PULSE_SERVER", qgetenv("OQ_PIPEWIRE_PULSE_SERVER"));
+    }
+    ~PipeWireServer() { qputenv("PULSE_SERVER", saved_); }
+    explicit operator bool() const { return qEnvironmentVariableIsSet("OQ_PIPEWIRE_AVAILABLE"); }
+
+  private:
+    QByteArray saved_;
+};
+
 // From ProcessInputData to the pad's first sample played at the null sink, over 30 triggers.
-static void pulse_trigger_to_sink(benchmark::State& state) {
+static void TriggerToSink(benchmark::State& state, const QString& monitorName,
+                          const std::string& figure) {
     if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
     QTemporaryDir dir;
     const QString hit = WriteWave(dir.filePath("hit.wav"), 4410, [](long) { return 0.5f; });
@@ -188,7 +204,7 @@ static void pulse_trigger_to_sink(benchmark::State& state) {
         NoteSlot{"1",     "",  "60",    "0",     "127", "0",    "0",     "63", "0", "0", "0",
                  "False", "0", "False", "False", hit,   "True", "False", "",   "0", "0"};
     FirstSound monitor;
-    PulseInputDevice input(QStringLiteral("oq_null_sink.monitor"), 1, kPeriod);
+    PulseInputDevice input(monitorName, 1, kPeriod);
     monitor.device = &input;
     if (!input.start(monitor)) return state.SkipWithError("the monitor did not open");
     std::vector<double> delays;
@@ -207,14 +223,22 @@ static void pulse_trigger_to_sink(benchmark::State& state) {
             if (trigger > 0) delays.push_back(monitor.playedAtMs - triggeredAt);
         }
     }
-    state.counters["pulse_trigger_to_sink_ms"] = Median(delays);
-    state.counters["pulse_trigger_to_sink_max_ms"] =
-        *std::max_element(delays.begin(), delays.end());
+    state.counters[figure + "_ms"] = Median(delays);
+    state.counters[figure + "_max_ms"] = *std::max_element(delays.begin(), delays.end());
+}
+static void pulse_trigger_to_sink(benchmark::State& state) {
+    TriggerToSink(state, QStringLiteral("oq_null_sink.monitor"), "pulse_trigger_to_sink");
 }
 BENCHMARK(pulse_trigger_to_sink)->Iterations(1)->Unit(benchmark::kMillisecond);
+static void pipewire_trigger_to_sink(benchmark::State& state) {
+    const PipeWireServer pipewire;
+    if (!pipewire) return state.SkipWithError("no PipeWire session");
+    TriggerToSink(state, QStringLiteral("auto_null.monitor"), "pipewire_trigger_to_sink");
+}
+BENCHMARK(pipewire_trigger_to_sink)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Sixteen pads looping for a minute at a 256-frame period: the underruns the server counted.
-static void pulse_underruns_60s(benchmark::State& state) {
+static void Underruns(benchmark::State& state, const std::string& figure) {
     if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
     QTemporaryDir dir;
     MemorySettingsStore settings;
@@ -232,6 +256,15 @@ static void pulse_underruns_60s(benchmark::State& state) {
         channel.start();
     }
     for (auto _ : state) WaitUntil([] { return false; }, 60000);
-    state.counters["pulse_underruns_60s"] = engine.outputDevice()->underrunCount();
+    state.counters[figure] = engine.outputDevice()->underrunCount();
+}
+static void pulse_underruns_60s(benchmark::State& state) {
+    Underruns(state, "pulse_underruns_60s");
 }
 BENCHMARK(pulse_underruns_60s)->Iterations(1)->Unit(benchmark::kSecond);
+static void pipewire_underruns_60s(benchmark::State& state) {
+    const PipeWireServer pipewire;
+    if (!pipewire) return state.SkipWithError("no PipeWire session");
+    Underruns(state, "pipewire_underruns_60s");
+}
+BENCHMARK(pipewire_underruns_60s)->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,10 +5,17 @@
 #   start_sound_servers [PURPOSE]
 #                         exports JACK_DEFAULT_SERVER, PULSE_SERVER, OQ_JACK_AVAILABLE, OQ_PULSE_AVAILABLE,
 #                         OQ_JACK_PID (tests stop and continue the server to hold its cycle up) and
-#                         OQ_SERVER_LOGS (the folder of jackd.log and pulseaudio.log, which a test
-#                         that finds no server on CI prints). Fails, saying why, when jackd is
-#                         installed but its server cannot start. PURPOSE ("test" unless given)
-#                         tells apart the scripts that may run side by side in one checkout.
+#                         OQ_SERVER_LOGS (the folder of jackd.log, pulseaudio.log and the PipeWire
+#                         session's logs, which a test that finds no server on CI prints). Fails,
+#                         saying why, when jackd is installed but its server cannot start. PURPOSE
+#                         ("test" unless given) tells apart the scripts that may run side by side in
+#                         one checkout.
+#                         Beside them a PipeWire session of its own (a private D-Bus session bus,
+#                         pipewire, wireplumber and pipewire-pulse, in a runtime folder of its own,
+#                         so the two servers above are not touched): exports OQ_PIPEWIRE_AVAILABLE,
+#                         OQ_PIPEWIRE_PULSE_SERVER (what PULSE_SERVER would be for it) and
+#                         OQ_PIPEWIRE_RUNTIME_DIR (PIPEWIRE_RUNTIME_DIR for `pw-jack` clients). Where
+#                         PipeWire cannot start it says so; on CI (CI=true) that fails.
 #   stop_sound_servers
 
 OQ_SERVER_PIDS=()
@@ -130,6 +137,62 @@ PA
             unset PULSE_SERVER
         fi
     fi
+
+    if ! oq_start_pipewire; then
+        unset OQ_PIPEWIRE_AVAILABLE OQ_PIPEWIRE_PULSE_SERVER OQ_PIPEWIRE_RUNTIME_DIR
+        if [ "${CI:-}" = true ]; then
+            echo "CI runs the PipeWire tests, and PipeWire cannot start here." >&2
+            return 1
+        fi
+        echo "The PipeWire tests will be skipped."
+    fi
+}
+
+# The PipeWire session, the way a desktop runs it, with everything it keeps (its sockets, the
+# state wireplumber stores, its configuration) in a folder of its own. Its null sink is auto_null.
+oq_start_pipewire() {
+    local dir="$OQ_SERVER_DIR/pipewire" tool tries=0 started=()
+    for tool in dbus-daemon pipewire wireplumber pipewire-pulse pw-jack; do
+        command -v "$tool" >/dev/null && continue
+        echo "PipeWire cannot start: $tool is not installed (scripts/install-deps installs it)"
+        return 1
+    done
+    mkdir -p "$dir/config" "$dir/state" && chmod 700 "$dir"
+    local env=(env -u PULSE_SERVER XDG_RUNTIME_DIR="$dir" PIPEWIRE_RUNTIME_DIR="$dir"
+        XDG_CONFIG_HOME="$dir/config" XDG_STATE_HOME="$dir/state"
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus")
+    # Each waits for the socket of the one before it; a process that ended stops the wait.
+    local command socket
+    for command in "dbus-daemon --session --address=unix:path=$dir/bus --nofork --nopidfile:bus" \
+        "pipewire:pipewire-0" "wireplumber:" "pipewire-pulse:pulse/native"; do
+        socket=${command##*:}
+        command=${command%:*}
+        "${env[@]}" $command >"$OQ_SERVER_DIR/${command%% *}.log" 2>&1 &
+        started+=($!)
+        OQ_SERVER_PIDS+=($!)
+        until [ -z "$socket" ] || [ -S "$dir/$socket" ]; do
+            if ! kill -0 "${started[@]}" 2>/dev/null || [ $tries -ge 100 ]; then
+                echo "PipeWire did not start: ${command%% *} made no $dir/$socket. What it wrote:"
+                tail -n 20 "$OQ_SERVER_DIR/${command%% *}.log"
+                return 1
+            fi
+            sleep 0.1; tries=$((tries + 1))
+        done
+    done
+    # wireplumber makes the null sink once it has looked for sound cards.
+    tries=0
+    until PULSE_SERVER="unix:$dir/pulse/native" pactl list short sinks 2>/dev/null |
+        grep -q auto_null; do
+        if ! kill -0 "${started[@]}" 2>/dev/null || [ $tries -ge 100 ]; then
+            echo "PipeWire did not start: it made no sink auto_null. wireplumber wrote:"
+            tail -n 20 "$OQ_SERVER_DIR/wireplumber.log"
+            return 1
+        fi
+        sleep 0.1; tries=$((tries + 1))
+    done
+    export OQ_PIPEWIRE_AVAILABLE=1 OQ_PIPEWIRE_PULSE_SERVER="unix:$dir/pulse/native"
+    export OQ_PIPEWIRE_RUNTIME_DIR="$dir"
+    echo "PipeWire running in $dir (pulse server $OQ_PIPEWIRE_PULSE_SERVER, sink auto_null)"
 }
 
 stop_sound_servers() {
@@ -137,7 +200,8 @@ stop_sound_servers() {
     for pid in "${OQ_SERVER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${OQ_SERVER_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     OQ_SERVER_PIDS=()
-    unset OQ_JACK_PID OQ_SERVER_LOGS  # a stale id could name some other process by now
+    # A stale id could name some other process by now.
+    unset OQ_JACK_PID OQ_SERVER_LOGS OQ_PIPEWIRE_AVAILABLE OQ_PIPEWIRE_PULSE_SERVER OQ_PIPEWIRE_RUNTIME_DIR
     [ -n "$OQ_SERVER_DIR" ] && rm -rf "$OQ_SERVER_DIR"
     OQ_SERVER_DIR=""
 }

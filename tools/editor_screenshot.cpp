@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
+    Translations translations;  // "--language de" first: the window in German
+    if (!TakeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 2) return 2;
 
     auto* input = new OfflineAudioDevice({44100, 256, 2});

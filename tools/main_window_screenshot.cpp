@@ -1,6 +1,7 @@
 // Takes the README's picture of the main window: the real program over test backends (so no
 // device question comes up), a few pads in wave mode, one key held, then the screen is grabbed.
 // Run under an X server: tools/screenshot starts Xvfb for it.
+//   oq-screenshot [--language de] <picture file>
 #include "tool_backends.h"
 
 #include "app/application.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
+    Translations translations;
+    if (!TakeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 2) return 2;
     const QString output = QString::fromLocal8Bit(argv[1]);
 

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
+    Translations translations;  // "--language de" first: the window in German
+    if (!TakeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 2) return 2;
     const auto started = tool.Start();
     Application& program = *started;

@@ -5,8 +5,11 @@
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
 
+#include <QByteArray>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace oq {
 
@@ -41,6 +44,19 @@ void Wait(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool TakeLanguageOption(int& argc, char**& argv, Translations& translations) {
+    if (argc < 3 || QByteArray(argv[1]) != "--language") return true;
+    const QString language = QString::fromLocal8Bit(argv[2]);
+    if (translations.Install({language}, QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR)).isEmpty()) {
+        std::fprintf(stderr, "no translation for '%s'\n", argv[2]);
+        return false;
+    }
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+    return true;
 }
 
 }  // namespace oq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/translations.h"
 #include "components/audio/audio_engine.h"
 #include "components/settings/memory_settings_store.h"
 
@@ -29,6 +30,11 @@ class ToolProgram {
   private:
     QTemporaryDir dataHome_;
 };
+
+// The windows in another language, as a desktop in that language shows them: a leading
+// "--language de" is taken off the arguments and its translation installed. False (and a
+// message) when the program has none for that language.
+bool TakeLanguageOption(int& argc, char**& argv, Translations& translations);
 
 // Runs the event loop for a while: timers fire, windows paint.
 void Wait(int milliseconds);

@@ -1,7 +1,7 @@
 // Takes a picture of each window the menus open: the real program over test backends, each menu
 // entry triggered in turn, the window it opened grabbed and closed again. Run with
 // QT_QPA_PLATFORM=offscreen; nothing needs a sound card or a display.
-//   oq-window-screenshots <folder> <menu entry object name>=<file name> ...
+//   oq-window-screenshots [--language de] <folder> <menu entry object name>=<file name> ...
 #include "tool_backends.h"
 
 #include "app/application.h"
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
     ApplyDarkTheme(app);
+    Translations translations;
+    if (!TakeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 3) return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const auto started = tool.Start(std::make_unique<AudioEngine>(

@@ -96,7 +96,8 @@ Application::Application(Backends backends, QObject* parent)
         BuildRecorderAndMetronomeRow(&window, &recorder_->panel(), &metronome->panel()));
     files_ = std::make_unique<FileSubsystem>(
         *program_, midi_->pump(), window,
-        FileMenu{window.mnuNew, window.mnuOpen, window.mnuSave, window.mnuSaveAs, window.mnuExit});
+        FileMenu{window.mnuNew, window.mnuOpen, window.mnuOpenRecent, window.mnuSave,
+                 window.mnuSaveAs, window.mnuExit});
     audioSetup_ = std::make_unique<AudioSetupSubsystem>(*program_, window, window.mnuAudioSetup);
     about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
     new ConversionSubsystem(*program_, window,

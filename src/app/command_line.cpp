@@ -1,7 +1,12 @@
 #include "app/command_line.h"
 
+#include "app/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -16,6 +21,10 @@ void Describe(QCommandLineParser& parser) {
         "sounds, an eight-take recorder and a MIDI metronome."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("CommandLine", "A setup file (.set) to open."),
+        QStringLiteral("[file]"));
 }
 
 bool AsksForHelpOrVersion(int argc, char** argv) {
@@ -37,23 +46,34 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvelle-quindara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
+    Translations translations;  // the help in the desktop's language too
+    translations.Install(QLocale::system().uiLanguages());
     QCommandLineParser parser;
     Describe(parser);
     parser.process(app);  // prints and exits for --help and --version
     return 0;
 }
 
-bool ArgumentsAreKnown(const QCoreApplication& app) {
+bool ArgumentsAreKnown(const QCoreApplication& app, QString& file) {
     QCommandLineParser parser;
     Describe(parser);
     QString mistake;
-    if (!parser.parse(app.arguments())) {
+    const QStringList files =
+        parser.parse(app.arguments()) ? parser.positionalArguments() : QStringList();
+    if (!parser.errorText().isEmpty()) {
         mistake = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        mistake = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                      .arg(parser.positionalArguments().first());
+    } else if (files.size() > 1) {
+        mistake =
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(files[1]);
     }
-    if (mistake.isEmpty()) return true;
+    if (mistake.isEmpty()) {
+        // A file manager may hand over a file:// address.
+        const QUrl url(files.value(0));
+        file = files.isEmpty()
+                   ? QString()
+                   : QFileInfo(url.isLocalFile() ? url.toLocalFile() : files[0]).absoluteFilePath();
+        return true;
+    }
     std::fprintf(stderr, "%s\n%s", qPrintable(mistake), qPrintable(parser.helpText()));
     return false;
 }

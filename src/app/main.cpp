@@ -2,11 +2,14 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/termination_signals.h"
+#include "app/translations.h"
 #include "components/audio/devices/alsa_silence.h"
 #include "components/widgets/dark_theme.h"
+#include "setup_files/file_commands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
@@ -27,13 +30,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
     // Ties the windows to the menu entry (the Wayland app id, the task bar's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("radio.tarvik.OrvelleQuindara"));
-    if (!oq::ArgumentsAreKnown(app)) return 2;
+    // The texts in the desktop's language; English where the program has no translation.
+    oq::Translations translations;
+    translations.Install(QLocale::system().uiLanguages());
+    QString file;
+    if (!oq::ArgumentsAreKnown(app, file)) return 2;
     QApplication::setWindowIcon(oq::AboutBox::ProgramIcon());
     oq::ApplyDarkTheme(app);
     // The splash is up first; the program is built and made ready while it shows.
     std::unique_ptr<oq::AboutBox> splash = oq::Application::ShowSplash(&sinceStart);
     oq::Application program(oq::Backends::Real());
     program.Start(std::move(splash));
+    // A file the desktop opened with the program goes through File > Open's own path.
+    if (!file.isEmpty() && termination.arrived() == 0) program.fileCommands().OpenFile(file);
     // A signal during start-up has ended its event loops already.
     const int exitCode = termination.arrived() != 0 ? 0 : QApplication::exec();
     if (termination.arrived() != 0) program.QuietExit();

@@ -44,24 +44,46 @@ void MainWindow::BuildMenus() {
     };
     // Entries whose windows come later are present but disabled.
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    mnuNew = action(file, "mnuNew", "New", QKeySequence::New);
+    mnuNew = action(file, "mnuNew", QT_TR_NOOP("New"), QKeySequence::New);
     file->addSeparator();
-    mnuOpen = action(file, "mnuOpen", "Open", QKeySequence::Open);
-    mnuSave = action(file, "mnuSave", "Save", QKeySequence::Save);
+    mnuOpen = action(file, "mnuOpen", QT_TR_NOOP("Open"), QKeySequence::Open);
+    mnuOpenRecent = file->addMenu(tr("Open &Recent"));
+    mnuOpenRecent->setObjectName(QStringLiteral("mnuOpenRecent"));
+    mnuSave = action(file, "mnuSave", QT_TR_NOOP("Save"), QKeySequence::Save);
     file->addSeparator();
-    mnuSaveAs = action(file, "mnuSaveAs", "Save As", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    mnuSaveAs = action(file, "mnuSaveAs", QT_TR_NOOP("Save As"),
+                       QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     file->addSeparator();
-    mnuExit = action(file, "mnuExit", "Exit", QKeySequence(QStringLiteral("Ctrl+Q")));
+    mnuExit = action(file, "mnuExit", QT_TR_NOOP("Exit"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit Audio"));
     edit->setObjectName(QStringLiteral("mnuEditAudio"));
     mnuEditAudio = edit;
-    const char* const editItems[] = {
-        "Undo",           nullptr,    "Cut",    "Copy",    "Paste",    nullptr,
-        "Select All",     "Deselect", nullptr,  "Delete",  nullptr,    "Silence Selected Region",
-        "Insert Silence", nullptr,    "Volume", nullptr,   "Fade In",  "Fade Out",
-        nullptr,          "Reverse",  nullptr,  "Zoom In", "Zoom Out", "Pan Left",
-        "Pan Right"};
+    const char* const editItems[] = {QT_TR_NOOP("Undo"),
+                                     nullptr,
+                                     QT_TR_NOOP("Cut"),
+                                     QT_TR_NOOP("Copy"),
+                                     QT_TR_NOOP("Paste"),
+                                     nullptr,
+                                     QT_TR_NOOP("Select All"),
+                                     QT_TR_NOOP("Deselect"),
+                                     nullptr,
+                                     QT_TR_NOOP("Delete"),
+                                     nullptr,
+                                     QT_TR_NOOP("Silence Selected Region"),
+                                     QT_TR_NOOP("Insert Silence"),
+                                     nullptr,
+                                     QT_TR_NOOP("Volume"),
+                                     nullptr,
+                                     QT_TR_NOOP("Fade In"),
+                                     QT_TR_NOOP("Fade Out"),
+                                     nullptr,
+                                     QT_TR_NOOP("Reverse"),
+                                     nullptr,
+                                     QT_TR_NOOP("Zoom In"),
+                                     QT_TR_NOOP("Zoom Out"),
+                                     QT_TR_NOOP("Pan Left"),
+                                     QT_TR_NOOP("Pan Right")};
     for (const char* item : editItems) {
         if (!item) {
             edit->addSeparator();
@@ -72,39 +94,41 @@ void MainWindow::BuildMenus() {
     }
 
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
-    mnuMidiSetup = action(settings, "mnuMidiSetup", "MIDI Setup", {}, false);
-    mnuAudioSetup = action(settings, "mnuAudioSetup", "Audio Setup", {}, false);
+    mnuMidiSetup = action(settings, "mnuMidiSetup", QT_TR_NOOP("MIDI Setup"), {}, false);
+    mnuAudioSetup = action(settings, "mnuAudioSetup", QT_TR_NOOP("Audio Setup"), {}, false);
     settings->addSeparator();
-    mnuGlobalInstrumentChange =
-        action(settings, "mnuGlobalInstrumentChange", "Global Instrument Change", {}, false);
+    mnuGlobalInstrumentChange = action(settings, "mnuGlobalInstrumentChange",
+                                       QT_TR_NOOP("Global Instrument Change"), {}, false);
     QMenu* transpose = settings->addMenu(tr("Global MIDI Transpose"));
     transpose->setObjectName(QStringLiteral("mnuGlobalMidiTranspose"));
-    mnuTransposeDown = action(transpose, "mnuTransposeDown", "Tranpose Semitone Down", Qt::Key_F5);
-    mnuTransposeUp = action(transpose, "mnuTransposeUp", "Transpose Semitone Up", Qt::Key_F6);
+    mnuTransposeDown =
+        action(transpose, "mnuTransposeDown", QT_TR_NOOP("Tranpose Semitone Down"), Qt::Key_F5);
+    mnuTransposeUp =
+        action(transpose, "mnuTransposeUp", QT_TR_NOOP("Transpose Semitone Up"), Qt::Key_F6);
     QMenu* velocity = settings->addMenu(tr("Global MIDI Velocity Change"));
     velocity->setObjectName(QStringLiteral("mnuGlobalMidiVelocityChange"));
-    mnuMidiVelocityDown = action(velocity, "mnuMidiVelocityDown", "Down", Qt::Key_F7);
-    mnuMidiVelocityUp = action(velocity, "mnuMidiVelocityUp", "Up", Qt::Key_F8);
+    mnuMidiVelocityDown = action(velocity, "mnuMidiVelocityDown", QT_TR_NOOP("Down"), Qt::Key_F7);
+    mnuMidiVelocityUp = action(velocity, "mnuMidiVelocityUp", QT_TR_NOOP("Up"), Qt::Key_F8);
     settings->addSeparator();
     mnuSoundcardVolumes =
-        action(settings, "mnuSoundcardVolumes", "Soundcard Volumes", Qt::Key_F9, false);
+        action(settings, "mnuSoundcardVolumes", QT_TR_NOOP("Soundcard Volumes"), Qt::Key_F9, false);
     mnuShowSoundcardMixer =
-        action(settings, "mnuShowSoundcardMixer", "Show Soundcard Mixer", {}, false);
+        action(settings, "mnuShowSoundcardMixer", QT_TR_NOOP("Show Soundcard Mixer"), {}, false);
     settings->addSeparator();
-    mnuPreferences = action(settings, "mnuPreferences", "Preferences", {}, false);
+    mnuPreferences = action(settings, "mnuPreferences", QT_TR_NOOP("Preferences"), {}, false);
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     mnuAudioFileConversion =
-        action(tools, "mnuAudioFileConversion", "Audio File Conversion", {}, false);
+        action(tools, "mnuAudioFileConversion", QT_TR_NOOP("Audio File Conversion"), {}, false);
 
     QMenu* control = menuBar()->addMenu(tr("&Control"));
-    mnuRecord = action(control, "mnuRecord", "Record", {}, false);
-    mnuAllSoundsOff = action(control, "mnuAllSoundsOff", "All Sounds Off");
-    mnuMetronome = action(control, "mnuMetronome", "Metronome", Qt::Key_F12, false);
+    mnuRecord = action(control, "mnuRecord", QT_TR_NOOP("Record"), {}, false);
+    mnuAllSoundsOff = action(control, "mnuAllSoundsOff", QT_TR_NOOP("All Sounds Off"));
+    mnuMetronome = action(control, "mnuMetronome", QT_TR_NOOP("Metronome"), Qt::Key_F12, false);
     mnuMetronome->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    mnuAbout = action(help, "mnuAbout", "About");
+    mnuAbout = action(help, "mnuAbout", QT_TR_NOOP("About"));
 }
 
 void MainWindow::AddPanel(QWidget* panel, int stretch) {

@@ -31,6 +31,7 @@ class MainWindow : public QMainWindow {
 
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
+    QMenu* mnuOpenRecent = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* mnuExit = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/pad_controls.h"
 #include "engine/program.h"
 #include "pads/computer_key_input.h"
+#include "pads/pad_file_drops.h"
 #include "pads/pad_strip.h"
 #include "pads/pads_panel.h"
 #include "pads/wave_file_selection.h"
@@ -31,6 +32,7 @@ PadsSubsystem::PadsSubsystem(Program& program, QWidget& window, const PadsMenu& 
         QObject::connect(panel_->pad(note)->cmdSelectWaveFile, &QPushButton::clicked, panel_,
                          [files = waveFiles_.get(), note] { files->SelectWaveFile(note); });
     }
+    new PadFileDrops(*panel_, *waveFiles_);  // the panel owns it
     GlobalMidiCommands& commands = *globalCommands_;
     QObject::connect(menu.transposeDown, &QAction::triggered, panel_,
                      [&commands] { commands.TransposeDown(); });

@@ -102,6 +102,16 @@ void WaveFileSelection::SelectWaveFile(int note) {
     const QString chosen = prompts_.openFileName(FileDialogRequest{
         tr("Open"), tr(kAudioFileFilter), current.isEmpty() ? StartFolder() : QString(), current});
     if (chosen.isEmpty()) return Done();
+    AssignWaveFile(note, chosen);
+}
+
+bool WaveFileSelection::IsPadSoundFile(const QString& path) {
+    const QString extension = ExtensionPart(path).toLower();
+    return extension == QLatin1String(".mp3") || kPlayableExtensions.contains(extension);
+}
+
+void WaveFileSelection::AssignWaveFile(int note, const QString& chosen) {
+    if (!IsPad(note)) return;
     const QString extension = ExtensionPart(chosen).toLower();
     if (extension == QLatin1String(".mp3")) {
         const QString existing = ExistingWaveOf(chosen);

@@ -43,6 +43,10 @@ class WaveFileSelection : public QObject {
 
     // The click of a pad's "Select Wave File".
     void SelectWaveFile(int note);
+    // What the command does with the file chosen, for a file dropped on the pad.
+    void AssignWaveFile(int note, const QString& path);
+    // A wave, AIFF, FLAC, Ogg or mp3 file by its name: what a pad can be given.
+    static bool IsPadSoundFile(const QString& path);
     bool decoding(int note) const { return IsPad(note) && decoding_[note - kFirstPad]; }
 
     // The wave an mp3 decodes into: its path without the last four characters,

@@ -30,11 +30,12 @@ frmSelectMidiInstrument::frmSelectMidiInstrument(Context& context, const GmNames
     cmdSelect = MakeDialogButton(tr("Select"), QStringLiteral("cmdSelect"),
                                  tr("Give every pad this instrument"), this);
     cmdSelect->setDefault(true);
-    const char* const texts[] = {"This will select a new", "MIDI Instrument", "for every note."};
+    const char* const texts[] = {QT_TR_NOOP("This will select a new"),
+                                 QT_TR_NOOP("MIDI Instrument"), QT_TR_NOOP("for every note.")};
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listMidiInstruments, 1);
     for (size_t i = 0; i < lblGlobalMidiPatch.size(); ++i) {
-        lblGlobalMidiPatch[i] = new QLabel(QString::fromLatin1(texts[i]), this);
+        lblGlobalMidiPatch[i] = new QLabel(tr(texts[i]), this);
         lblGlobalMidiPatch[i]->setObjectName(QStringLiteral("lblGlobalMidiPatch%1").arg(i));
         layout->addWidget(lblGlobalMidiPatch[i], 0, Qt::AlignHCenter);
     }

@@ -134,7 +134,7 @@ void frmSelectMidiNote::BuildControls() {
     knobMidiPan->setPageStep(16);
     switchScrub = new LeverSwitch(2, this);
     switchScrub->setObjectName(QStringLiteral("switchScrub"));
-    switchScrub->setPositionToolTips({QStringLiteral("Off"), QStringLiteral("On")});
+    switchScrub->setPositionToolTips({tr("Off"), tr("On")});
     lblScrub = MakeLabel(QStringLiteral("lblScrub"), this, QStringLiteral("Off"));
     cmdPrevious = MakeDialogButton(QStringLiteral("<<"), QStringLiteral("cmdPrevious"),
                                    tr("Previous note"), this);
@@ -182,7 +182,7 @@ void frmSelectMidiNote::BuildLayout() {
     select->addWidget(switchSelectInstrument_Percussion, 0, 0, 2, 1);
     select->addWidget(new QLabel(tr("Instrument"), selectFrame), 0, 1, Qt::AlignTop);
     select->addWidget(new QLabel(tr("Percussion"), selectFrame), 1, 1, Qt::AlignBottom);
-    auto* panFrame = new QGroupBox(QStringLiteral("Panning"), this);
+    auto* panFrame = new QGroupBox(tr("Panning"), this);
     auto* pan = new QHBoxLayout(panFrame);
     pan->addWidget(knobMidiPan);
     pan->addWidget(lblMidiPan);
@@ -240,9 +240,8 @@ void frmSelectMidiNote::Connect() {
     connect(spinMidiVelocity, &QSpinBox::valueChanged, this,
             &frmSelectMidiNote::spinMidiVelocity_Change);
     connect(knobMidiPan, &RotaryKnob::valueChanged, this, &frmSelectMidiNote::knobMidiPan_Change);
-    connect(switchScrub, &LeverSwitch::positionChanged, this, [this](int position) {
-        lblScrub->setText(position == 1 ? QStringLiteral("On") : QStringLiteral("Off"));
-    });
+    connect(switchScrub, &LeverSwitch::positionChanged, this,
+            [this](int position) { lblScrub->setText(position == 1 ? tr("On") : tr("Off")); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { Browse(+1); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { Browse(-1); });
     connect(cmdDefault, &QPushButton::clicked, this, &frmSelectMidiNote::cmdDefault_Click);
@@ -299,7 +298,7 @@ void frmSelectMidiNote::Load() {
     lblCurrentLorrinNote->setText(GmNames::GetInputLabel(editor_.currentSlot()));
     // Last: the first load sounds nothing, a reload with scrub on sounds the new note once.
     switchScrub->setPosition(1);
-    lblScrub->setText(QStringLiteral("On"));
+    lblScrub->setText(tr("On"));
 }
 
 void frmSelectMidiNote::PlaceNoteAndSign(float y, int note) {

@@ -99,8 +99,8 @@ void frmStartupOptions::BuildControls(const GmNames& names) {
     lblMidiMetronomeInstrument = new QLabel(this);
     lblMidiMetronomeInstrument->setObjectName(QStringLiteral("lblMidiMetronomeInstrument"));
 
-    cmdOk = MakeDialogButton(QStringLiteral("Ok"), QStringLiteral("cmdOk"),
-                             tr("Accept new values and save"), this);
+    cmdOk =
+        MakeDialogButton(tr("Ok"), QStringLiteral("cmdOk"), tr("Accept new values and save"), this);
     cmdOk->setDefault(true);
     cmdCancel = MakeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
                                  tr("Exit without saving"), this);

@@ -86,10 +86,46 @@ QString FileCommands::StartFolder() const {
     return QDir::homePath();
 }
 
+namespace {
+
+const QString kFilesGroup = QStringLiteral("Files");
+
+QString RecentKey(int index) {
+    return QStringLiteral("Recent%1").arg(index + 1);
+}
+
+}  // namespace
+
+QStringList FileCommands::RecentFiles() const {
+    QStringList files;
+    for (int i = 0; i < kRecentFiles; ++i) {
+        const QString path = settings_.value(kFilesGroup, RecentKey(i));
+        if (!path.isEmpty()) files << path;
+    }
+    return files;
+}
+
+void FileCommands::KeepRecent(const QStringList& files) {
+    for (int i = 0; i < kRecentFiles; ++i) {
+        settings_.setValue(kFilesGroup, RecentKey(i), i < files.size() ? files[i] : QString());
+    }
+}
+
+bool FileCommands::ForgetRecent(const QString& path) {
+    QStringList files = RecentFiles();
+    if (files.removeAll(QFileInfo(path).absoluteFilePath()) == 0) return false;
+    KeepRecent(files);
+    return true;
+}
+
 // Called only once a file was read or written there.
-void FileCommands::RememberFolder(const QString& path) {
-    settings_.setValue(QStringLiteral("Files"), QStringLiteral("LastFolder"),
-                       QFileInfo(path).absolutePath());
+void FileCommands::Remember(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    settings_.setValue(kFilesGroup, QStringLiteral("LastFolder"), QFileInfo(path).absolutePath());
+    QStringList files = RecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    KeepRecent(files);
 }
 
 QString FileCommands::OpenDialog(const FileDialogRequest& request) {
@@ -132,7 +168,21 @@ void FileCommands::Open() {
     if (!SaveChangesFirst()) return;
     const QString path =
         OpenDialog(FileDialogRequest{tr("Open"), tr(kSetupFilter), StartFolder(), QString()});
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) Load(path);
+}
+
+void FileCommands::OpenFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        QString text =
+            tr("This setup file cannot be found:\n%1").arg(QDir::toNativeSeparators(path));
+        if (ForgetRecent(path)) text += tr("\n\nIt is taken off the recent files.");
+        prompts_.message(Notice(text, PromptIcon::Exclamation));
+        return;
+    }
+    if (SaveChangesFirst()) Load(path);
+}
+
+void FileCommands::Load(const QString& path) {
     emit events_.busy(true);
     const SetupFileOpenResult result = OpenSetupFile(context_, channels_, path);
     emit events_.busy(false);
@@ -140,7 +190,7 @@ void FileCommands::Open() {
         prompts_.message(Notice(result.error, PromptIcon::Critical));
         return;
     }
-    RememberFolder(path);
+    Remember(path);
     context_.CurrentFileName = path;
     context_.FileChanged = false;
     emit events_.tableReplaced();
@@ -174,7 +224,7 @@ bool FileCommands::WriteTo(const QString& path) {
         prompts_.message(Notice(result.error, PromptIcon::Critical));
         return false;
     }
-    RememberFolder(path);
+    Remember(path);
     context_.CurrentFileName = path;
     context_.FileChanged = false;
     emit events_.currentFileChanged(path);

@@ -29,6 +29,10 @@ class FileCommands {
 
     void New();
     void Open();
+    // Open without the dialog, for a file named some other way: on the command line, dropped on
+    // the window or chosen from File > Open Recent. A file that is gone is said so and taken off
+    // the recent files.
+    void OpenFile(const QString& path);
     // True when the arrangement was written.
     bool Save();
     bool SaveAs();
@@ -40,6 +44,9 @@ class FileCommands {
 
     // Where the next file dialog starts: the last folder used, else the music folder or home.
     QString StartFolder() const;
+    // The setup files last opened or saved, the latest first; at most kRecentFiles.
+    QStringList RecentFiles() const;
+    static constexpr int kRecentFiles = 8;
 
     // A folder a file dialog may start in: one the user can list, on a disk, not /proc or /sys.
     static bool IsUsableFolder(const QString& folder);
@@ -50,7 +57,13 @@ class FileCommands {
     bool SaveChangesFirst();
     bool WriteTo(const QString& path);
     bool ConfirmReplace(const QString& path);
-    void RememberFolder(const QString& path);
+    void Load(const QString& path);
+    // A file read or written: its folder is where the next dialog starts, and it heads the
+    // recent files.
+    void Remember(const QString& path);
+    // True when `path` was among the recent files.
+    bool ForgetRecent(const QString& path);
+    void KeepRecent(const QStringList& files);
     QString OpenDialog(const FileDialogRequest& request);
     QString SaveDialog(const FileDialogRequest& request);
     void ReportMissingWaves(const QStringList& files);

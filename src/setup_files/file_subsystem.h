@@ -5,6 +5,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace oq {
@@ -17,13 +18,15 @@ struct Program;
 struct FileMenu {
     QAction* newFile;
     QAction* open;
+    QMenu* openRecent;
     QAction* save;
     QAction* saveAs;
     QAction* exit;
 };
 
 // The File menu: its commands, the window's title naming the arrangement, and the checks that
-// run before the window closes by any means (Exit, the close box, the window manager).
+// run before the window closes by any means (Exit, the close box, the window manager). A setup
+// file dropped on the window opens as File > Open Recent opens one.
 class FileSubsystem : public QObject {
     Q_OBJECT
   public:
@@ -36,6 +39,9 @@ class FileSubsystem : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void ListRecentFiles(QMenu& menu);
+    bool TakeDrop(QEvent* event);
+
     std::unique_ptr<FileCommands> commands_;
     QWidget& window_;
 };

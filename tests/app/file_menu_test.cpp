@@ -3,12 +3,16 @@
 
 #include "components/widgets/fader.h"
 #include "components/widgets/lever_switch.h"
+#include "components/widgets/piano_key.h"
 #include "components/widgets/rotary_knob.h"
 #include "pads/pad_strip.h"
 #include "setup_files/file_commands.h"
 #include "setup_files/setup_file_builders.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -40,6 +44,23 @@ struct FileMenuTest : ProgramTest {
     QString Path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
     // An edit as the player makes it: pad 60's play-mode lever moved.
     void Edit() { pads->pad(60)->switchLoopOption->setPosition(3); }
+    // A file dragged from a file manager and let go over `target`; true when it was taken.
+    static bool Drop(QWidget* target, const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter({4, 4}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &data, Qt::LeftButton, {});
+        if (!QApplication::sendEvent(target, &enter) || !enter.isAccepted()) return false;
+        QApplication::sendEvent(target, &drop);
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
+    }
+    QStringList RecentMenu() {
+        emit window->mnuOpenRecent->aboutToShow();
+        QStringList items;
+        for (QAction* item : window->mnuOpenRecent->actions()) items << item->text();
+        return items;
+    }
 };
 
 }  // namespace
@@ -231,4 +252,44 @@ TEST_F(FileMenuTest, ClosingAsksAboutTheArrangementThenTheTakes) {
     prompts->answerNext(PromptButton::No);
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(midiIn->isOpen());
+}
+
+// Files from the desktop: a sound file dropped on a pad is bound as Select Wave File binds it; a
+// setup file dropped on the window, or chosen from Open Recent, opens as Open opens one.
+TEST_F(FileMenuTest, DroppedAndRecentFilesGoTheWayTheirCommandsGo) {
+    EXPECT_EQ(RecentMenu(), QStringList{"No recent files"});
+    for (const char* name :
+         {"a.set", "b.set", "c.set", "d.set", "e.set", "f.set", "g.set", "h.set", "i.set"}) {
+        prompts->chooseFileNext(Path(name));
+        window->mnuSaveAs->trigger();
+    }
+    EXPECT_EQ(RecentMenu().size(), 8);
+    EXPECT_EQ(RecentMenu().first(), "&1 " + Path("i.set"));
+    EXPECT_EQ(RecentMenu().last(), "&8 " + Path("b.set"));
+
+    ASSERT_TRUE(WriteTestWave(Path("kick.wav"), 44100, 1, 4410, [](long, int) { return 0.5f; }));
+    ASSERT_TRUE(WriteTestWave(Path("song.WAV"), 44100, 1, 4410, [](long, int) { return 0.5f; }));
+    EXPECT_TRUE(Drop(pads->pad(60), Path("kick.wav")));
+    EXPECT_TRUE(Drop(pads->key(61), Path("song.mp3"))) << "an mp3 goes to the wave beside it";
+    EXPECT_FALSE(Drop(pads->pad(62), Path("notes.txt")));
+    EXPECT_EQ(context().NoteSlots[60].Description, "Wave Sound " + Path("kick.wav"));
+    EXPECT_EQ(context().NoteSlots[61].WaveFileName, Path("song.WAV"));
+    EXPECT_EQ(context().NoteSlots[62].NoteFunction, "0");
+    EXPECT_TRUE(context().FileChanged);
+
+    // A setup file dropped on a pad goes on to the window; the changes are offered a save.
+    prompts->answerNext(PromptButton::No);
+    EXPECT_TRUE(Drop(pads->pad(63), Path("c.set")));
+    EXPECT_EQ(prompts->shownMessages.last().text, "Save changes to your file??");
+    EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - c.set");
+    EXPECT_EQ(context().NoteSlots[60].NoteFunction, "0");
+    EXPECT_EQ(RecentMenu().first(), "&1 " + Path("c.set"));
+
+    ASSERT_TRUE(QFile::remove(Path("d.set")));
+    const int gone = RecentMenu().indexOf("&7 " + Path("d.set"));
+    window->mnuOpenRecent->actions()[gone]->trigger();
+    EXPECT_TRUE(prompts->shownMessages.last().text.endsWith("taken off the recent files."));
+    EXPECT_EQ(RecentMenu().size(), 7);
+    window->mnuOpenRecent->actions()[1]->trigger();  // the menu as it was listed last
+    EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - i.set");
 }

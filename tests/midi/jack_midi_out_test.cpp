@@ -8,6 +8,7 @@
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
 #include "support/realtime_guard.h"
+#include "support/sound_servers.h"
 
 #include <QTest>
 
@@ -143,4 +144,14 @@ TEST_F(JackMidiOutTest, AMessageSentRightAfterOpeningArrives) {
         if (QTest::qWaitFor([&] { return soundModule->count() > arrived; }, 1000)) ++arrived;
     }
     EXPECT_EQ(arrived, 300u);
+}
+
+// A note through the MIDI Out port on PipeWire's JACK side: the test above again, under pw-jack.
+// (PipeWire hands a note-on of velocity 0 on as a note-off, and its JACK library locks inside
+// the process callback, so the tests that check those stay with the JACK server.)
+TEST(PipeWireJack, ANoteLeavesThroughTheMidiOutPort) {
+    REQUIRE_PIPEWIRE();
+    const QByteArray failures =
+        FailuresUnderPwJack("JackMidiOutTest.AMessageSentRightAfterOpeningArrives", 1);
+    EXPECT_EQ(failures, "");
 }

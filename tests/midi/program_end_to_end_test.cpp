@@ -1,6 +1,8 @@
 // The whole program as a player runs it: the built orvelle-quindara under Xvfb with the JACK
 // server, a MIDI keyboard and a sound module played by JACK clients of the test, and a setup
 // file opened through File > Open with the keyboard, as a person would.
+#include "app/program_fixture.h"
+#include "components/widgets/piano_key.h"
 #include "engine/gm_names.h"
 #include "midi_fixture.h"
 #include "support/jack_peer.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,45 +66,56 @@ long CountOf(const std::vector<ShortMessage>& messages, const ShortMessage& want
     return std::count(messages.begin(), messages.end(), wanted);
 }
 
+// The first of the tools that is not installed, or "".
+QString MissingTool(const QStringList& tools) {
+    for (const QString& tool : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty()) return tool;
+    return QString();
+}
+
+// A private X server. Xvfb picks a free display and names it, so a server left over elsewhere is
+// never shared.
+struct PrivateXServer {
+    QProcess xvfb;
+    QString display;
+    bool Start(const QString& size) {
+        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"});
+        if (!xvfb.waitForStarted() || !WaitFor([&] { return xvfb.canReadLine(); })) return false;
+        display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
+        return WaitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + display.mid(1)); });
+    }
+    ~PrivateXServer() { xvfb.terminate(), xvfb.waitForFinished(3000); }
+};
+
+// Settings in `home` that name the peer's keyboard and sound module, so nothing is asked.
+bool StoreDevicesOf(JackPeer& peer, const QTemporaryDir& home) {
+    const QStringList inDevices = peer.sources(), outDevices = peer.destinations();
+    int fingerprint = 0;
+    for (const QString& name : inDevices + outDevices) fingerprint += name.size();
+    const QString settingsDir = home.filePath("config/Tarvik Radio Orvelle Quindara");
+    QFile ini(settingsDir + "/Tarvik Radio Orvelle Quindara.ini");
+    return QDir().mkpath(settingsDir) && ini.open(QIODevice::WriteOnly) &&
+           ini.write(QStringLiteral("[MIDI]\nMIDI_Error_Check=%1\nMIDI_Input=%2\nMIDI_Output=%3\n")
+                         .arg(fingerprint)
+                         .arg(inDevices.indexOf(peer.playingPort()))
+                         .arg(outDevices.indexOf(peer.listeningPort()))
+                         .toUtf8()) > 0;
+}
+
 }  // namespace
 
 TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     REQUIRE_JACK_SERVER();
-    for (const char* tool : {"Xvfb", "xdotool", "jack_connect"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
-            GTEST_SKIP() << tool << " is not installed";
-        }
+    if (const QString tool = MissingTool({"Xvfb", "xdotool", "jack_connect"}); !tool.isEmpty()) {
+        if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
+        GTEST_SKIP() << tool << " is not installed";
     }
     QTemporaryDir home;
-    // Xvfb picks a free display and names it, so a server left over elsewhere is never shared.
-    QProcess xvfb;
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    ASSERT_TRUE(WaitFor([&] { return xvfb.canReadLine(); }));
-    const QString display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
-    auto stopXvfb = qScopeGuard([&] {
-        xvfb.terminate();
-        xvfb.waitForFinished(3000);
-    });
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + display.mid(1)); }));
-
-    // The keyboard and the sound module; the stored settings name them, so nothing is asked.
-    JackPeer peer;
-    const QStringList inDevices = peer.sources();
-    const QStringList outDevices = peer.destinations();
-    int fingerprint = 0;
-    for (const QString& name : inDevices + outDevices) fingerprint += name.size();
-    const QString settingsDir = home.filePath("config/Tarvik Radio Orvelle Quindara");
-    ASSERT_TRUE(QDir().mkpath(settingsDir));
-    QFile ini(settingsDir + "/Tarvik Radio Orvelle Quindara.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[MIDI]\nMIDI_Error_Check=%1\nMIDI_Input=%2\nMIDI_Output=%3\n")
-                  .arg(fingerprint)
-                  .arg(inDevices.indexOf(peer.playingPort()))
-                  .arg(outDevices.indexOf(peer.listeningPort()))
-                  .toUtf8());
-    ini.close();
+    PrivateXServer x;
+    ASSERT_TRUE(x.Start("1600x1000"));
+    const QString display = x.display;
+    JackPeer peer;  // the keyboard and the sound module
+    ASSERT_TRUE(StoreDevicesOf(peer, home));
     const QString wave = home.filePath("hit.wav");
     ASSERT_TRUE(WriteTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }));
     const QString setupFile = home.filePath("custom.set");
@@ -276,4 +290,104 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     clock.restart();
     EXPECT_FALSE(run("jack_lsp", {}).contains("Orvelle Quindara")) << "its clients outlived it";
     EXPECT_LT(clock.elapsed(), 1000) << "the server waited for dead clients";
+}
+
+// The program on Wayland, given a setup file as the menu entry gives one, under weston in a
+// private Xvfb: weston's headless backend has no seat, so no key could reach the program there.
+// Its X11 backend has one, and what xdotool types reaches the program as Wayland key events,
+// which the program's side repeats while a key is held. Weston's scene graph names the windows
+// shown; where a pad's key lies is taken from the same window laid out off screen.
+struct ProgramOnWayland : ProgramTest {};
+
+TEST_F(ProgramOnWayland, TheWindowShowsAKeyPlaysOncePerPressAndDialogsOpenAndClose) {
+    REQUIRE_JACK_SERVER();
+    if (const QString tool = MissingTool({"Xvfb", "xdotool", "weston", "weston-debug"});
+        !tool.isEmpty()) {
+        if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
+        GTEST_SKIP() << tool << " is not installed";
+    }
+    EXPECT_EQ(QProcess::execute("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                        "QT_QPA_PLATFORM=wayland", OQ_PROGRAM_PATH, "--help"}),
+              0);
+    QTemporaryDir home;
+    PrivateXServer x;
+    ASSERT_TRUE(x.Start("1920x1080"));
+    JackPeer peer;
+    ASSERT_TRUE(StoreDevicesOf(peer, home));
+    const QString wave = home.filePath("hit.wav"), setupFile = home.filePath("week.set");
+    QFile file(setupFile);
+    ASSERT_TRUE(WriteTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
+                file.open(QIODevice::WriteOnly) && file.write(SetupFileBytes(wave)) > 0);
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "HOME"}) env.insert(name, home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("DISPLAY", x.display);
+    env.insert("WAYLAND_DISPLAY", "oq-wayland");
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    QProcess weston, running;
+    auto start = [&](QProcess& process, const QString& program, const QStringList& arguments) {
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+    };
+    auto output = [&](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        start(process, program, arguments);
+        process.waitForFinished(5000);
+        return process.readAll();
+    };
+    start(weston, "weston",
+          {"--backend=x11-backend.so", "--use-pixman", "--no-config", "--shell=kiosk-shell.so",
+           "--socket=oq-wayland", "--debug", "--width=1920", "--height=1080"});
+    auto stop = qScopeGuard([&] {
+        running.kill(), running.waitForFinished(3000);
+        weston.terminate(), weston.waitForFinished(3000);
+    });
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(home.filePath("oq-wayland")); }));
+    running.setProcessChannelMode(QProcess::MergedChannels);
+    start(running, "env", {"-u", "DISPLAY", OQ_PROGRAM_PATH, setupFile});
+    QByteArray scene;  // what weston showed when last asked
+    auto shown = [&](const QString& title) {
+        scene = output("weston-debug", {"scene-graph"});
+        return scene.contains("top-level window '" + title.toUtf8() + "'");
+    };
+    ASSERT_TRUE(WaitFor([&] { return shown("Tarvik Radio - Orvelle Quindara - week.set"); }))
+        << running.readAll().toStdString();
+    auto xdotool = [&](const QStringList& arguments) { output("xdotool", arguments); };
+    xdotool({"search", "--name", "Weston Compositor", "windowfocus", "--sync"});
+    auto sent = [&](const ShortMessage& message) { return CountOf(peer.received(), message); };
+
+    // Z held for two seconds: one note-on and one note-off, whatever the repeats.
+    xdotool({"keydown", "z", "sleep", "2", "keyup", "z"});
+    ASSERT_TRUE(WaitFor([&] { return sent({144, 57, 0}) == 1; }));
+    QTest::qWait(300);
+    EXPECT_EQ(sent({144, 57, 127}), 1);
+    EXPECT_EQ(sent({144, 57, 0}), 1);
+
+    StoreDevices(0, 0);
+    Build();
+    program->Start();
+    program->window().resize(1920, 1080);
+    auto click = [&](QWidget* widget) {
+        const QPoint at = widget->mapTo(&program->window(), widget->rect().center());
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    };
+    // A click on pad 60's key opens the note picker; Escape closes it. Weston 10's kiosk shell
+    // then gives the keyboard to no one: a click on the status bar gives it back to the window.
+    click(program->padsPanel().key(60));
+    const QString picker = "Select MIDI Note, Instrument/Percussion";
+    EXPECT_TRUE(WaitFor([&] { return shown(picker); }));
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(WaitFor([&] { return !shown(picker); }));
+    click(program->window().statusBar());
+    // Ctrl+O asks about the edits the key click began, then opens the file dialog.
+    xdotool({"key", "ctrl+o"});
+    EXPECT_TRUE(WaitFor([&] { return shown("Orvelle Quindara"); })) << scene.constData();
+    xdotool({"key", "alt+n"});
+    EXPECT_TRUE(WaitFor([&] { return shown("Open"); })) << scene.constData();
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(WaitFor([&] { return !shown("Open"); }));
+    click(program->window().statusBar());
+    xdotool({"key", "z"});
+    EXPECT_TRUE(WaitFor([&] { return sent({144, 57, 127}) == 2; })) << "Z plays afterwards";
 }

@@ -1,39 +1,24 @@
 // A take recorded through the real JACK server: a pad plays a 1 kHz sine at -6 dBFS through the
 // program's output, and the recorder's input listens to that output.
-#include "app/program_fixture.h"
 #include "components/audio/capture/wave_recorder.h"
 #include "components/servers/jack_probe.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
+#include "sine_pad.h"
 #include "support/sound_servers.h"
 
 #include <jack/jack.h>
 
 #include <atomic>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-struct RecorderJackTest : ProgramTest {};
+struct RecorderJackTest : SinePadTest {};
 
 TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
     REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
-    QTemporaryDir dir;
-    const QString sine = dir.filePath("sine.wav");
-    ASSERT_TRUE(WriteTestWave(sine, 48000, 1, 48000, [](long f, int) {
-        return float(0.5 * std::sin(2 * std::numbers::pi * 1000.0 * f / 48000));
-    }));
-    settings->setValue("Audio", "Api", "JACK");
-    settings->setValue("Audio", "InputDevice", "Orvelle Quindara");
-    audio = std::make_unique<AudioEngine>(*settings);
-    StoreDevices(0, 0);
-    Build();
-    program->Start();
-    MixerWaveChannel& pad = program->backends().audio->channels().channel(60);
-    ASSERT_TRUE(pad.setFileName(sine));
-    pad.setLooping(true);
-    ASSERT_TRUE(pad.start());
+    ASSERT_NO_FATAL_FAILURE(PlaySine("JACK", "Orvelle Quindara"));
 
     // The server's own count of the frames it ran while the take recorded: on a busy machine its
     // dummy driver may run behind the wall clock, and its frame-time estimate can be thrown off

@@ -121,6 +121,10 @@ TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
     server.waitForFinished(3000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() != before; }, 3000)) << qPrintable(before);
     program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
+    // The server back: so is the sound, by itself.
+    ASSERT_TRUE(StartServer(name));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown().startsWith("JACK"); }, 5000))
+        << qPrintable(Shown());
 }
 
 // A folder made read-only while in scope. Root writes into it anyway, so these tests skip as

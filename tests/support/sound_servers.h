@@ -5,7 +5,9 @@
 #include "components/servers/jack_probe.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -30,3 +32,35 @@ inline QByteArray SoundServerLog(const char* file) {
     } while (false)
 
 #define REQUIRE_JACK_SERVER() REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK")
+
+// The PipeWire session start_sound_servers runs beside them, through its pulse server.
+#define REQUIRE_PIPEWIRE() \
+    REQUIRE_SOUND_SERVER(qEnvironmentVariableIsSet("OQ_PIPEWIRE_AVAILABLE"), "PipeWire")
+
+// Points libpulse clients (ours, and pactl started meanwhile) at another pulse server for the
+// life of the object: PipeWire's unless given.
+struct PulseServerSwap {
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    explicit PulseServerSwap(const QByteArray& server = qgetenv("OQ_PIPEWIRE_PULSE_SERVER")) {
+        qputenv("PULSE_SERVER", server);
+    }
+    ~PulseServerSwap() { qputenv("PULSE_SERVER", saved); }
+};
+
+// Runs `tests` tests of this very program again in a child under `pw-jack`, where the PipeWire
+// session's JACK side stands in for the JACK server. The child's output when not all of them
+// passed (a skip included), else "".
+inline QByteArray FailuresUnderPwJack(const QString& filter, int tests) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PIPEWIRE_RUNTIME_DIR", env.value("OQ_PIPEWIRE_RUNTIME_DIR"));
+    env.remove("JACK_DEFAULT_SERVER");
+    env.insert("CI", "true");  // where no JACK server answers the child fails, never skips
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("pw-jack", {QCoreApplication::applicationFilePath(), "--gtest_filter=" + filter});
+    if (!child.waitForFinished(120000)) return "pw-jack's child did not finish: " + child.readAll();
+    const QByteArray output = child.readAll();
+    const QByteArray passed = QStringLiteral("[  PASSED  ] %1 test").arg(tests).toUtf8();
+    return child.exitCode() == 0 && output.contains(passed) ? QByteArray() : output;
+}

@@ -1,5 +1,6 @@
 #include "components/audio/audio_engine.h"
 
+#include "components/audio/devices/audio_api.h"
 #include "components/audio/devices/audio_device_settings.h"
 #include "components/audio/devices/null_audio_device.h"
 
@@ -8,6 +9,9 @@ namespace oq {
 namespace {
 // The status bar follows the server's figures about once a second.
 constexpr int kSummaryIntervalMs = 1000;
+// How often a lost output asks whether its server is back: well within the two seconds a player
+// would wait for the sound to return.
+constexpr int kReconnectIntervalMs = 250;
 }  // namespace
 
 AudioEngine::AudioEngine(const SettingsStore& settings, QObject* parent)
@@ -23,6 +27,8 @@ AudioEngine::AudioEngine(std::unique_ptr<AudioOutputDevice> output,
       injectedInput_(std::move(input)) {
     summaryTimer_.setInterval(kSummaryIntervalMs);
     connect(&summaryTimer_, &QTimer::timeout, this, &AudioEngine::CheckSummary);
+    reconnectTimer_.setInterval(kReconnectIntervalMs);
+    connect(&reconnectTimer_, &QTimer::timeout, this, &AudioEngine::TryToReconnect);
 }
 
 AudioEngine::~AudioEngine() {
@@ -47,22 +53,66 @@ bool AudioEngine::Play(AudioOutputDevice& device) {
 
 void AudioEngine::CheckSummary() {
     if (!output_) return;
-    if (!output_->isRunning()) {
-        // The server went away and took the stream with it: the pads go on on a silent clock,
-        // and the player is told.
-        const QString lost = output_->description();
-        stop();
-        openedOutput_ =
-            std::make_unique<NullOutputDevice>(AudioStreamFormat{48000, PeriodFrames(), 2});
-        Play(*openedOutput_);
-        emit statusNotice(tr("Sound device stopped (%1): playing silently").arg(lost));
-        emit deviceSummaryChanged(summary_);
-        return;
-    }
+    if (!output_->isRunning()) return PlaySilentlyAfterLoss();
     const QString now = output_->description();
     if (now == summary_) return;
     summary_ = now;
     emit deviceSummaryChanged(now);
+}
+
+// The server went away and took the stream with it: the pads go on on a silent clock at the
+// same rate (a looping pad keeps looping, to be heard again once the server is back), the player
+// is told, and the engine waits for the server to come back.
+void AudioEngine::PlaySilentlyAfterLoss() {
+    const QString lost = output_->description();
+    const int rate = output_->format().sampleRate;
+    output_->stop();
+    output_ = nullptr;
+    ++reconnectRound_;
+    openedOutput_ = std::make_unique<NullOutputDevice>(AudioStreamFormat{rate, PeriodFrames(), 2});
+    Play(*openedOutput_);
+    emit statusNotice(tr("Sound device stopped (%1): playing silently").arg(lost));
+    emit deviceSummaryChanged(summary_);
+    if (settings_ && playing_.api != AudioApi::None) reconnectTimer_.start();
+}
+
+// Asking the server and opening the device happen on the worker: a server that is back but slow
+// to answer never holds up the window.
+void AudioEngine::TryToReconnect() {
+    if (reconnecting_) return;
+    reconnecting_ = true;
+    using Device = std::shared_ptr<AudioOutputDevice>;
+    JobCallbacks<Device> callbacks;
+    callbacks.done = [this, round = reconnectRound_](Device device) {
+        reconnecting_ = false;
+        if (device && round == reconnectRound_) Reconnect(std::move(device));
+    };
+    callbacks.failed = [this](const QString&) { reconnecting_ = false; };
+    jobs_.run<Device>(
+        this,
+        [wanted = playing_](JobControl&) -> Device {
+            if (!AudioApiUnavailableReason(wanted.api).isEmpty()) return nullptr;
+            QString failure;
+            return OpenOutputDevice(wanted, failure);
+        },
+        std::move(callbacks));
+}
+
+// Nothing renders while the devices change hands, and the sounds the pads were making go on.
+void AudioEngine::Reconnect(std::shared_ptr<AudioOutputDevice> device) {
+    output_->stop();
+    mixer_.setDeviceRate(device->format().sampleRate);
+    if (!device->start(mixer_)) {  // gone again already: silence until the next try
+        mixer_.setDeviceRate(output_->format().sampleRate);
+        output_->start(mixer_);
+        return;
+    }
+    reconnectTimer_.stop();
+    openedOutput_ = std::move(device);
+    output_ = openedOutput_.get();
+    summary_ = output_->description();
+    emit statusNotice(tr("Sound device back: %1").arg(summary_));
+    emit deviceSummaryChanged(summary_);
 }
 
 bool AudioEngine::start() {
@@ -70,7 +120,9 @@ bool AudioEngine::start() {
     QString failure;
     AudioOutputDevice* device = injectedOutput_.get();
     if (!device) {
-        openedOutput_ = OpenOutputDevice(AudioDeviceSettings::Read(*settings_), failure);
+        playing_ = AudioDeviceSettings::Read(*settings_);
+        playing_.api = ResolveAudioApi(playing_.api);
+        openedOutput_ = OpenOutputDevice(playing_, failure);
         device = openedOutput_.get();
     }
     if (device && Play(*device)) return true;
@@ -82,6 +134,8 @@ bool AudioEngine::start() {
 }
 
 void AudioEngine::stop() {
+    reconnectTimer_.stop();
+    ++reconnectRound_;
     if (!output_) return;
     summaryTimer_.stop();
     output_->stop();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "components/audio/devices/audio_device.h"
+#include "components/audio/devices/audio_device_settings.h"
 #include "components/audio/playback/engine_wave_channels.h"
 #include "components/audio/playback/wave_mixer.h"
 #include "components/settings/settings_store.h"
+#include "components/worker/background_jobs.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +17,10 @@ namespace oq {
 
 // The program's sound: the mixer with the pads' channels and the editor's player, the output
 // device it plays through and, while recording, an input device. When the chosen device cannot
-// be opened the engine plays silently at real time and says so in a status notice.
+// be opened the engine plays silently at real time and says so in a status notice. When its
+// server goes away while it plays (a desktop session restarting PulseAudio or PipeWire, JACK
+// stopped), it plays on silently, says so, and goes back to the same device by itself as soon
+// as the server answers again.
 class AudioEngine : public QObject {
     Q_OBJECT
   public:
@@ -72,6 +77,9 @@ class AudioEngine : public QObject {
     AudioStreamFormat SilenceFormat(int channels) const;
     int PeriodFrames() const;
     void CheckSummary();
+    void PlaySilentlyAfterLoss();
+    void TryToReconnect();
+    void Reconnect(std::shared_ptr<AudioOutputDevice> device);
 
     const SettingsStore* settings_ = nullptr;
     WaveMixer mixer_;
@@ -79,12 +87,19 @@ class AudioEngine : public QObject {
     AudioRenderer* renderer_ = nullptr;
     std::unique_ptr<AudioOutputDevice> injectedOutput_;
     std::unique_ptr<AudioInputDevice> injectedInput_;
-    std::unique_ptr<AudioOutputDevice> openedOutput_;
+    std::shared_ptr<AudioOutputDevice> openedOutput_;
     std::unique_ptr<AudioInputDevice> openedInput_;
     AudioOutputDevice* output_ = nullptr;
     AudioInputDevice* input_ = nullptr;
     QTimer summaryTimer_;
     QString summary_;
+    // The devices playing, their API resolved: what a lost output goes back to.
+    AudioDeviceSettings playing_;
+    QTimer reconnectTimer_;
+    bool reconnecting_ = false;   // a device is being opened on the worker
+    quint64 reconnectRound_ = 0;  // a stop or a new start makes an open in flight come too late
+    // Destroyed first, so no open outlives the engine.
+    BackgroundJobs jobs_{1};
 };
 
 }  // namespace oq

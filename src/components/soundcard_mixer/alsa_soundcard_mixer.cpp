@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -100,7 +101,7 @@ bool AlsaSoundcardMixer::Open(const QString& device) {
     if (error == 0) error = snd_mixer_selem_register(mixer_, nullptr, nullptr);
     if (error == 0) error = snd_mixer_load(mixer_);
     if (error < 0) {
-        problem_ = QStringLiteral("no soundcard mixer on %1: %2")
+        problem_ = QCoreApplication::translate("oq::SoundcardMixer", "no soundcard mixer on %1: %2")
                        .arg(device, QString::fromUtf8(snd_strerror(error)));
         if (mixer_ != nullptr) snd_mixer_close(mixer_);
         mixer_ = nullptr;

@@ -3,6 +3,8 @@
 #include "components/soundcard_mixer/alsa_soundcard_mixer.h"
 #include "components/soundcard_mixer/pulse_soundcard_mixer.h"
 
+#include <QCoreApplication>
+
 namespace oq {
 
 namespace {
@@ -27,7 +29,9 @@ std::unique_ptr<SoundcardMixer> OpenSoundcardMixer() {
     // The first card itself: "default" may lead to the sound server's plugin, which would try
     // to start a server.
     const QString card = AlsaSoundcardMixer::FirstCard();
-    if (card.isEmpty()) return std::make_unique<NoSoundcardMixer>(QStringLiteral("no soundcard"));
+    if (card.isEmpty())
+        return std::make_unique<NoSoundcardMixer>(
+            QCoreApplication::translate("oq::SoundcardMixer", "no soundcard"));
     auto alsa = std::make_unique<AlsaSoundcardMixer>();
     if (alsa->Open(card)) return alsa;
     return std::make_unique<NoSoundcardMixer>(alsa->problem());

@@ -7,6 +7,7 @@
 #include <pulse/subscribe.h>
 #include <pulse/volume.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -73,7 +74,8 @@ PulseSoundcardMixer::~PulseSoundcardMixer() {
 bool PulseSoundcardMixer::Open() {
     // libpulse would start a server of its own where none runs; ask the socket quietly first.
     if (!PulseServerAnswers()) {
-        problem_ = QStringLiteral("no PulseAudio server answers");
+        problem_ =
+            QCoreApplication::translate("oq::SoundcardMixer", "no PulseAudio server answers");
         return false;
     }
     loop_ = pa_threaded_mainloop_new();

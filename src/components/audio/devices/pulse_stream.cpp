@@ -136,7 +136,8 @@ QString PulseStream::Connect(Request request, void* user) {
     pa_proplist_free(properties);
     if (stream_ == nullptr) return ContextError();
     pa_mainloop_api_once(pa_threaded_mainloop_get_api(pulse_.loop()), &RaisePriority, nullptr);
-    pa_stream_set_state_callback(stream_, &PulseStream::StateChanged, pulse_.loop());
+    ended_ = false;
+    pa_stream_set_state_callback(stream_, &PulseStream::StateChanged, this);
     pa_stream_set_latency_update_callback(stream_, &PulseStream::LatencyUpdated, this);
     if (output) {
         pa_stream_set_write_callback(stream_, request, user);
@@ -219,8 +220,13 @@ void PulseStream::refreshLatency(pa_stream* stream) noexcept {
                                std::memory_order_relaxed);
 }
 
-void PulseStream::StateChanged(pa_stream*, void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+// A server that goes away fails every stream of the connection.
+void PulseStream::StateChanged(pa_stream* stream, void* self) {
+    auto& pulse = *static_cast<PulseStream*>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
+        pulse.ended_.store(true, std::memory_order_relaxed);
+    }
+    pa_threaded_mainloop_signal(pulse.pulse_.loop(), 0);
 }
 
 void PulseStream::Xrun(pa_stream*, void* self) {

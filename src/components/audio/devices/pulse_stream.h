@@ -38,7 +38,8 @@ class PulseStream {
     void close();
 
     bool isOpen() const { return pulse_.isConnected(); }
-    bool isRunning() const { return stream_ != nullptr; }
+    // False once the server ended the stream (it went away, or dropped the device).
+    bool isRunning() const { return stream_ != nullptr && !ended_.load(std::memory_order_relaxed); }
     AudioStreamFormat format() const { return format_; }
     QString errorText() const { return error_; }
     // "PulseAudio 48 kHz 12.3 ms, no underruns": the latency the server reports.
@@ -71,6 +72,7 @@ class PulseStream {
     AudioStreamFormat format_;
     QString error_;
     std::atomic<int> xruns_{0};
+    std::atomic<bool> ended_{false};
     std::atomic<std::int64_t> latencyMicroseconds_;  // kNoLatency until the server reported
 };
 

@@ -1,0 +1,96 @@
+// The program on PipeWire, as Debian's desktop runs it: through a pulse server on the PipeWire
+// session the test scripts start (one of the test's own, so that it can be stopped and started
+// again as a desktop session restarting it would), a pad plays a 1 kHz sine at -6 dBFS into the
+// null sink auto_null, the recorder records the sink's monitor, the sound comes back by itself
+// after the server restarted, and a volume set in Soundcard Volumes reaches the server. The
+// program's JACK ports are tried on PipeWire's JACK side too.
+#include "components/widgets/fader.h"
+#include "recorder/recorder.h"
+#include "recorder/recorder_subsystem.h"
+#include "sine_pad.h"
+#include "soundcard/frm_soundcard_volumes.h"
+#include "support/sound_servers.h"
+
+#include <QListWidget>
+#include <QProcess>
+
+#include <cmath>
+
+namespace {
+
+// The take's level in dB, past its first half second.
+double TakeLevel(const QString& file) {
+    const ReadWave take = ReadTestWave(file);
+    double sum = 0;
+    for (long f = take.rate / 2; f < take.frames(); ++f) sum += std::pow(take.samples[f * 2], 2);
+    return 10 * std::log10(2 * sum / std::max(1.0, take.frames() - take.rate / 2.0));
+}
+
+struct RecorderPipeWireTest : SinePadTest {};
+
+TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComesBack) {
+    REQUIRE_PIPEWIRE();
+    QTemporaryDir dir;
+    QProcess server;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString session = env.value("OQ_PIPEWIRE_RUNTIME_DIR");
+    env.insert("PIPEWIRE_RUNTIME_DIR", session);
+    env.insert("XDG_RUNTIME_DIR", dir.path());
+    env.insert("PULSE_RUNTIME_PATH", dir.path());
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + session + "/bus");  // not the desktop's
+    server.setProcessEnvironment(env);
+    auto startServer = [&] {
+        server.start("pipewire-pulse", {});
+        return QTest::qWaitFor([&] { return QFile::exists(dir.filePath("native")); }, 5000);
+    };
+    ASSERT_TRUE(startServer());
+    auto stopServer = qScopeGuard([&] { server.terminate(), server.waitForFinished(); });
+    const PulseServerSwap swap("unix:" + dir.filePath("native").toUtf8());
+    ASSERT_NO_FATAL_FAILURE(PlaySine("PulseAudio", "auto_null.monitor"));
+    Recorder& recorder = program->recorder().recorder();
+    auto recordTake = [&](int take) {
+        recorder.SelectTake(take);
+        recorder.Record();
+        QTest::qWait(1500);
+        recorder.Stop();
+        return TakeLevel(recorder.CurrentTakeFile());
+    };
+    EXPECT_NEAR(recordTake(0), -6.02, 1.0);
+
+    auto status = [&] { return program->window().StatusText(); };
+    server.kill();
+    server.waitForFinished();
+    QFile::remove(dir.filePath("native"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("playing silently"); }, 5000));
+    EXPECT_TRUE(program->window().DeviceSummary().contains("no sound device"));
+    ASSERT_TRUE(startServer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().startsWith("Sound device back"); }, 5000));
+    EXPECT_TRUE(program->window().DeviceSummary().startsWith("PulseAudio"));
+    EXPECT_NEAR(recordTake(1), -6.02, 1.0) << "the pad plays on into the server that came back";
+
+    program->window().mnuSoundcardVolumes->trigger();
+    auto* dialog = program->window().findChild<frmSoundcardVolumes*>();
+    ASSERT_TRUE(dialog && QTest::qWaitFor([&] { return dialog->lstLines->count() > 0; }, 5000));
+    const auto lines = dialog->lstLines->findItems("Dummy Output", Qt::MatchExactly);
+    ASSERT_EQ(lines.size(), 1);
+    dialog->lstLines->setCurrentItem(lines[0]);
+    dialog->SoundcardControl->setValue(50);
+    QProcess pactl;
+    auto volume = [&] {
+        pactl.start("pactl", {"get-sink-volume", "auto_null"});
+        pactl.waitForFinished();
+        return QString::fromUtf8(pactl.readAll());
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return volume().contains("32769"); }, 3000)) << volume();
+    QProcess::execute("pactl", {"set-sink-volume", "auto_null", "100%"});
+}
+
+// The program's JACK audio ports on PipeWire's JACK side: the JACK take test again, under pw-jack.
+TEST(PipeWireJack, ATakeHoldsWhatThePadPlayed) {
+    REQUIRE_PIPEWIRE();
+    EXPECT_EQ(
+        FailuresUnderPwJack("RecorderJackTest.ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded", 1),
+        "");
+}
+
+}  // namespace
