@@ -11,6 +11,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>A setup file (.set) to open.</source>
+        <translation>Eine Setup-Datei (.set), die geöffnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -65,6 +69,20 @@
     <message>
         <source>Do yo want to save any recorded material?</source>
         <translation>Möchten Sie die Aufnahmen speichern?</translation>
+    </message>
+    <message>
+        <source>This setup file cannot be found:
+%1</source>
+        <translation>Diese Setup-Datei ist nicht zu finden:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+It is taken off the recent files.</source>
+        <translation>
+
+Sie wird aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +183,10 @@
     <message>
         <source>Recording device could not be opened (%1): recording silence</source>
         <translation>Aufnahmegerät konnte nicht geöffnet werden (%1): es wird Stille aufgenommen</translation>
+    </message>
+    <message>
+        <source>Sound device back: %1</source>
+        <translation>Audiogerät wieder da: %1</translation>
     </message>
 </context>
 <context>
@@ -396,6 +418,17 @@ Bitte sehen Sie in der Dokumentation Ihrer Soundkarte nach.</translation>
     <message>
         <source>Fader</source>
         <translation>Schieberegler</translation>
+    </message>
+</context>
+<context>
+    <name>oq::FileSubsystem</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
 </context>
 <context>
@@ -691,6 +724,10 @@ Pad-Note %1: %2</translation>
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
+    <message>
+        <source>A setup file (.set) to open.</source>
+        <translation>Un fichier de configuration (.set) à ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -65,6 +69,20 @@
     <message>
         <source>Do yo want to save any recorded material?</source>
         <translation>Voulez-vous enregistrer les prises enregistrées ?</translation>
+    </message>
+    <message>
+        <source>This setup file cannot be found:
+%1</source>
+        <translation>Ce fichier de configuration est introuvable :
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+It is taken off the recent files.</source>
+        <translation>
+
+Il est retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +183,10 @@
     <message>
         <source>Recording device could not be opened (%1): recording silence</source>
         <translation>Le périphérique d&apos;enregistrement n&apos;a pas pu être ouvert (%1) : enregistrement de silence</translation>
+    </message>
+    <message>
+        <source>Sound device back: %1</source>
+        <translation>Périphérique audio de retour : %1</translation>
     </message>
 </context>
 <context>
@@ -396,6 +418,17 @@ Veuillez consulter la documentation de votre carte son.</translation>
     <message>
         <source>Fader</source>
         <translation>Curseur</translation>
+    </message>
+</context>
+<context>
+    <name>oq::FileSubsystem</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
     </message>
 </context>
 <context>
@@ -691,6 +724,10 @@ Note du pad %1 : %2</translation>
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
 </context>
 <context>
