@@ -36,7 +36,7 @@ TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
     const jack_nframes_t started = framesRun;
     // A second and a half of the server's frames, however long a busy machine makes that.
     const jack_nframes_t wanted = jack_get_sample_rate(clock) * 3 / 2;
-    QTest::qWaitFor([&] { return framesRun - started >= wanted; }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framesRun - started >= wanted; }, 20000));
     recorder.Stop();
     const double seconds = (framesRun - started) / double(jack_get_sample_rate(clock));
     jack_client_close(clock);
