@@ -184,9 +184,15 @@ static void pulse_trigger_to_sink(benchmark::State& state) {
     LoopbackMidiOutput midiOut;
     ProgramEvents events;
     InputDispatcher dispatcher(context, events, engine, midiOut, prompts);
-    context.NoteSlots[60] =
-        NoteSlot{"1",     "",  "60",    "0",     "127", "0",    "0",     "63", "0", "0", "0",
-                 "False", "0", "False", "False", hit,   "True", "False", "",   "0", "0"};
+    NoteSlot& slot = context.NoteSlots.edit(60);
+    slot = NoteSlot();
+    slot.NoteFunction = SlotFunction::Wave;
+    slot.MidiNoteNumber = 60;
+    slot.MidiVelocity = 127;
+    slot.MidiPan = 63;
+    slot.WaveFileName = hit;
+    slot.WaveAssigned = true;
+    slot.Reserved2 = slot.Reserved3 = QStringLiteral("0");
     FirstSound monitor;
     PulseInputDevice input(QStringLiteral("oq_null_sink.monitor"), 1, kPeriod);
     monitor.device = &input;
