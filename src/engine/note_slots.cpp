@@ -66,8 +66,6 @@ void GetStartupDefaults(Context& context, const SettingsStore& settings) {
     context.MidiMainVolume = number("MidiMainVolume", 100);
     context.DefaultMetronomeNote = number("DefaultMetronomeNote", 37);
     context.MetronomeVelocity = number("DefaultMetronomeVelocity", 120);
-    context.MetronomeSound =
-        settings.value(section, QStringLiteral("MetronomeSound"), BooleanText(true));
 }
 
 }  // namespace oq

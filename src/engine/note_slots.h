@@ -97,12 +97,6 @@ class NoteSlotTable {
 struct Context {
     NoteSlotTable NoteSlots;
 
-    bool MidiInAvailable = false;
-    bool MidiOutAvailable = false;
-    int MidiInDevice = 0;
-    int MidiOutDevice = 0;
-    int MidiDeviceNamesLength = 0;
-
     int DefaultMidiChannel = 0;
     int DefaultMidiBank = 0;
     int DefaultMidiVelocity = 127;
@@ -110,7 +104,6 @@ struct Context {
     int MidiMainVolume = 100;
     int DefaultMetronomeNote = 37;
     int MetronomeVelocity = 120;
-    QString MetronomeSound = QStringLiteral("True");
 
     int GlobalTranspose = 0;
     std::array<int, kPadCount> QwertyKeyState{};

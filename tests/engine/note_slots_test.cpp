@@ -27,9 +27,11 @@ TEST_F(SlotTableTest, ResetGivesEverySlotItsOwnNoteAndTheSameDefaults) {
 
 TEST_F(SlotTableTest, StoredDefaultsAreReadLenientlyAndCopiedIntoEverySlot) {
     MemorySettingsStore settings;
-    const char* stored[][2] = {{"MidiChannel", "9"},     {"MidiBank", " 3"},
-                               {"MidiVelocity", "abc"},  {"MidiPatch", "40 violins"},
-                               {"MidiMainVolume", "90"}, {"MetronomeSound", "False"}};
+    const char* stored[][2] = {{"MidiChannel", "9"},
+                               {"MidiBank", " 3"},
+                               {"MidiVelocity", "abc"},
+                               {"MidiPatch", "40 violins"},
+                               {"MidiMainVolume", "90"}};
     for (const auto& [key, text] : stored) settings.setValue("Defaults", key, text);
     GetStartupDefaults(context, settings);
     EXPECT_EQ(
@@ -37,7 +39,6 @@ TEST_F(SlotTableTest, StoredDefaultsAreReadLenientlyAndCopiedIntoEverySlot) {
                     context.DefaultMidiVelocity, context.DefaultMidiPatch, context.MidiMainVolume}),
         QList<int>({9, 3, 0, 40, 90}))
         << "unreadable text is 0, not the built-in 127";
-    EXPECT_EQ(context.MetronomeSound, "False");
 
     InitializeAllMidiNotes(context, names, channels);
     const NoteSlot& slot = context.NoteSlots[38];
