@@ -197,14 +197,9 @@ static void trigger_latency_frames(benchmark::State& state) {
     sf_writef_float(file, level.data(), static_cast<sf_count_t>(level.size()));
     sf_close(file);
     NoteSlot& slot = context.NoteSlots.edit(60);
-    slot = NoteSlot();
-    slot.NoteFunction = SlotFunction::Wave;
-    slot.MidiNoteNumber = 60;
-    slot.MidiVelocity = 127;
-    slot.MidiPan = 63;
+    slot.NoteFunction = SlotFunction::Wave;  // a pad that plays its file once
     slot.WaveFileName = hit;
     slot.WaveAssigned = true;
-    slot.Reserved2 = slot.Reserved3 = QStringLiteral("0");
     double worst = 0;
     for (auto _ : state) {
         dispatcher.AllWaveSoundsOff();

@@ -185,14 +185,9 @@ static void pulse_trigger_to_sink(benchmark::State& state) {
     ProgramEvents events;
     InputDispatcher dispatcher(context, events, engine, midiOut, prompts);
     NoteSlot& slot = context.NoteSlots.edit(60);
-    slot = NoteSlot();
-    slot.NoteFunction = SlotFunction::Wave;
-    slot.MidiNoteNumber = 60;
-    slot.MidiVelocity = 127;
-    slot.MidiPan = 63;
+    slot.NoteFunction = SlotFunction::Wave;  // a pad that plays its file once
     slot.WaveFileName = hit;
     slot.WaveAssigned = true;
-    slot.Reserved2 = slot.Reserved3 = QStringLiteral("0");
     FirstSound monitor;
     PulseInputDevice input(QStringLiteral("oq_null_sink.monitor"), 1, kPeriod);
     monitor.device = &input;

@@ -92,8 +92,8 @@ class NoteSlotTable {
     std::function<void()> listener_;
 };
 
-// The values several windows share: the slot table, the device choices, the stored defaults and
-// the arrangement's state. main() makes one and hands it to every part by reference.
+// The values several windows share: the slot table, the stored defaults, the pad keys held (the
+// Soundcard Volumes dialog plays them too) and the arrangement's state. One for the whole run.
 struct Context {
     NoteSlotTable NoteSlots;
 
