@@ -196,9 +196,10 @@ static void trigger_latency_frames(benchmark::State& state) {
     const std::vector<float> level(4410, 0.5f);
     sf_writef_float(file, level.data(), static_cast<sf_count_t>(level.size()));
     sf_close(file);
-    NoteSlot& slot = context.NoteSlots[60];
-    slot = NoteSlot{"1",     "",  "60",    "0",     "127", "0",    "0",     "63", "0", "0", "0",
-                    "False", "0", "False", "False", hit,   "True", "False", "",   "0", "0"};
+    NoteSlot& slot = context.NoteSlots.edit(60);
+    slot.NoteFunction = SlotFunction::Wave;  // a pad that plays its file once
+    slot.WaveFileName = hit;
+    slot.WaveAssigned = true;
     double worst = 0;
     for (auto _ : state) {
         dispatcher.AllWaveSoundsOff();

@@ -200,9 +200,10 @@ static void TriggerToSink(benchmark::State& state, const QString& monitorName,
     LoopbackMidiOutput midiOut;
     ProgramEvents events;
     InputDispatcher dispatcher(context, events, engine, midiOut, prompts);
-    context.NoteSlots[60] =
-        NoteSlot{"1",     "",  "60",    "0",     "127", "0",    "0",     "63", "0", "0", "0",
-                 "False", "0", "False", "False", hit,   "True", "False", "",   "0", "0"};
+    NoteSlot& slot = context.NoteSlots.edit(60);
+    slot.NoteFunction = SlotFunction::Wave;  // a pad that plays its file once
+    slot.WaveFileName = hit;
+    slot.WaveAssigned = true;
     FirstSound monitor;
     PulseInputDevice input(monitorName, 1, kPeriod);
     monitor.device = &input;

@@ -15,36 +15,36 @@ namespace {
 NoteSlotTable PerformanceTable() {
     NoteSlotTable table;
     for (int note = 0; note < kSlotCount; ++note) {
-        NoteSlot& slot = table[note];
+        NoteSlot& slot = table.edit(note);
         slot = NoteSlot{
-            .NoteFunction = QStringLiteral("0"),
+            .NoteFunction = SlotFunction::Midi,
             .Description = QStringLiteral("MIDI Note C %1  Acoustic Grand Piano").arg(note),
-            .MidiNoteNumber = NumberText(note),
-            .MidiChannel = QStringLiteral("0"),
-            .MidiVelocity = QStringLiteral("127"),
-            .MidiPatch = QStringLiteral("0"),
-            .MidiBank = QStringLiteral("0"),
-            .MidiPan = QStringLiteral("63"),
-            .WaveVolume = QStringLiteral("0"),
-            .WavePan = QStringLiteral("0"),
-            .WaveFrequency = QStringLiteral("0"),
-            .WaveLooped = BooleanText(false),
-            .WavePlayMode = QStringLiteral("0"),
-            .WaveHoldToPlay = BooleanText(false),
-            .WaveToggleOnOff = BooleanText(false),
+            .MidiNoteNumber = note,
+            .MidiChannel = 0,
+            .MidiVelocity = 127,
+            .MidiPatch = 0,
+            .MidiBank = 0,
+            .MidiPan = 63,
+            .WaveVolume = 0,
+            .WavePan = 0,
+            .WaveFrequency = 0,
+            .WaveLooped = false,
+            .WavePlayMode = PlayMode::Once,
+            .WaveHoldToPlay = false,
+            .WaveToggleOnOff = false,
             .WaveFileName = QString(),
-            .WaveAssigned = BooleanText(false),
-            .WavePlaying = BooleanText(false),
+            .WaveAssigned = false,
+            .WavePlaying = false,
             .Reserved1 = QString(),
             .Reserved2 = QStringLiteral("0"),
             .Reserved3 = QStringLiteral("0")};
         if (IsPad(note)) {
-            slot.NoteFunction = QStringLiteral("1");
+            slot.NoteFunction = SlotFunction::Wave;
             slot.WaveFileName =
                 QStringLiteral("/home/player/Samples/Kit %1/pad %2.wav").arg(note / 4).arg(note);
             slot.Description = QStringLiteral("pad %1.wav  44100 Hz  16 bit  Stereo").arg(note);
-            slot.WaveAssigned = BooleanText(true);
-            slot.WaveVolume = QStringLiteral("-1200");
+            slot.WaveAssigned = true;
+            slot.WaveVolume = -1200;
         }
     }
     return table;

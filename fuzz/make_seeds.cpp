@@ -15,37 +15,48 @@ namespace {
 NoteSlotTable PlainTable() {
     NoteSlotTable table;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        NoteSlot& s = table[slot];
+        NoteSlot& s = table.edit(slot);
         const bool pad = IsPad(slot);
-        s.NoteFunction = pad ? QStringLiteral("1") : QStringLiteral("0");
+        s.NoteFunction = pad ? SlotFunction::Wave : SlotFunction::Midi;
         s.Description = QStringLiteral("MIDI Note %1").arg(slot);
-        s.MidiNoteNumber = QString::number(slot);
-        s.MidiChannel = QStringLiteral("0");
-        s.MidiVelocity = QStringLiteral("127");
-        s.MidiPatch = QString::number(slot % 8);
-        s.MidiBank = QStringLiteral("0");
-        s.MidiPan = QStringLiteral("64");
-        s.WaveVolume = QStringLiteral("0");
-        s.WavePan = QStringLiteral("0");
-        s.WaveFrequency = QStringLiteral("0");
-        s.WaveLooped = QStringLiteral("False");
-        s.WavePlayMode = QStringLiteral("0");
-        s.WaveHoldToPlay = QStringLiteral("False");
-        s.WaveToggleOnOff = QStringLiteral("False");
+        s.MidiNoteNumber = slot;
+        s.MidiChannel = 0;
+        s.MidiVelocity = 127;
+        s.MidiPatch = slot % 8;
+        s.MidiBank = 0;
+        s.MidiPan = 64;
+        s.WaveVolume = 0;
+        s.WavePan = 0;
+        s.WaveFrequency = 0;
+        s.WaveLooped = false;
+        s.WavePlayMode = PlayMode::Once;
+        s.WaveHoldToPlay = false;
+        s.WaveToggleOnOff = false;
         s.WaveFileName = pad ? QStringLiteral("/tmp/pad%1.wav").arg(slot) : QString();
-        s.WaveAssigned = pad ? QStringLiteral("True") : QStringLiteral("False");
-        s.WavePlaying = QStringLiteral("False");
+        s.WaveAssigned = pad;
+        s.WavePlaying = false;
     }
     return table;
 }
 
 NoteSlotTable UnusualTable() {
     NoteSlotTable table = PlainTable();
-    table[kFirstPad].Description = QStringLiteral("Caf\u00e9 \u00bdnote \u20ac");
-    table[kFirstPad + 1].WaveFileName = QString(300, u'x');
-    table[0].MidiChannel = QStringLiteral("-1");
-    table[1].WaveVolume = QStringLiteral("-5000");
-    table[2].WavePan = QStringLiteral("10000");
+    table.edit(kFirstPad).Description = QStringLiteral("Caf\u00e9 \u00bdnote \u20ac");
+    table.edit(kFirstPad + 1).WaveFileName = QString(300, u'x');
+    table.edit(0).MidiChannel = -1;
+    table.edit(1).WaveVolume = -5000;
+    table.edit(2).WavePan = 10000;
+    // Texts the fields do not read as their own values, kept as they are.
+    const std::pair<const char*, const char*> odd[] = {
+        {"NoteFunction", "00"}, {"MidiNoteNumber", " 60"}, {"MidiVelocity", "abc"},
+        {"WaveVolume", "007"},  {"WaveLooped", "true"},    {"WavePlayMode", "2x"},
+        {"WaveAssigned", ""},   {"WavePlaying", "TRUE"}};
+    for (const auto& [field, text] : odd) {
+        for (const SetupFileBlock& block : kSetupFileBlocks) {
+            if (qstrcmp(block.fieldName, field) == 0)
+                block.read(table.edit(kLastPad), QString::fromLatin1(text));
+        }
+    }
     return table;
 }
 

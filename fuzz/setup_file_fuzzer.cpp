@@ -1,5 +1,7 @@
 // The setup-file reader: a file that does not read leaves the whole table and every pad's
-// channel as they were and says why; one that reads is written back to the same table.
+// channel as they were and says why; one that reads is written back to the same table, each
+// value as the text it was read from, whether its field could read it or not.
+#include "base/ansi_text.h"
 #include "components/audio/playback/recording_wave_channels.h"
 #include "engine/note_slots.h"
 #include "fuzz_files.h"
@@ -14,11 +16,26 @@ NoteSlotTable MarkedTable() {
     NoteSlotTable table;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         for (const SetupFileBlock& block : kSetupFileBlocks) {
-            table[slot].*block.field =
-                QStringLiteral("before %1 %2").arg(slot).arg(block.fieldName);
+            block.read(table.edit(slot),
+                       QStringLiteral("before %1 %2").arg(slot).arg(block.fieldName));
         }
     }
     return table;
+}
+
+// Every typed field gives back exactly the text it was read from: a file in UTF-8 is written
+// back byte for byte.
+void PromiseTextsKept(const QByteArray& bytes, const NoteSlotTable& table) {
+    qsizetype at = 0;
+    for (const SetupFileBlock& block : kSetupFileBlocks) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const int count = static_cast<unsigned char>(bytes[at]) |
+                              static_cast<unsigned char>(bytes[at + 1]) << 8;
+            const QByteArray value = bytes.mid(at + 2, count);
+            OQ_PROMISE(block.write(table[slot]) == DecodeAnsiText(value));
+            at += 2 + count;
+        }
+    }
 }
 
 }  // namespace
@@ -38,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OQ_PROMISE(result.error.contains(path));
         return 0;
     }
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const DecodedSetupFile decoded = DecodeSetupFile(bytes);
+    OQ_PROMISE(decoded.table.has_value());
+    PromiseTextsKept(bytes, *decoded.table);
     // What was read is written back and reads again as the same table.
     const EncodedSetupFile encoded = EncodeSetupFile(context.NoteSlots);
     if (encoded.problem.isEmpty()) {

@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
     const auto started = tool.Start();
     Application& program = *started;
 
-    NoteSlot& slot = program.context().NoteSlots[61];
-    slot.MidiNoteNumber = " 73";  // C sharp above middle C
-    slot.MidiPatch = " 11";       // Vibraphone
-    slot.MidiPan = "40";
+    NoteSlot& slot = program.context().NoteSlots.edit(61);
+    slot.MidiNoteNumber = 73;  // C sharp above middle C
+    slot.MidiPatch = 11;       // Vibraphone
+    slot.MidiPan = 40;
     program.pads().controls().KeyClicked(61);
     auto* picker = program.window().findChild<frmSelectMidiNote*>();
     if (!picker) return 1;

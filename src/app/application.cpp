@@ -70,8 +70,6 @@ Application::Application(Backends backends, QObject* parent)
     dispatcher_->setSynchronous(!backends_.audio);
     connect(&events_, &ProgramEvents::tableReplaced, dispatcher_.get(),
             &InputDispatcher::TableReplaced);
-    connect(&events_, &ProgramEvents::slotChanged, dispatcher_.get(),
-            &InputDispatcher::TableEdited);
     program_ = std::make_unique<Program>(
         Program{context_, events_, *backends_.settings, *backends_.prompts,
                 backends_.padEngine().channels(), *backends_.midiIn, *backends_.midiOut,

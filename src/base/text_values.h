@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/stored.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -7,7 +9,7 @@
 
 namespace oq {
 
-// Every slot field, setup-file value and stored setting is text. These are the two ways the
+// Setup-file values and stored settings are text. These are the two ways the
 // program reads numbers and Booleans back out of it.
 
 // The forgiving reading used almost everywhere: leading blanks, an optional sign and the decimal
@@ -27,6 +29,14 @@ inline QString BooleanText(bool value) {
 }
 inline QString NumberText(int value) {
     return QString::number(value);
+}
+
+// How a stored value is written and shown: the text it was read from, else its own text.
+inline QString StoredText(const Stored<int>& stored) {
+    return stored.text() ? *stored.text() : NumberText(stored.value());
+}
+inline QString StoredText(const Stored<bool>& stored) {
+    return stored.text() ? *stored.text() : BooleanText(stored.value());
 }
 
 }  // namespace oq

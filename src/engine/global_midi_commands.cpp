@@ -43,12 +43,12 @@ QString GlobalMidiCommands::TransposeInfoText() const {
 // Only a slot that sends MIDI gets a new description; a wave pad keeps naming its file.
 void GlobalMidiCommands::TransposeAll(int step) {
     for (int i = 0; i < kSlotCount; ++i) {
-        NoteSlot& slot = context_.NoteSlots[i];
-        int note = LenientNumber(slot.MidiNoteNumber) + step;
+        NoteSlot& slot = context_.NoteSlots.edit(i);
+        int note = slot.MidiNoteNumber.value() + step;
         if (note < 0) note = 127;
         if (note > 127) note = 0;
-        SetField(slot.MidiNoteNumber, NumberText(note));
-        if (slot.NoteFunction == QLatin1String("0")) {
+        SetField(slot.MidiNoteNumber, Stored<int>(note));
+        if (slot.NoteFunction.value() == SlotFunction::Midi) {
             SetField(slot.Description, names_.GetMidiInfoText(note, slot));
         }
         emit events_.slotChanged(i);  // an open note picker steps on from the new note
@@ -65,24 +65,26 @@ GlobalMidiCommands::Shown GlobalMidiCommands::Show(Shown shown) {
 
 void GlobalMidiCommands::ChangeAllVelocities(int step) {
     for (int i = 0; i < kSlotCount; ++i) {
-        NoteSlot& slot = context_.NoteSlots[i];
-        const int velocity = std::clamp(LenientNumber(slot.MidiVelocity) + step, 0, 127);
-        if (SetField(slot.MidiVelocity, NumberText(velocity))) emit events_.slotChanged(i);
+        NoteSlot& slot = context_.NoteSlots.edit(i);
+        const int velocity = std::clamp(slot.MidiVelocity.value() + step, 0, 127);
+        if (SetField(slot.MidiVelocity, Stored<int>(velocity))) emit events_.slotChanged(i);
     }
 }
 
 // Only a real change marks the arrangement as needing a save: velocities already at the end
 // of their range stay as they are.
-bool GlobalMidiCommands::SetField(QString& field, const QString& value) {
+template <typename Field>
+bool GlobalMidiCommands::SetField(Field& field, const Field& value) {
     if (field == value) return false;
     field = value;
     context_.FileChanged = true;
     return true;
 }
 
-QStringList GlobalMidiCommands::PadLabels(QString NoteSlot::*field) const {
+QStringList GlobalMidiCommands::PadLabels(Stored<int> NoteSlot::*field) const {
     QStringList labels;
-    for (int note = kFirstPad; note <= kLastPad; ++note) labels << context_.NoteSlots[note].*field;
+    for (int note = kFirstPad; note <= kLastPad; ++note)
+        labels << StoredText(context_.NoteSlots[note].*field);
     return labels;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/stored.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +39,9 @@ class GlobalMidiCommands {
   private:
     void TransposeAll(int step);
     void ChangeAllVelocities(int step);
-    bool SetField(QString& field, const QString& value);  // true when the value changed
-    QStringList PadLabels(QString NoteSlot::*field) const;
+    template <typename Field>
+    bool SetField(Field& field, const Field& value);  // true when the value changed
+    QStringList PadLabels(Stored<int> NoteSlot::*field) const;
     Shown Show(Shown shown);
 
     Context& context_;

@@ -1,7 +1,6 @@
 #include "engine/gm_names.h"
 
 #include "base/ansi_text.h"
-#include "base/text_values.h"
 #include "components/prompts/prompts.h"
 #include "engine/note_slots.h"
 
@@ -83,11 +82,11 @@ QString GmNames::GetDrumName(int key) const {
 
 // Not translated, like the note and instrument names: descriptions go into setup files.
 QString GmNames::GetMidiInfoText(int note, const NoteSlot& slot) const {
-    if (LenientNumber(slot.MidiChannel) == 9) {
+    if (slot.MidiChannel.value() == 9) {
         return QStringLiteral("MIDI Drum Note  ") + GetDrumName(note);
     }
     return QStringLiteral("MIDI Note ") + GetNoteName(note) + u' ' +
-           GetInstrumentName(LenientNumber(slot.MidiPatch));
+           GetInstrumentName(slot.MidiPatch.value());
 }
 
 QString GmNames::GetInputLabel(int note) {

@@ -1,7 +1,6 @@
 #include "engine/input_dispatcher.h"
 
 #include "base/midi_bytes.h"
-#include "base/text_values.h"
 #include "components/audio/audio_engine.h"
 #include "components/prompts/prompts.h"
 #include "engine/note_slots.h"
@@ -11,14 +10,13 @@
 #include <QFileInfo>
 
 #include <thread>
+#include <utility>
 
 namespace oq {
 
 namespace {
 // How often the window takes the real-time side's notices: pad lights and keys follow within it.
 constexpr int kNoticeIntervalMs = 5;
-// Every so many of those, the table is compared with what the real-time side plays.
-constexpr int kEditCheckTicks = 10;
 }  // namespace
 
 InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioEngine& audio,
@@ -30,6 +28,7 @@ InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioE
       prompts_(prompts),
       live_(audio.mixer(), tables_, midiOut) {
     audio_.setRenderer(&live_);
+    context_.NoteSlots.setEditListener([this] { EditSeen(); });
     connect(&audio_, &AudioEngine::stopped, this, &InputDispatcher::AfterStop);
     connect(&audio_.channels(), &WaveChannels::loaded, this, [this] { Publish(false); });
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &InputDispatcher::FileChangedOnDisk);
@@ -49,6 +48,7 @@ InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioE
 }
 
 InputDispatcher::~InputDispatcher() {
+    context_.NoteSlots.setEditListener(nullptr);
     if (audio_.renderer() == &live_) audio_.setRenderer(nullptr);
 }
 
@@ -121,7 +121,7 @@ void InputDispatcher::StopWave(int note) {
     event.kind = LiveEvent::StopPad;
     event.note = static_cast<std::uint8_t>(note);
     event.timeNs = Now();
-    context_.NoteSlots[note].WavePlaying = BooleanText(false);
+    context_.NoteSlots.edit(note).WavePlaying = false;
     Post(event);
 }
 
@@ -134,6 +134,19 @@ void InputDispatcher::AllWaveSoundsOff() {
 
 void InputDispatcher::TableEdited() {
     Publish(false);
+}
+
+// The table tells of an edit before it is written: the new table is published once the event
+// that edits it is done, however many fields it writes.
+void InputDispatcher::EditSeen() {
+    if (std::exchange(editPending_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            editPending_ = false;
+            Publish(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void InputDispatcher::TableReplaced() {
@@ -151,7 +164,7 @@ void InputDispatcher::Publish(bool replaced) {
     for (int note = 0; note < kSlotCount; ++note) {
         const NoteSlot& slot = context_.NoteSlots[note];
         table->notes[note] = ReadLiveSlot(slot);
-        table->wavePlaying[note] = slot.WavePlaying == QLatin1String("True");
+        table->wavePlaying[note] = slot.WavePlaying.value();
     }
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         const std::size_t pad = static_cast<std::size_t>(note - kFirstPad);
@@ -188,7 +201,7 @@ void InputDispatcher::DecodeAhead() {
         const NoteSlot& slot = context_.NoteSlots[note];
         const std::size_t pad = static_cast<std::size_t>(note - kFirstPad);
         const QString& path = slot.WaveFileName;
-        const bool wanted = slot.WaveAssigned != QLatin1String("False") && !path.isEmpty();
+        const bool wanted = slot.WaveAssigned.value() && !path.isEmpty();
         if (!wanted || requested_[pad] == path) continue;
         requested_[pad] = path;
         WaveChannel& channel = audio_.channels().channel(note);
@@ -227,7 +240,7 @@ void InputDispatcher::ShowNotices() {
         if (notice.replacement != replacement_) continue;
         switch (notice.kind) {
             case LiveNotice::Playing:
-                context_.NoteSlots[notice.note].WavePlaying = BooleanText(notice.on);
+                context_.NoteSlots.edit(notice.note).WavePlaying = notice.on;
                 emit wavePlayingChanged(notice.note, notice.on);
                 break;
             case LiveNotice::KeyShown:
@@ -239,8 +252,6 @@ void InputDispatcher::ShowNotices() {
         }
     }
     tables_.collect([this] { return audio_.mixer().generationsInUse(); });
-    // Edits that told nobody (a pad's fader, a transpose) reach the real-time side this way.
-    if (++ticks_ % kEditCheckTicks == 0) Publish(false);
 }
 
 // In a message box once the current event is done, so a note being handled never waits for

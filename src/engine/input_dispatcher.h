@@ -48,6 +48,7 @@ class InputDispatcher : public QObject, public StampedMidiSink {
 
     // The table changed: the real-time side plays the new one from its next period. A replaced
     // table (start-up, New, Open, the defaults) silences every pad and brings its WavePlaying.
+    // Every edit of context.NoteSlots calls for TableEdited by itself, once the edit is done.
     void TableEdited();
     void TableReplaced();
 
@@ -69,6 +70,7 @@ class InputDispatcher : public QObject, public StampedMidiSink {
     void Post(const LiveEvent& event);
     std::int64_t Now() const;
     void Publish(bool replaced);
+    void EditSeen();
     // Hands each assigned pad's channel its file when it does not hold it yet, and watches the
     // files so a change on disk is decoded again.
     void DecodeAhead();
@@ -87,7 +89,7 @@ class InputDispatcher : public QObject, public StampedMidiSink {
     std::array<QString, kPadCount> requested_;  // the file each pad's channel was handed
     std::array<bool, kPadCount> failureReported_{};
     std::uint32_t replacement_ = 0;
-    unsigned ticks_ = 0;
+    bool editPending_ = false;
     bool synchronous_ = false;
     std::thread::id owner_ = std::this_thread::get_id();
 };

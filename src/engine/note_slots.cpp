@@ -11,20 +11,20 @@ namespace {
 
 // The fields both reset operations set in the same way.
 void ResetMidiAndWaveFields(const Context& context, int index, NoteSlot& slot) {
-    slot.NoteFunction = QStringLiteral("0");
-    slot.MidiNoteNumber = NumberText(index);
-    slot.MidiChannel = NumberText(context.DefaultMidiChannel);
-    slot.MidiVelocity = NumberText(context.DefaultMidiVelocity);
-    slot.MidiPatch = NumberText(context.DefaultMidiPatch);
-    slot.MidiBank = NumberText(context.DefaultMidiBank);
-    slot.MidiPan = QStringLiteral("63");
-    slot.WavePan = QStringLiteral("0");
-    slot.WaveFrequency = QStringLiteral("0");
-    slot.WaveLooped = BooleanText(false);
-    slot.WaveHoldToPlay = BooleanText(false);
-    slot.WaveToggleOnOff = BooleanText(false);
-    slot.WaveAssigned = BooleanText(false);
-    slot.WavePlayMode = QStringLiteral("0");
+    slot.NoteFunction = SlotFunction::Midi;
+    slot.MidiNoteNumber = index;
+    slot.MidiChannel = context.DefaultMidiChannel;
+    slot.MidiVelocity = context.DefaultMidiVelocity;
+    slot.MidiPatch = context.DefaultMidiPatch;
+    slot.MidiBank = context.DefaultMidiBank;
+    slot.MidiPan = 63;
+    slot.WavePan = 0;
+    slot.WaveFrequency = 0;
+    slot.WaveLooped = false;
+    slot.WaveHoldToPlay = false;
+    slot.WaveToggleOnOff = false;
+    slot.WaveAssigned = false;
+    slot.WavePlayMode = PlayMode::Once;
     slot.WaveFileName.clear();
     slot.Reserved3 = QStringLiteral("0");
 }
@@ -33,10 +33,10 @@ void ResetMidiAndWaveFields(const Context& context, int index, NoteSlot& slot) {
 
 void InitializeAllMidiNotes(Context& context, const GmNames& names, WaveChannels& channels) {
     for (int index = 0; index < kSlotCount; ++index) {
-        NoteSlot& slot = context.NoteSlots[index];
+        NoteSlot& slot = context.NoteSlots.edit(index);
         ResetMidiAndWaveFields(context, index, slot);
-        slot.WaveVolume = QStringLiteral("0");
-        slot.WavePlaying = BooleanText(false);
+        slot.WaveVolume = 0;
+        slot.WavePlaying = false;
         slot.Reserved1 = QString();
         slot.Reserved2 = QStringLiteral("0");
         // Last: the description depends on the channel and patch just set.
@@ -47,7 +47,7 @@ void InitializeAllMidiNotes(Context& context, const GmNames& names, WaveChannels
 
 void SetDefaultMidiNote(Context& context, int index, const GmNames& names) {
     if (!IsSlot(index)) return;
-    NoteSlot& slot = context.NoteSlots[index];
+    NoteSlot& slot = context.NoteSlots.edit(index);
     ResetMidiAndWaveFields(context, index, slot);
     slot.Reserved1 = QStringLiteral("0");
     slot.Description = names.GetMidiInfoText(index, slot);
@@ -66,8 +66,6 @@ void GetStartupDefaults(Context& context, const SettingsStore& settings) {
     context.MidiMainVolume = number("MidiMainVolume", 100);
     context.DefaultMetronomeNote = number("DefaultMetronomeNote", 37);
     context.MetronomeVelocity = number("DefaultMetronomeVelocity", 120);
-    context.MetronomeSound =
-        settings.value(section, QStringLiteral("MetronomeSound"), BooleanText(true));
 }
 
 }  // namespace oq

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/pads.h"
+#include "base/stored.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
 namespace oq {
 
@@ -12,27 +15,34 @@ class GmNames;
 class SettingsStore;
 class WaveChannels;
 
-// What one MIDI note does. Every field is text, numbers in decimal and Booleans as
-// "True"/"False", because that is how setup files store them.
+// What a slot does with a note: sends a MIDI note, plays the pad's wave sound, or nothing (a
+// function a setup file gave that is none of these).
+enum class SlotFunction : std::uint8_t { Midi, Wave, Silent };
+// How a wave pad plays: once, once without retrigger, held, toggled; None for a mode a setup file
+// gave that is none of these.
+enum class PlayMode : std::uint8_t { Once, OnceNoRetrigger, HoldToPlay, Toggle, None };
+
+// What one MIDI note does. Numbers, flags and modes are typed; each keeps the text a setup file
+// gave it when that text is not the value's own, so the file is written back as it was read.
 struct NoteSlot {
-    QString NoteFunction;  // "0" sends a MIDI note, "1" plays the wave sound
+    Stored<SlotFunction> NoteFunction;
     QString Description;
-    QString MidiNoteNumber;
-    QString MidiChannel;  // 0-based; "9" is percussion
-    QString MidiVelocity;
-    QString MidiPatch;
-    QString MidiBank;
-    QString MidiPan;
-    QString WaveVolume;     // hundredths of a decibel, -5000..0
-    QString WavePan;        // -10000..10000
-    QString WaveFrequency;  // Hz, 0 = the file's own rate
-    QString WaveLooped;
-    QString WavePlayMode;  // "0" once, "1" once without retrigger, "2" hold, "3" toggle
-    QString WaveHoldToPlay;
-    QString WaveToggleOnOff;
-    QString WaveFileName;
-    QString WaveAssigned;
-    QString WavePlaying;
+    Stored<int> MidiNoteNumber;
+    Stored<int> MidiChannel;  // 0-based; 9 is percussion
+    Stored<int> MidiVelocity;
+    Stored<int> MidiPatch;
+    Stored<int> MidiBank;
+    Stored<int> MidiPan;
+    Stored<int> WaveVolume;     // hundredths of a decibel, -5000..0
+    Stored<int> WavePan;        // -10000..10000
+    Stored<int> WaveFrequency;  // Hz, 0 = the file's own rate
+    Stored<bool> WaveLooped;
+    Stored<PlayMode> WavePlayMode;
+    Stored<bool> WaveHoldToPlay;
+    Stored<bool> WaveToggleOnOff;
+    QString WaveFileName;  // the file's path
+    Stored<bool> WaveAssigned;
+    Stored<bool> WavePlaying;
     QString Reserved1;
     QString Reserved2;
     QString Reserved3;
@@ -40,18 +50,52 @@ struct NoteSlot {
     bool operator==(const NoteSlot&) const = default;
 };
 
-using NoteSlotTable = std::array<NoteSlot, kSlotCount>;
+// The 128 slots. Anyone reads a slot; a change goes through edit(), which tells the listener
+// (the real-time side, which then plays the new table) before the caller writes.
+class NoteSlotTable {
+  public:
+    NoteSlotTable() = default;
+    // A copy is the slots alone: whoever listens to this table does not listen to the copy.
+    NoteSlotTable(const NoteSlotTable& other) : slots_(other.slots_) {}
+    NoteSlotTable& operator=(const NoteSlotTable& other) {
+        slots_ = other.slots_;
+        Edited();
+        return *this;
+    }
 
-// The values several windows share: the slot table, the device choices, the stored defaults and
-// the arrangement's state. main() makes one and hands it to every part by reference.
+    const NoteSlot& operator[](int note) const { return slots_[Index(note)]; }
+    NoteSlot& edit(int note) {
+        Edited();
+        return slots_[Index(note)];
+    }
+    // Takes the other table's slots in one step, without copying their texts.
+    void swap(NoteSlotTable& other) {
+        slots_.swap(other.slots_);
+        Edited();
+    }
+
+    auto begin() const { return slots_.begin(); }
+    auto end() const { return slots_.end(); }
+    bool operator==(const NoteSlotTable& other) const { return slots_ == other.slots_; }
+
+    // Called on every edit, before the change is written: the listener looks at the table once
+    // the current event is done.
+    void setEditListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+  private:
+    static std::size_t Index(int note) { return static_cast<std::size_t>(note); }
+    void Edited() {
+        if (listener_) listener_();
+    }
+
+    std::array<NoteSlot, kSlotCount> slots_{};
+    std::function<void()> listener_;
+};
+
+// The values several windows share: the slot table, the stored defaults, the pad keys held (the
+// Soundcard Volumes dialog plays them too) and the arrangement's state. One for the whole run.
 struct Context {
     NoteSlotTable NoteSlots;
-
-    bool MidiInAvailable = false;
-    bool MidiOutAvailable = false;
-    int MidiInDevice = 0;
-    int MidiOutDevice = 0;
-    int MidiDeviceNamesLength = 0;
 
     int DefaultMidiChannel = 0;
     int DefaultMidiBank = 0;
@@ -60,7 +104,6 @@ struct Context {
     int MidiMainVolume = 100;
     int DefaultMetronomeNote = 37;
     int MetronomeVelocity = 120;
-    QString MetronomeSound = QStringLiteral("True");
 
     int GlobalTranspose = 0;
     std::array<int, kPadCount> QwertyKeyState{};

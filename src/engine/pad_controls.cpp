@@ -1,7 +1,6 @@
 #include "engine/pad_controls.h"
 
 #include "base/midi_bytes.h"
-#include "base/text_values.h"
 #include "components/audio/playback/wave_channel.h"
 #include "engine/gm_names.h"
 #include "engine/input_dispatcher.h"
@@ -63,7 +62,8 @@ QString PadControls::CompileWaveInfo(int note) const {
 }
 
 // Writes one stored field; a real change marks the arrangement as needing a save.
-bool PadControls::SetField(QString& field, const QString& value) {
+template <typename Field>
+bool PadControls::SetField(Field& field, const Field& value) {
     if (field == value) return false;
     field = value;
     context_.FileChanged = true;
@@ -72,8 +72,9 @@ bool PadControls::SetField(QString& field, const QString& value) {
 
 void PadControls::ModeSelectorChanged(int note, int position) {
     if (!IsPad(note)) return;
-    NoteSlot& slot = context_.NoteSlots[note];
-    SetField(slot.NoteFunction, position != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    NoteSlot& slot = context_.NoteSlots.edit(note);
+    SetField(slot.NoteFunction,
+             Stored<SlotFunction>(position != 0 ? SlotFunction::Wave : SlotFunction::Midi));
     QString description;
     if (position == 0) {
         // The slot's own number, even when a transpose has moved the note it sends.
@@ -88,13 +89,16 @@ void PadControls::ModeSelectorChanged(int note, int position) {
 
 void PadControls::LoopOptionChanged(int note, int position) {
     if (!IsPad(note)) return;
-    NoteSlot& slot = context_.NoteSlots[note];
-    SetField(slot.WavePlayMode, NumberText(position));
+    NoteSlot& slot = context_.NoteSlots.edit(note);
     const LoopOption* option = LoopOptionAt(position);
+    // A position the switch does not have is stored as it came, a mode no pad plays.
+    SetField(slot.WavePlayMode,
+             option ? Stored<PlayMode>(static_cast<PlayMode>(position))
+                    : Stored<PlayMode>::Read(PlayMode::None, false, QString::number(position)));
     if (!option) return;
-    SetField(slot.WaveLooped, BooleanText(option->looped));
-    SetField(slot.WaveHoldToPlay, BooleanText(option->holdToPlay));
-    SetField(slot.WaveToggleOnOff, BooleanText(option->toggleOnOff));
+    SetField(slot.WaveLooped, Stored<bool>(option->looped));
+    SetField(slot.WaveHoldToPlay, Stored<bool>(option->holdToPlay));
+    SetField(slot.WaveToggleOnOff, Stored<bool>(option->toggleOnOff));
     channels_.channel(note).setLooping(option->looped);
 }
 
@@ -102,37 +106,39 @@ void PadControls::LoopOptionChanged(int note, int position) {
 void PadControls::VolumeChanged(int note, int value) {
     if (!IsPad(note)) return;
     value = std::clamp(value, kVolumeFloor, 0);
-    SetField(context_.NoteSlots[note].WaveVolume, NumberText(value));
+    SetField(context_.NoteSlots.edit(note).WaveVolume, Stored<int>(value));
     ApplyLevels(note);
 }
 
 void PadControls::PanChanged(int note, int value) {
     if (!IsPad(note)) return;
     value = std::clamp(value, -kPanLimit, kPanLimit);
-    SetField(context_.NoteSlots[note].WavePan, NumberText(value));
+    SetField(context_.NoteSlots.edit(note).WavePan, Stored<int>(value));
     ApplyLevels(note);
 }
 
 void PadControls::ApplyLevels(int note) {
     const NoteSlot& slot = context_.NoteSlots[note];
     WaveChannel& channel = channels_.channel(note);
-    channel.setVolume(LenientNumber(slot.WaveVolume));
-    channel.setPan(LenientNumber(slot.WavePan));
+    channel.setVolume(slot.WaveVolume.value());
+    channel.setPan(slot.WavePan.value());
 }
 
 void PadControls::FrequencyChanged(int note, int value) {
     if (!IsPad(note)) return;
     value = std::clamp(value, 0, kFrequencyCeiling);
     channels_.channel(note).setFrequency(value);
-    SetField(context_.NoteSlots[note].WaveFrequency, NumberText(value));
+    SetField(context_.NoteSlots.edit(note).WaveFrequency, Stored<int>(value));
 }
 
 PadView PadControls::ViewOf(int note) const {
     if (!IsSlot(note)) return {};
     const NoteSlot& slot = context_.NoteSlots[note];
-    return {LenientNumber(slot.NoteFunction), LenientNumber(slot.WavePlayMode),
-            LenientNumber(slot.WaveVolume), LenientNumber(slot.WavePan),
-            LenientNumber(slot.WaveFrequency)};
+    // A function or mode a setup file gave that is none of the pad's shows as the first.
+    const PlayMode mode = slot.WavePlayMode.value();
+    return {slot.NoteFunction.value() == SlotFunction::Wave ? 1 : 0,
+            mode == PlayMode::None ? 0 : static_cast<int>(mode), slot.WaveVolume.value(),
+            slot.WavePan.value(), slot.WaveFrequency.value()};
 }
 
 void PadControls::KeyPressed(int note) {
@@ -169,10 +175,9 @@ void PadControls::KeyClicked(int note) {
     // The picker edits the slot straight in the table and has no OK: a click is where its edits
     // begin, so the arrangement counts as changed from here, whatever the picker then does.
     context_.FileChanged = true;
-    NoteSlot& slot = context_.NoteSlots[note];
-    if (slot.NoteFunction == QLatin1String("0")) {
-        SetField(slot.Description,
-                 names_.GetMidiInfoText(LenientNumber(slot.MidiNoteNumber), slot));
+    if (context_.NoteSlots[note].NoteFunction.value() == SlotFunction::Midi) {
+        NoteSlot& slot = context_.NoteSlots.edit(note);
+        SetField(slot.Description, names_.GetMidiInfoText(slot.MidiNoteNumber.value(), slot));
     }
     emit events_.noteMarkerMoved(note);
 }

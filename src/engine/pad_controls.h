@@ -60,7 +60,8 @@ class PadControls {
     // Presses beyond this many without a release overwrite the last entry instead of counting.
     static constexpr int kHeldKeyLimit = 750;
 
-    bool SetField(QString& field, const QString& value);
+    template <typename Field>
+    bool SetField(Field& field, const Field& value);
     void ApplyLevels(int note);
 
     Context& context_;

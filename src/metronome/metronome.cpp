@@ -70,8 +70,7 @@ void Metronome::SetSound(bool on) {
         on ? LenientNumber(settings_.value(kDefaults, QStringLiteral("DefaultMetronomeVelocity"),
                                            NumberText(120)))
            : 0;
-    context_.MetronomeSound = BooleanText(on);
-    settings_.setValue(kDefaults, kSoundKey, context_.MetronomeSound);
+    settings_.setValue(kDefaults, kSoundKey, BooleanText(on));
     soundOn_ = on;
     ShareBeatNote();
 }

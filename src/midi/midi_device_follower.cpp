@@ -40,10 +40,9 @@ Step Decide(const Port& port, const QString& chosen, int& chosenIndex, QString& 
 
 }  // namespace
 
-MidiDeviceFollower::MidiDeviceFollower(Context& context, MidiSetup& midiSetup,
-                                       ProgramEvents& events, MidiDeviceWatcher& watcher,
-                                       QObject* parent)
-    : QObject(parent), context_(context), midiSetup_(midiSetup), events_(events) {
+MidiDeviceFollower::MidiDeviceFollower(MidiSetup& midiSetup, ProgramEvents& events,
+                                       MidiDeviceWatcher& watcher, QObject* parent)
+    : QObject(parent), midiSetup_(midiSetup), events_(events) {
     backNoticeTimer_.setSingleShot(true);
     backNoticeTimer_.setInterval(kBackNoticeMilliseconds);
     connect(&backNoticeTimer_, &QTimer::timeout, this, &MidiDeviceFollower::ForgetReturns);
@@ -52,10 +51,12 @@ MidiDeviceFollower::MidiDeviceFollower(Context& context, MidiSetup& midiSetup,
 }
 
 void MidiDeviceFollower::Follow() {
-    FollowPort(midiSetup_.midiIn(), midiSetup_.chosenMidiInDevice(), context_.MidiInDevice, in_,
-               &MidiSetup::OpenMidiInPort, &MidiSetup::CloseMidiInPort);
-    FollowPort(midiSetup_.midiOut(), midiSetup_.chosenMidiOutDevice(), context_.MidiOutDevice, out_,
-               &MidiSetup::OpenMidiOutPort, &MidiSetup::CloseMidiOutPort);
+    FollowPort(midiSetup_.midiIn(), midiSetup_.chosenMidiInDevice(),
+               midiSetup_.devices().MidiInDevice, in_, &MidiSetup::OpenMidiInPort,
+               &MidiSetup::CloseMidiInPort);
+    FollowPort(midiSetup_.midiOut(), midiSetup_.chosenMidiOutDevice(),
+               midiSetup_.devices().MidiOutDevice, out_, &MidiSetup::OpenMidiOutPort,
+               &MidiSetup::CloseMidiOutPort);
     ShowNotice();
     emit events_.midiDevicesChanged();
 }

@@ -9,7 +9,6 @@ namespace oq {
 class MidiDeviceWatcher;
 class MidiSetup;
 class ProgramEvents;
-struct Context;
 
 // Keeps the two MIDI ports on the devices the player chose while devices come and go. When the
 // chosen In or Out device disappears its port is closed and the status bar says so; when a
@@ -19,8 +18,8 @@ struct Context;
 class MidiDeviceFollower : public QObject {
     Q_OBJECT
   public:
-    MidiDeviceFollower(Context& context, MidiSetup& midiSetup, ProgramEvents& events,
-                       MidiDeviceWatcher& watcher, QObject* parent = nullptr);
+    MidiDeviceFollower(MidiSetup& midiSetup, ProgramEvents& events, MidiDeviceWatcher& watcher,
+                       QObject* parent = nullptr);
 
     // Lists the devices again and acts on what changed.
     void Follow();
@@ -39,7 +38,6 @@ class MidiDeviceFollower : public QObject {
     void ShowNotice();
     void ForgetReturns();
 
-    Context& context_;
     MidiSetup& midiSetup_;
     ProgramEvents& events_;
     Followed in_;

@@ -45,12 +45,12 @@ void MidiSetup::UseMidiSystem(MidiSystem system) {
 }
 
 void MidiSetup::CheckMidiDevices() {
-    context_.MidiInAvailable = midiIn_.deviceCount() > 0;
-    context_.MidiOutAvailable = midiOut_.deviceCount() > 0;
+    devices_.MidiInAvailable = midiIn_.deviceCount() > 0;
+    devices_.MidiOutAvailable = midiOut_.deviceCount() > 0;
 }
 
 void MidiSetup::VerifyMidiDevices() {
-    context_.MidiDeviceNamesLength +=
+    devices_.MidiDeviceNamesLength +=
         NameLengths(midiIn_.deviceNames()) + NameLengths(midiOut_.deviceNames());
 }
 
@@ -60,9 +60,9 @@ void MidiSetup::OpenMidiInPort() {
         ShowStatus(NoMidiInText());
         return;
     }
-    chosenInDevice_ = names.value(context_.MidiInDevice);
+    chosenInDevice_ = names.value(devices_.MidiInDevice);
     if (midiIn_.isOpen()) midiIn_.close();
-    if (midiIn_.open(context_.MidiInDevice)) {
+    if (midiIn_.open(devices_.MidiInDevice)) {
         TakeBackStatus(NoMidiInText());
     } else {
         ShowStatus(NoMidiInText());
@@ -75,9 +75,9 @@ void MidiSetup::OpenMidiOutPort() {
         ShowStatus(NoMidiOutText());
         return;
     }
-    chosenOutDevice_ = names.value(context_.MidiOutDevice);
+    chosenOutDevice_ = names.value(devices_.MidiOutDevice);
     if (midiOut_.isOpen() || midiOut_.deviceIndex() == -1) midiOut_.close();
-    if (midiOut_.open(context_.MidiOutDevice)) {
+    if (midiOut_.open(devices_.MidiOutDevice)) {
         TakeBackStatus(NoMidiOutText());
     } else {
         ShowStatus(NoMidiOutText());

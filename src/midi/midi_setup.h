@@ -14,10 +14,21 @@ struct Context;
 // The key in the settings group "MIDI" that names the MIDI system (MidiSystemText).
 inline const QString kMidiSystemKey = QStringLiteral("MIDI_System");
 
+// The MIDI devices as the MIDI subsystem knows them: whether there are any, the chosen ones by
+// their positions in the ports' lists, and the sum of the lengths of every device's name, which
+// tells at the next start whether the devices are still the same.
+struct MidiDeviceChoice {
+    bool MidiInAvailable = false;
+    bool MidiOutAvailable = false;
+    int MidiInDevice = 0;
+    int MidiOutDevice = 0;
+    int MidiDeviceNamesLength = 0;
+};
+
 // The program's MIDI port operations: device checks, the device fingerprint, opening and
-// closing the two ports, the all-notes-off sweep and the main-volume message. Device indices
-// and availability live in the Context, where the setup dialog and start-up find them. Its
-// notices go to the status bar through the program's events.
+// closing the two ports, the all-notes-off sweep and the main-volume message. It keeps the
+// device choice, where the setup dialog, start-up and the device follower find it. Its notices
+// go to the status bar through the program's events.
 class MidiSetup {
   public:
     MidiSetup(Context& context, MidiInputPort& midiIn, MidiOutputPort& midiOut,
@@ -48,6 +59,7 @@ class MidiSetup {
     // caught up. Called at display rate.
     void CheckMidiOutBehind();
 
+    MidiDeviceChoice& devices() { return devices_; }
     MidiInputPort& midiIn() { return midiIn_; }
     MidiOutputPort& midiOut() { return midiOut_; }
 
@@ -67,6 +79,7 @@ class MidiSetup {
     MidiInputPort& midiIn_;
     MidiOutputPort& midiOut_;
     ProgramEvents& events_;
+    MidiDeviceChoice devices_;
     MidiSystem system_ = MidiSystem::Automatic;
     QString shownStatus_;
     QString chosenInDevice_;

@@ -61,9 +61,8 @@ void Fill(QComboBox* list, const QStringList& names, int selection) {
 
 }  // namespace
 
-MidiSetupDialog::MidiSetupDialog(Context& context, MidiSetup& midiSetup, SettingsStore& settings,
-                                 QWidget* parent)
-    : QDialog(parent), session_(context, midiSetup, settings) {
+MidiSetupDialog::MidiSetupDialog(MidiSetup& midiSetup, SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), session_(midiSetup, settings) {
     setObjectName(QStringLiteral("frmMIDISETUP"));
     setWindowTitle(tr("MIDI Setup"));
     setModal(true);

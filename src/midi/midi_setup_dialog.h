@@ -20,8 +20,7 @@ namespace oq {
 class MidiSetupDialog : public QDialog {
     Q_OBJECT
   public:
-    MidiSetupDialog(Context& context, MidiSetup& midiSetup, SettingsStore& settings,
-                    QWidget* parent = nullptr);
+    MidiSetupDialog(MidiSetup& midiSetup, SettingsStore& settings, QWidget* parent = nullptr);
 
     void accept() override;
     void reject() override;

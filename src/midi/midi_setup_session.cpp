@@ -42,18 +42,19 @@ void OpenAgain(Port& port, const QString& deviceName) {
 
 }  // namespace
 
-MidiDeviceLists FillMidiDeviceLists(MidiSetup& midiSetup, Context& context) {
+MidiDeviceLists FillMidiDeviceLists(MidiSetup& midiSetup) {
     MidiDeviceLists lists;
     lists.inNames = midiSetup.midiIn().deviceNames();
     lists.outNames = midiSetup.midiOut().deviceNames();
-    context.MidiDeviceNamesLength = NameLengths(lists.inNames) + NameLengths(lists.outNames);
-    lists.inSelection = Selection(lists.inNames, context.MidiInDevice);
-    lists.outSelection = Selection(lists.outNames, context.MidiOutDevice);
+    midiSetup.devices().MidiDeviceNamesLength =
+        NameLengths(lists.inNames) + NameLengths(lists.outNames);
+    lists.inSelection = Selection(lists.inNames, midiSetup.devices().MidiInDevice);
+    lists.outSelection = Selection(lists.outNames, midiSetup.devices().MidiOutDevice);
     return lists;
 }
 
-MidiSetupSession::MidiSetupSession(Context& context, MidiSetup& midiSetup, SettingsStore& settings)
-    : context_(context), midiSetup_(midiSetup), settings_(settings) {}
+MidiSetupSession::MidiSetupSession(MidiSetup& midiSetup, SettingsStore& settings)
+    : midiSetup_(midiSetup), settings_(settings) {}
 
 MidiSetupSession::~MidiSetupSession() {
     if (testNoteSounding_) EndTestNote();
@@ -61,7 +62,7 @@ MidiSetupSession::~MidiSetupSession() {
 
 MidiDeviceLists MidiSetupSession::Load() {
     midiSetup_.CheckMidiDevices();
-    return FillMidiDeviceLists(midiSetup_, context_);
+    return FillMidiDeviceLists(midiSetup_);
 }
 
 void MidiSetupSession::RememberPorts() {
@@ -99,14 +100,14 @@ void MidiSetupSession::EndTestNote() {
 void MidiSetupSession::Accept(int inPosition, const QString& inName, int outPosition,
                               const QString& outName) {
     if (testNoteSounding_) EndTestNote();
-    context_.MidiInDevice = inPosition;
-    context_.MidiOutDevice = outPosition;
+    midiSetup_.devices().MidiInDevice = inPosition;
+    midiSetup_.devices().MidiOutDevice = outPosition;
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_Output"), NumberText(outPosition));
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_Input"), NumberText(inPosition));
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_OutputName"), outName);
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_InputName"), inName);
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_Error_Check"),
-                       NumberText(context_.MidiDeviceNamesLength));
+                       NumberText(midiSetup_.devices().MidiDeviceNamesLength));
     settings_.setValue(kMidiSection, kMidiSystemKey, MidiSystemText(midiSetup_.midiSystem()));
     midiSetup_.OpenMidiInPort();
     midiSetup_.OpenMidiOutPort();

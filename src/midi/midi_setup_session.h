@@ -9,7 +9,6 @@ namespace oq {
 
 class MidiSetup;
 class SettingsStore;
-struct Context;
 
 // What the MIDI setup dialog lists: the device names in the order the ports number them, and the
 // entries to select (-1 for none).
@@ -23,13 +22,13 @@ struct MidiDeviceLists {
 // The names of every In device, then every Out device, with MidiDeviceNamesLength recomputed
 // from exactly these names. The current devices are selected; a stored index that no longer
 // names a device selects the first one, so OK always offers a device that exists.
-MidiDeviceLists FillMidiDeviceLists(MidiSetup& midiSetup, Context& context);
+MidiDeviceLists FillMidiDeviceLists(MidiSetup& midiSetup);
 
 // The work behind the MIDI setup dialog, from its loading to OK or Cancel, on the program's own
 // ports. It keeps only what Cancel needs to undo a test note or a change of MIDI system.
 class MidiSetupSession {
   public:
-    MidiSetupSession(Context& context, MidiSetup& midiSetup, SettingsStore& settings);
+    MidiSetupSession(MidiSetup& midiSetup, SettingsStore& settings);
     // A test note still sounding is ended, so no note hangs on the synthesizer.
     ~MidiSetupSession();
     MidiSetupSession(const MidiSetupSession&) = delete;
@@ -57,7 +56,6 @@ class MidiSetupSession {
     void Cancel();
 
   private:
-    Context& context_;
     MidiSetup& midiSetup_;
     SettingsStore& settings_;
     MidiSystem systemBefore_ = MidiSystem::Automatic;

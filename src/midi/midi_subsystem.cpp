@@ -21,8 +21,8 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSet
                                          program.events)),
       pump_(std::make_unique<MidiInputPump>(program.midiIn, program.dispatcher)) {
     if (program.midiDevices != nullptr) {
-        follower_ = std::make_unique<MidiDeviceFollower>(program.context, *setup_, program.events,
-                                                         *program.midiDevices);
+        follower_ =
+            std::make_unique<MidiDeviceFollower>(*setup_, program.events, *program.midiDevices);
     }
     midiSetupMenu->setEnabled(true);
     connect(midiSetupMenu, &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
@@ -35,18 +35,17 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSet
 MidiSubsystem::~MidiSubsystem() = default;
 
 void MidiSubsystem::ScanDevicesAtStartup() {
-    ScanStartupMidiDevices(*setup_, program_.context, program_.settings);
+    ScanStartupMidiDevices(*setup_, program_.settings);
 }
 
 void MidiSubsystem::FinishStartupCheck() {
-    FinishStartupMidiCheck(*setup_, program_.context, program_.settings, program_.prompts,
+    FinishStartupMidiCheck(*setup_, program_.settings, program_.prompts,
                            [this] { ShowMidiSetup(); });
 }
 
 void MidiSubsystem::ShowMidiSetup() {
     if (!dialog_) {
-        dialog_ = std::make_unique<MidiSetupDialog>(program_.context, *setup_, program_.settings,
-                                                    &window_);
+        dialog_ = std::make_unique<MidiSetupDialog>(*setup_, program_.settings, &window_);
         connect(&program_.events, &ProgramEvents::midiDevicesChanged, dialog_.get(),
                 &MidiSetupDialog::RefreshLists);
     }

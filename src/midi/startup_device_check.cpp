@@ -19,30 +19,30 @@ int StoredNumber(const SettingsStore& settings, const QString& key) {
 
 }  // namespace
 
-void ScanStartupMidiDevices(MidiSetup& midiSetup, Context& context, const SettingsStore& settings) {
+void ScanStartupMidiDevices(MidiSetup& midiSetup, const SettingsStore& settings) {
     // The devices of the system chosen, so the fingerprint compares like with like.
     midiSetup.UseMidiSystem(MidiSystemFromText(settings.value(kMidiSection, kMidiSystemKey)));
     midiSetup.CheckMidiDevices();
-    context.MidiDeviceNamesLength = 0;
+    midiSetup.devices().MidiDeviceNamesLength = 0;
     midiSetup.VerifyMidiDevices();
 }
 
-StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, Context& context,
-                                       const SettingsStore& settings, Prompts& prompts,
+StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
+                                       Prompts& prompts,
                                        const std::function<void()>& showMidiSetupDialog) {
-    ScanStartupMidiDevices(midiSetup, context, settings);
-    return FinishStartupMidiCheck(midiSetup, context, settings, prompts, showMidiSetupDialog);
+    ScanStartupMidiDevices(midiSetup, settings);
+    return FinishStartupMidiCheck(midiSetup, settings, prompts, showMidiSetupDialog);
 }
 
-StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, Context& context,
-                                          const SettingsStore& settings, Prompts& prompts,
+StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
+                                          Prompts& prompts,
                                           const std::function<void()>& showMidiSetupDialog) {
-    if (!context.MidiInAvailable) {
+    if (!midiSetup.devices().MidiInAvailable) {
         prompts.message(Notice(
             QCoreApplication::translate("oq::StartupDeviceCheck", "No MIDI In ports detected"),
             PromptIcon::Exclamation));
     }
-    if (!context.MidiOutAvailable) {
+    if (!midiSetup.devices().MidiOutAvailable) {
         prompts.message(Notice(
             QCoreApplication::translate("oq::StartupDeviceCheck", "No MIDI Out ports detected"),
             PromptIcon::Exclamation));
@@ -50,10 +50,10 @@ StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, Context& context
 
     // A missing value reads as 0, so a machine without any device never asks.
     if (StoredNumber(settings, QStringLiteral("MIDI_Error_Check")) ==
-        context.MidiDeviceNamesLength) {
-        context.MidiInDevice = StoredNumber(settings, QStringLiteral("MIDI_Input"));
+        midiSetup.devices().MidiDeviceNamesLength) {
+        midiSetup.devices().MidiInDevice = StoredNumber(settings, QStringLiteral("MIDI_Input"));
         midiSetup.OpenMidiInPort();
-        context.MidiOutDevice = StoredNumber(settings, QStringLiteral("MIDI_Output"));
+        midiSetup.devices().MidiOutDevice = StoredNumber(settings, QStringLiteral("MIDI_Output"));
         midiSetup.OpenMidiOutPort();
         midiSetup.SetMidiMainVolume();
         return StartupMidiOutcome::PortsOpened;

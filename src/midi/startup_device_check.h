@@ -7,7 +7,6 @@ namespace oq {
 class MidiSetup;
 class Prompts;
 class SettingsStore;
-struct Context;
 
 enum class StartupMidiOutcome {
     PortsOpened,       // the devices are the ones stored: both ports were opened
@@ -17,16 +16,16 @@ enum class StartupMidiOutcome {
 // The MIDI part of start-up in two steps. The first shows nothing, so it runs while the splash
 // is up: it takes the MIDI system stored under "MIDI_System", lists the devices and computes
 // their fingerprint.
-void ScanStartupMidiDevices(MidiSetup& midiSetup, Context& context, const SettingsStore& settings);
+void ScanStartupMidiDevices(MidiSetup& midiSetup, const SettingsStore& settings);
 // The second reports missing In or Out devices, then opens the stored devices if the fingerprint
 // still matches the stored one, or else asks the user to pick devices in the setup dialog (which
 // opens the ports on its OK).
-StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, Context& context,
-                                          const SettingsStore& settings, Prompts& prompts,
+StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
+                                          Prompts& prompts,
                                           const std::function<void()>& showMidiSetupDialog);
 // Both steps one after the other.
-StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, Context& context,
-                                       const SettingsStore& settings, Prompts& prompts,
+StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
+                                       Prompts& prompts,
                                        const std::function<void()>& showMidiSetupDialog);
 
 }  // namespace oq

@@ -166,18 +166,19 @@ void WaveFileSelection::EndDecode(int note) {
 
 // The slot takes the file only once the pad's channel has taken it.
 void WaveFileSelection::Bind(int note, const QString& target) {
-    NoteSlot& slot = context_.NoteSlots[note];
+    const NoteSlot& current = context_.NoteSlots[note];
     WaveChannel& channel = channels_.channel(note);
     channel.close();
     if (!channel.load(target)) {
         const QString reason = channel.lastError();
-        if (!slot.WaveFileName.isEmpty()) channel.load(slot.WaveFileName);
+        if (!current.WaveFileName.isEmpty()) channel.load(current.WaveFileName);
         return Report(tr("%1\n%2").arg(QDir::toNativeSeparators(target), reason));
     }
-    slot.WaveAssigned = QStringLiteral("True");
+    NoteSlot& slot = context_.NoteSlots.edit(note);
+    slot.WaveAssigned = true;
     slot.WaveFileName = target;
-    slot.NoteFunction = QStringLiteral("1");
-    slot.WavePlaying = QStringLiteral("False");  // the old sound stopped with its file
+    slot.NoteFunction = SlotFunction::Wave;
+    slot.WavePlaying = false;  // the old sound stopped with its file
     context_.FileChanged = true;
     slot.Description = pads_.CompileWaveInfo(note);
     emit events_.slotChanged(note);  // the pad turns to wave mode and names its file

@@ -80,9 +80,9 @@ frmSelectMidiNote::frmSelectMidiNote(Context& context, const GmNames& names,
 // back and nothing sounds.
 void frmSelectMidiNote::ShowSlot() {
     const NoteSlot& slot = editor_.slot();
-    auto show = [](auto* control, const QString& field) {
+    auto show = [](auto* control, const Stored<int>& field) {
         const QSignalBlocker quiet(control);
-        control->setValue(LenientNumber(field));
+        control->setValue(field.value());
         return control->value();
     };
     const int note = show(spinMidiNoteValue, slot.MidiNoteNumber);
@@ -91,7 +91,7 @@ void frmSelectMidiNote::ShowSlot() {
     PlaceNoteAndSign(notePosition_, note);
     DisplayNoteOrDrumName();
     ShowListChoice(listMidiDrums, lblMidiDrum, note);
-    ShowListChoice(listMidiInstruments, lblMidiInstrument, LenientNumber(slot.MidiPatch));
+    ShowListChoice(listMidiInstruments, lblMidiInstrument, slot.MidiPatch.value());
     ShowChannel(show(spinMidiChannel, slot.MidiChannel));
     lblMidiBank->setText(BlankAndNumber(show(spinMidiBank, slot.MidiBank)));
     lblMidiVelocity->setText(BlankAndNumber(show(spinMidiVelocity, slot.MidiVelocity)));
@@ -265,9 +265,9 @@ void frmSelectMidiNote::Load() {
     FillList(listMidiInstruments, names_.LoadInstrumentList(true));
     FillList(listMidiDrums, names_.LoadDrumList(true));
     const NoteSlot& slot = editor_.slot();
-    const int note = LenientNumber(slot.MidiNoteNumber);
+    const int note = slot.MidiNoteNumber.value();
     editor_.setChosenNote(note);  // the lists' clicks below describe the slot's own note
-    if (SelectListPosition(listMidiInstruments, LenientNumber(slot.MidiPatch)))
+    if (SelectListPosition(listMidiInstruments, slot.MidiPatch.value()))
         listMidiInstruments_Click();
     if (SelectListPosition(listMidiDrums, note)) listMidiDrums_Click();
     listMidiInstruments_Click();
@@ -286,13 +286,12 @@ void frmSelectMidiNote::Load() {
         }
         handler(control->value());
     };
-    set(spinMidiVelocity, LenientNumber(slot.MidiVelocity),
+    set(spinMidiVelocity, slot.MidiVelocity.value(),
         [this](int value) { spinMidiVelocity_Change(value); });
-    set(spinMidiChannel, LenientNumber(slot.MidiChannel),
+    set(spinMidiChannel, slot.MidiChannel.value(),
         [this](int value) { spinMidiChannel_Change(value); });
-    set(spinMidiBank, LenientNumber(slot.MidiBank),
-        [this](int value) { spinMidiBank_Change(value); });
-    set(knobMidiPan, LenientNumber(slot.MidiPan), [this](int value) { knobMidiPan_Change(value); });
+    set(spinMidiBank, slot.MidiBank.value(), [this](int value) { spinMidiBank_Change(value); });
+    set(knobMidiPan, slot.MidiPan.value(), [this](int value) { knobMidiPan_Change(value); });
 
     lblCurrentNoteDisplay->setText(names_.GetNoteName(editor_.currentSlot()));
     lblCurrentLorrinNote->setText(GmNames::GetInputLabel(editor_.currentSlot()));

@@ -11,19 +11,20 @@ namespace oq {
 bool MidiPatchGlobalChange(Context& context, const GmNames& names, ProgramEvents& events,
                            int patch) {
     if (patch < 0 || patch >= kSlotCount) return false;
-    const QString text = u' ' + NumberText(patch);
+    // Stored with a blank before the digits, as the instrument picker always wrote it.
+    const Stored<int> stored = Stored<int>::Spelled(patch, u' ' + NumberText(patch));
     for (int note = kFirstPad; note <= kLastPad; ++note) {
-        NoteSlot& slot = context.NoteSlots[note];
-        if (LenientNumber(slot.MidiPatch) != patch) {
+        NoteSlot& slot = context.NoteSlots.edit(note);
+        if (slot.MidiPatch.value() != patch) {
             context.SlotsEdited = true;
             context.FileChanged = true;
         }
-        slot.MidiPatch = text;
+        slot.MidiPatch = stored;
     }
     for (int note = kFirstPad; note <= kLastPad; ++note) {
-        NoteSlot& slot = context.NoteSlots[note];
-        if (slot.NoteFunction == QLatin1String("0")) {
-            slot.Description = names.GetMidiInfoText(LenientNumber(slot.MidiNoteNumber), slot);
+        NoteSlot& slot = context.NoteSlots.edit(note);
+        if (slot.NoteFunction.value() == SlotFunction::Midi) {
+            slot.Description = names.GetMidiInfoText(slot.MidiNoteNumber.value(), slot);
         }
         emit events.slotChanged(note);
     }

@@ -16,8 +16,10 @@ namespace oq {
 
 namespace {
 
-QString BlankAndNumber(int value) {
-    return u' ' + NumberText(value);
+// The note and the patch are stored with a blank before the digits, as the picker always wrote
+// them.
+Stored<int> BlankAndNumber(int value) {
+    return Stored<int>::Spelled(value, u' ' + NumberText(value));
 }
 
 }  // namespace
@@ -44,22 +46,22 @@ const NoteSlot& NoteSlotEditor::slot() const {
 }
 
 NoteSlot& NoteSlotEditor::EditedSlot() {
-    return context_.NoteSlots[currentSlot()];
+    return context_.NoteSlots.edit(currentSlot());
 }
 
-// The text is stored as given, but only a new value counts as an edit: loading the picker writes
-// the values back with their blanks and changes nothing.
-void NoteSlotEditor::Write(QString NoteSlot::*field, const QString& text) {
-    QString& stored = EditedSlot().*field;
-    if (LenientNumber(stored) != LenientNumber(text)) {
+// The value is stored as given, but only a new number counts as an edit: loading the picker
+// writes the values back with their blanks and changes nothing.
+void NoteSlotEditor::Write(Stored<int> NoteSlot::*field, const Stored<int>& value) {
+    if (slot().*field == value) return;
+    Stored<int>& stored = EditedSlot().*field;
+    if (stored.value() != value.value()) {
         MarkEdited();
         // The scrub note's note-off must go to the note and channel its note-on went to.
         const bool addressed =
             field == &NoteSlot::MidiNoteNumber || field == &NoteSlot::MidiChannel;
         if (addressed && scrubSounding()) FinishScrub();
     }
-    if (stored == text) return;
-    stored = text;
+    stored = value;
     Announce();
 }
 
@@ -84,27 +86,27 @@ void NoteSlotEditor::SetPatch(int patch) {
 }
 
 void NoteSlotEditor::SetChannel(int channel) {
-    Write(&NoteSlot::MidiChannel, NumberText(channel));
+    Write(&NoteSlot::MidiChannel, channel);
 }
 
 void NoteSlotEditor::SetBank(int bank) {
-    Write(&NoteSlot::MidiBank, NumberText(bank));
+    Write(&NoteSlot::MidiBank, bank);
 }
 
 void NoteSlotEditor::SetVelocity(int velocity) {
-    Write(&NoteSlot::MidiVelocity, NumberText(velocity));
+    Write(&NoteSlot::MidiVelocity, velocity);
 }
 
 void NoteSlotEditor::SetPan(int pan) {
-    Write(&NoteSlot::MidiPan, NumberText(pan));
+    Write(&NoteSlot::MidiPan, pan);
 }
 
 void NoteSlotEditor::RefreshDescription() {
-    NoteSlot& edited = EditedSlot();
-    if (edited.NoteFunction != QLatin1String("0")) return;
-    const QString description = names_.GetMidiInfoText(chosenNote_, edited);
-    if (edited.Description == description) return;
-    edited.Description = description;
+    const NoteSlot& shown = slot();
+    if (shown.NoteFunction.value() != SlotFunction::Midi) return;
+    const QString description = names_.GetMidiInfoText(chosenNote_, shown);
+    if (shown.Description == description) return;
+    EditedSlot().Description = description;
     Announce();
 }
 

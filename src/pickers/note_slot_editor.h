@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/stored.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -64,7 +66,7 @@ class NoteSlotEditor : public QObject {
 
   private:
     NoteSlot& EditedSlot();
-    void Write(QString NoteSlot::*field, const QString& text);
+    void Write(Stored<int> NoteSlot::*field, const Stored<int>& value);
     void MarkEdited();
     void Announce();
 

@@ -1,6 +1,5 @@
 #include "setup_files/setup_file.h"
 
-#include "base/text_values.h"
 #include "components/audio/playback/wave_channel.h"
 #include "setup_files/setup_file_format.h"
 
@@ -95,7 +94,7 @@ QList<UnloadedPadWave> RearmPads(NoteSlotTable& table, WaveChannels& channels) {
         }
     }
     // A file saved while a pad sounded says so, but nothing plays now.
-    for (int pad = kFirstPad; pad <= kLastPad; ++pad) table[pad].WavePlaying = BooleanText(false);
+    for (int pad = kFirstPad; pad <= kLastPad; ++pad) table.edit(pad).WavePlaying = false;
     return unloaded;
 }
 

@@ -12,42 +12,29 @@ namespace oq {
 
 // A setup file has no header: 21 blocks, one per slot field, each with the values of slots
 // 0..127 in turn. A value is a signed 16-bit little-endian byte count and that many bytes of text.
+// Each block reads its text into the slot's typed field and writes the field back as text: a
+// text that is not the value's own comes back unchanged.
 struct SetupFileBlock {
     const char* fieldName;
-    QString NoteSlot::*field;
+    void (*read)(NoteSlot& slot, const QString& text);
+    QString (*write)(const NoteSlot& slot);
 };
 
 // The order of the blocks; MidiPan is stored last, after the reserved fields, not in its place in
 // NoteSlot.
-inline constexpr std::array<SetupFileBlock, 21> kSetupFileBlocks{{
-    {"NoteFunction", &NoteSlot::NoteFunction},
-    {"Description", &NoteSlot::Description},
-    {"MidiNoteNumber", &NoteSlot::MidiNoteNumber},
-    {"MidiChannel", &NoteSlot::MidiChannel},
-    {"MidiVelocity", &NoteSlot::MidiVelocity},
-    {"MidiPatch", &NoteSlot::MidiPatch},
-    {"MidiBank", &NoteSlot::MidiBank},
-    {"WaveVolume", &NoteSlot::WaveVolume},
-    {"WavePan", &NoteSlot::WavePan},
-    {"WaveFrequency", &NoteSlot::WaveFrequency},
-    {"WaveLooped", &NoteSlot::WaveLooped},
-    {"WavePlayMode", &NoteSlot::WavePlayMode},
-    {"WaveHoldToPlay", &NoteSlot::WaveHoldToPlay},
-    {"WaveToggleOnOff", &NoteSlot::WaveToggleOnOff},
-    {"WaveFileName", &NoteSlot::WaveFileName},
-    {"WaveAssigned", &NoteSlot::WaveAssigned},
-    {"WavePlaying", &NoteSlot::WavePlaying},
-    {"Reserved1", &NoteSlot::Reserved1},
-    {"Reserved2", &NoteSlot::Reserved2},
-    {"Reserved3", &NoteSlot::Reserved3},
-    {"MidiPan", &NoteSlot::MidiPan},
-}};
+extern const std::array<SetupFileBlock, 21> kSetupFileBlocks;
+
+// How the typed fields read their text, as every reader of a slot has always read it: numbers
+// leniently (the leading decimal number, 0 when none) and exactly besides; the function and the
+// play mode only from their own texts ("0", "1"; "0".."3"); WaveAssigned unassigns only on
+// "False", WavePlaying plays only on "True", and the other flags read "True"/"False" exactly.
+Stored<int> ReadStoredNumber(const QString& text);
+Stored<bool> ReadStoredFlag(const QString& text);
 
 // The most bytes one value can have: the largest count a signed 16-bit word holds.
 inline constexpr int kLongestSetupValue = 32767;
 // No setup file is longer; a longer file is not read beyond it.
-inline constexpr qint64 kLongestSetupFile =
-    qint64(kSetupFileBlocks.size()) * kSlotCount * (2 + kLongestSetupValue);
+inline constexpr qint64 kLongestSetupFile = qint64(21) * kSlotCount * (2 + kLongestSetupValue);
 
 struct EncodedSetupFile {
     QByteArray bytes;  // the whole file, when problem is empty

@@ -61,10 +61,10 @@ TEST_F(ProgramTest, AKeyOnTheMidiKeyboardPlaysAWavePadThroughTheAudioEngine) {
     QTemporaryDir dir;
     const QString hit = dir.filePath("hit.wav");
     ASSERT_TRUE(WriteTestWave(hit, 48000, 1, 4800, [](long, int) { return 0.5f; }));
-    NoteSlot& slot = program->context().NoteSlots[64];
-    slot.NoteFunction = "1";
+    NoteSlot& slot = program->context().NoteSlots.edit(64);
+    slot.NoteFunction = SlotFunction::Wave;
     slot.WaveFileName = hit;
-    slot.WaveAssigned = "True";
+    slot.WaveAssigned = true;
     // The edit reaches the real-time side and the sound is decoded ahead, on the worker.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Channels().channel(64).sound() != nullptr; }, 5000));
 
@@ -73,11 +73,11 @@ TEST_F(ProgramTest, AKeyOnTheMidiKeyboardPlaysAWavePadThroughTheAudioEngine) {
     const std::vector<float>& period = device.pull();
     EXPECT_GT(period[0], 0.0f) << "heard in the very next period";
     EXPECT_FLOAT_EQ(period[200], 0.5f);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slot.WavePlaying == "True"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slot.WavePlaying.value(); }, 5000));
 
     // The 0.1 s sound ends by itself and the pad hears of it.
     device.pull(20);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slot.WavePlaying == "False"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !slot.WavePlaying.value(); }, 5000));
 
     program->window().close();
     EXPECT_FALSE(device.isRunning()) << "shutdown stops the engine";

@@ -127,7 +127,7 @@ TEST_F(FileMenuTest, ARoundTripThroughSaveNewAndOpenRestoresEverySlotAndControl)
     pad->sliderVolume->setValue(-1500);
     pad->knobPan->setValue(3000);
     pad->sliderFrequency->setValue(32000);
-    context().NoteSlots[20].MidiPatch = "40";
+    context().NoteSlots.edit(20).MidiPatch = 40;
     const NoteSlotTable before = context().NoteSlots;
     prompts->chooseFileNext(Path("set one.set"));
     window->mnuSaveAs->trigger();
@@ -179,7 +179,7 @@ TEST_F(FileMenuTest, NewAfterNoKeepsTheChangesMarkedAndABrokenFileChangesNothing
     prompts->answerNext(PromptButton::No);
     window->mnuNew->trigger();
     EXPECT_EQ(prompts->shownMessages.last().text, "Save changes to your file??");
-    EXPECT_EQ(context().NoteSlots[60].WavePlayMode, "0") << "the table is reset";
+    EXPECT_EQ(context().NoteSlots[60].WavePlayMode.value(), PlayMode::Once) << "the table is reset";
     EXPECT_TRUE(context().FileChanged) << "so the next command asks again";
 
     const QString broken = Path("broken.set");
@@ -202,9 +202,9 @@ TEST_F(FileMenuTest, NewAfterNoKeepsTheChangesMarkedAndABrokenFileChangesNothing
 
 TEST_F(FileMenuTest, MissingWaveFilesAreNamedInOneMessage) {
     for (int note : {58, 63}) {
-        NoteSlot& slot = context().NoteSlots[note];
-        slot.NoteFunction = "1";
-        slot.WaveAssigned = "True";
+        NoteSlot& slot = context().NoteSlots.edit(note);
+        slot.NoteFunction = SlotFunction::Wave;
+        slot.WaveAssigned = true;
         slot.WaveFileName = Path(note == 58 ? "kick.wav" : "snare.wav");  // no such files
     }
     prompts->chooseFileNext(Path("kit.set"));

@@ -34,7 +34,7 @@ struct MainWindowTest : ProgramTest {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         midiOut->sent.clear();
     }
-    NoteSlot& Slot(int note) { return program->context().NoteSlots[note]; }
+    NoteSlot& Slot(int note) { return program->context().NoteSlots.edit(note); }
     int NoteOns(int note, bool on) const {
         int count = 0;
         for (const ShortMessage& m : midiOut->sent) {
@@ -53,7 +53,7 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
     Build();
     Application& program = *this->program;
     program.backends().splashMilliseconds = 300;
-    QString functionWhenShown = "unset", functionWhenClosed = "unset";
+    QString descriptionWhenShown = "unset", descriptionWhenClosed = "unset";
     bool midiOpenWhenClosed = true;
     QElapsedTimer shown;
     qint64 shownFor = -1;
@@ -61,16 +61,17 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
         auto* splash = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(splash && splash->windowTitle() == "About Orvelle Quindara...");
         shown.start();
-        functionWhenShown = program.context().NoteSlots[60].NoteFunction;
+        descriptionWhenShown = program.context().NoteSlots[60].Description;
         QObject::connect(splash, &QDialog::finished, [&] {
             shownFor = shown.elapsed();
-            functionWhenClosed = program.context().NoteSlots[60].NoteFunction;
+            descriptionWhenClosed = program.context().NoteSlots[60].Description;
             midiOpenWhenClosed = midiOut->isOpen();
         });
     });
     program.Start();
-    EXPECT_EQ(functionWhenShown, "") << "the splash is on screen before the table is reset";
-    EXPECT_EQ(functionWhenClosed, "0") << "the table is reset while it shows";
+    EXPECT_EQ(descriptionWhenShown, "") << "the splash is on screen before the table is reset";
+    EXPECT_EQ(descriptionWhenClosed, "MIDI Note C 60  Acoustic Grand Piano")
+        << "the table is reset while it shows";
     EXPECT_FALSE(midiOpenWhenClosed) << "the MIDI device check follows it";
     EXPECT_TRUE(midiOut->isOpen());
     EXPECT_GE(shownFor, 300) << "up long enough to be read";
@@ -99,16 +100,16 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     QTest::keyClick(pad->sliderVolume, Qt::Key_End);
     QTest::keyClick(pad->sliderVolume, Qt::Key_Home);
     EXPECT_EQ(pad->sliderVolume->value(), -5000) << "the fader stops at -50 dB";
-    EXPECT_EQ(Slot(65).WaveVolume, "-5000");
+    EXPECT_EQ(Slot(65).WaveVolume.value(), -5000);
     EXPECT_TRUE(program->context().FileChanged) << "a volume change is an edit";
 
     pad->knobPan->setValue(-2500);
-    EXPECT_EQ(Slot(65).WavePan, "-2500");
+    EXPECT_EQ(Slot(65).WavePan.value(), -2500);
     pad->sliderFrequency->setValue(22050);
-    EXPECT_EQ(Slot(65).WaveFrequency, "22050");
+    EXPECT_EQ(Slot(65).WaveFrequency.value(), 22050);
 
     pad->ModeSelector->setPosition(1);
-    EXPECT_EQ(Slot(65).NoteFunction, "1");
+    EXPECT_EQ(Slot(65).NoteFunction.value(), SlotFunction::Wave);
     EXPECT_EQ(Slot(65).Description, "No sound file selected");
     pad->ModeSelector->setPosition(0);
     EXPECT_EQ(Slot(65).Description, "MIDI Note F 65  Acoustic Grand Piano");
@@ -118,14 +119,15 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     QTest::keyClick(lever, Qt::Key_Down);
     QTest::keyClick(lever, Qt::Key_Down);
     ASSERT_EQ(lever->position(), 2);
-    EXPECT_EQ(Slot(60).WavePlayMode, "2");  // the other three fields: pad_controls_test.cpp
-    EXPECT_EQ(Slot(60).WaveLooped, "True");
+    EXPECT_EQ(Slot(60).WavePlayMode.value(),
+              PlayMode::HoldToPlay);  // the other three fields: pad_controls_test.cpp
+    EXPECT_EQ(Slot(60).WaveLooped.value(), true);
     EXPECT_EQ(lever->toolTip(), "Play Wave Sound Looped - Hold to play");
 
     // A slot changed elsewhere moves its pad's controls, which is no edit.
     program->context().FileChanged = false;
-    Slot(66).WaveVolume = "-1234";
-    Slot(66).WavePlayMode = "3";
+    Slot(66).WaveVolume = -1234;
+    Slot(66).WavePlayMode = PlayMode::Toggle;
     emit program->events().slotChanged(66);
     EXPECT_EQ(pads->pad(66)->sliderVolume->value(), -1234);
     EXPECT_EQ(pads->pad(66)->switchLoopOption->position(), 3);
@@ -205,7 +207,7 @@ TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
 
     for (int i = 0; i < 52; ++i) QTest::keyClick(window, Qt::Key_F6);
     EXPECT_EQ(program->context().GlobalTranspose, 50) << "F6 stops at +50";
-    EXPECT_EQ(Slot(60).MidiNoteNumber, "110");
+    EXPECT_EQ(Slot(60).MidiNoteNumber.value(), 110);
     EXPECT_EQ(pads->TransposeInfoBarText(), "MIDI Transpose = 50");
     EXPECT_TRUE(pads->pad(60)->InfoLabelShown());
     EXPECT_EQ(pads->pad(60)->lblDisplayMidiParameter->text(), "110");
@@ -215,7 +217,7 @@ TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
               QColor(255, 255, 0));
 
     QTest::keyClick(window, Qt::Key_F8);
-    EXPECT_EQ(Slot(60).MidiVelocity, "127") << "velocity stays within a MIDI byte";
+    EXPECT_EQ(Slot(60).MidiVelocity.value(), 127) << "velocity stays within a MIDI byte";
     QTest::keyClick(window, Qt::Key_F7);
     EXPECT_EQ(pads->pad(72)->lblDisplayMidiParameter->text(), "126");
     EXPECT_EQ(pads->pad(72)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
@@ -230,18 +232,18 @@ TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {
     const QString loop = dir.filePath("loop.wav");
     ASSERT_TRUE(WriteTestWave(loop, 48000, 1, 4800, [](long, int) { return 0.5f; }));
     for (int note : {58, 67}) {
-        Slot(note).NoteFunction = "1";
+        Slot(note).NoteFunction = SlotFunction::Wave;
         Slot(note).WaveFileName = loop;
-        Slot(note).WaveAssigned = "True";
-        Slot(note).WavePlayMode = "2";
-        Slot(note).WaveLooped = "True";
+        Slot(note).WaveAssigned = true;
+        Slot(note).WavePlayMode = PlayMode::HoldToPlay;
+        Slot(note).WaveLooped = true;
         program->dispatcher().ProcessInputData(144, note, 100);
-        ASSERT_EQ(Slot(note).WavePlaying, "True");
+        ASSERT_EQ(Slot(note).WavePlaying.value(), true);
     }
     midiOut->sent.clear();
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_EQ(Slot(58).WavePlaying, "False");
-    EXPECT_EQ(Slot(67).WavePlaying, "False");
+    EXPECT_EQ(Slot(58).WavePlaying.value(), false);
+    EXPECT_EQ(Slot(67).WavePlaying.value(), false);
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 
     midiOut->sent.clear();

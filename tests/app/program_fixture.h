@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "base/text_values.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/midi/loopback_midi.h"

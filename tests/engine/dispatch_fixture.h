@@ -10,6 +10,7 @@
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
+#include "support/slot_text.h"
 #include "support/wave_files.h"
 
 #include <QCoreApplication>
@@ -50,15 +51,15 @@ struct DispatchTest : ::testing::Test {
     // A pad that plays `file` (the short sound by default) in the given mode, with the switch's
     // fields in agreement.
     NoteSlot& MakeWavePad(int note, const char* mode, const QString& file = QString()) {
-        NoteSlot& slot = context.NoteSlots[note];
+        NoteSlot& slot = context.NoteSlots.edit(note);
         const int m = QString::fromLatin1(mode).toInt();
-        slot.NoteFunction = "1";
-        slot.WavePlayMode = QString::fromLatin1(mode);
-        slot.WaveLooped = m >= 2 ? "True" : "False";
-        slot.WaveHoldToPlay = m == 2 ? "True" : "False";
-        slot.WaveToggleOnOff = m == 3 ? "True" : "False";
+        slot.NoteFunction = SlotFunction::Wave;
+        SetFieldText(slot, "WavePlayMode", QString::fromLatin1(mode));
+        slot.WaveLooped = m >= 2;
+        slot.WaveHoldToPlay = m == 2;
+        slot.WaveToggleOnOff = m == 3;
         slot.WaveFileName = file.isNull() ? hit : file;
-        slot.WaveAssigned = "True";
+        slot.WaveAssigned = true;
         return slot;
     }
 
@@ -77,7 +78,7 @@ struct DispatchTest : ::testing::Test {
     void Decoded() { Decoded(dispatcher, audio); }
 
     bool Sounding(int note) { return audio.mixer().soundingNow(note - kFirstPad); }
-    const QString& Playing(int note) const { return context.NoteSlots[note].WavePlaying; }
+    QString Playing(int note) const { return FieldText(context.NoteSlots[note], "WavePlaying"); }
     // The boxes shown so far; a failure's box comes once the current event is done.
     qsizetype Boxes() {
         QCoreApplication::sendPostedEvents();

@@ -12,12 +12,12 @@ struct GlobalMidiCommandsTest : DispatchTest {
 }  // namespace
 
 TEST_F(GlobalMidiCommandsTest, TransposeWrapsNotesFollowsDescriptionsAndStopsAtMinusFifty) {
-    context.NoteSlots[36].MidiChannel = "9";  // a drum slot
-    context.NoteSlots[36].Description = "MIDI Drum Note  Bass Drum 1";
+    context.NoteSlots.edit(36).MidiChannel = 9;  // a drum slot
+    context.NoteSlots.edit(36).Description = "MIDI Drum Note  Bass Drum 1";
     MakeWavePad(60, "0").Description = "Wave Sound /sounds/hit.wav";
     const NoteSlotTable before = context.NoteSlots;
     ASSERT_TRUE(commands.TransposeUp().has_value());
-    EXPECT_EQ(context.NoteSlots[127].MidiNoteNumber, "0");
+    EXPECT_EQ(context.NoteSlots[127].MidiNoteNumber.value(), 0);
     EXPECT_EQ(context.NoteSlots[127].Description, "MIDI Note C 0  Acoustic Grand Piano");
     EXPECT_EQ(context.NoteSlots[36].Description, "MIDI Drum Note  Side Stick");
     EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
@@ -28,7 +28,7 @@ TEST_F(GlobalMidiCommandsTest, TransposeWrapsNotesFollowsDescriptionsAndStopsAtM
     commands.TransposeDown();
     EXPECT_TRUE(context.NoteSlots == before) << "a step up and a step down cancel";
     commands.TransposeDown();
-    EXPECT_EQ(context.NoteSlots[0].MidiNoteNumber, "127");
+    EXPECT_EQ(context.NoteSlots[0].MidiNoteNumber.value(), 127);
 
     context.GlobalTranspose = -50;
     context.FileChanged = false;
@@ -42,12 +42,12 @@ TEST_F(GlobalMidiCommandsTest, TransposeWrapsNotesFollowsDescriptionsAndStopsAtM
 TEST_F(GlobalMidiCommandsTest, VelocityStaysWithinAMidiByteInEverySlot) {
     commands.VelocityUp();  // every slot already has 127
     EXPECT_FALSE(context.FileChanged);
-    context.NoteSlots[58].MidiVelocity = "0";
-    context.NoteSlots[59].MidiVelocity = "abc";
+    context.NoteSlots.edit(58).MidiVelocity = 0;
+    SetFieldText(context.NoteSlots.edit(59), "MidiVelocity", "abc");
     const QString description = context.NoteSlots[57].Description;
     EXPECT_EQ(commands.VelocityDown().labels.mid(0, 3), QStringList({"126", "0", "0"}));
     EXPECT_EQ(context.NoteSlots[57].Description, description);
-    EXPECT_EQ(context.NoteSlots[0].MidiVelocity, "126") << "every slot, not only the pads";
+    EXPECT_EQ(context.NoteSlots[0].MidiVelocity.value(), 126) << "every slot, not only the pads";
     EXPECT_TRUE(context.FileChanged);
     dispatcher.ProcessInputData(144, 57, 100);
     EXPECT_EQ(midiOut.sent.back(), (ShortMessage{144, 57, 126}));

@@ -1,4 +1,5 @@
 #include "engine/gm_names.h"
+#include "support/slot_text.h"
 
 #include "components/prompts/scripted_prompts.h"
 #include "engine/note_slots.h"
@@ -12,8 +13,8 @@ namespace {
 
 NoteSlot SlotOn(const char* channel, const char* patch) {
     NoteSlot slot;
-    slot.MidiChannel = QString::fromLatin1(channel);
-    slot.MidiPatch = QString::fromLatin1(patch);
+    SetFieldText(slot, "MidiChannel", QString::fromLatin1(channel));
+    SetFieldText(slot, "MidiPatch", QString::fromLatin1(patch));
     return slot;
 }
 

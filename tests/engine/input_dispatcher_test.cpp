@@ -8,11 +8,11 @@ using WaveSlotDispatch = DispatchTest;
 TEST_F(MidiSlotDispatch, SlotValuesStayInsideTheirBytesAndOnlyNotesPlay) {
     // The slot index stays, the note sent moves; values outside a data byte are kept inside it,
     // never turned into another message kind.
-    NoteSlot& moved = context.NoteSlots[57];
-    moved.MidiNoteNumber = "69";
-    moved.MidiVelocity = "abc";
-    moved.MidiPan = "300";
-    moved.MidiBank = "-4";
+    NoteSlot& moved = context.NoteSlots.edit(57);
+    moved.MidiNoteNumber = 69;
+    SetFieldText(moved, "MidiVelocity", "abc");
+    moved.MidiPan = 300;
+    moved.MidiBank = -4;
     dispatcher.ProcessInputData(144, 57, 100);
     EXPECT_EQ(midiOut.sent, Messages({{176, 0, 0}, {192, 0, 0}, {176, 10, 127}, {144, 69, 0}}));
 
@@ -25,7 +25,7 @@ TEST_F(MidiSlotDispatch, SlotValuesStayInsideTheirBytesAndOnlyNotesPlay) {
     EXPECT_EQ(midiOut.sent, Messages({{144, 69, 0}}));
 
     midiOut.sent.clear();
-    moved.MidiChannel = "16";
+    moved.MidiChannel = 16;
     for (int note : {57, 200, -1}) dispatcher.ProcessInputData(144, note, 100);
     EXPECT_TRUE(midiOut.sent.empty());
 }
@@ -49,7 +49,7 @@ TEST_F(MidiSlotDispatch, ANoteOffEndsTheNoteThatWasSentEvenAfterTheSlotChanged) 
 TEST_F(WaveSlotDispatch, ToggleWithoutASoundFlipsAndUnknownModesPlayNothing) {
     // A toggle pad with no wave assigned plays nothing but still flips its state.
     NoteSlot& empty = MakeWavePad(71, "3", "");
-    empty.WaveAssigned = "False";
+    empty.WaveAssigned = false;
     QStringList flags;
     for (int i = 0; i < 3; ++i) {
         dispatcher.ProcessInputData(144, 71, 100);
@@ -59,7 +59,7 @@ TEST_F(WaveSlotDispatch, ToggleWithoutASoundFlipsAndUnknownModesPlayNothing) {
     EXPECT_TRUE(prompts.shownMessages.isEmpty());
 
     MakeWavePad(60, "7");
-    context.NoteSlots[61].NoteFunction = "4";
+    SetFieldText(context.NoteSlots.edit(61), "NoteFunction", "4");
     MakeWavePad(20, "0");  // wave fields outside the pads are stored but nothing plays them
     for (int note : {60, 61, 20}) dispatcher.ProcessInputData(144, note, 100);
     for (int note = kFirstPad; note <= kLastPad; ++note) EXPECT_FALSE(Sounding(note)) << note;

@@ -89,18 +89,18 @@ TEST_F(LiveSideTest, MidiInReadInThePeriodIsAnsweredAtItsFrame) {
     EXPECT_TRUE(midiOut.sent.empty()) << "nothing went the slow way";
     live.ShowNotices();
     EXPECT_EQ(keys, QStringList({"60 down", "62 down", "62 up"}));
-    EXPECT_EQ(context.NoteSlots[60].WavePlaying, "True");
+    EXPECT_EQ(context.NoteSlots[60].WavePlaying.value(), true);
 }
 
 // The real-time side keeps a table as long as a voice plays one of its sounds, and the window
 // frees it once nothing reads it.
 TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
-    context.NoteSlots[60].WaveLooped = "True";
-    context.NoteSlots[60].WavePlayMode = "3";
+    context.NoteSlots.edit(60).WaveLooped = true;
+    context.NoteSlots.edit(60).WavePlayMode = PlayMode::Toggle;
     live.ProcessInputData(144, 60, 100);
     device->pull(2);
     for (int velocity = 1; velocity <= 5; ++velocity) {
-        context.NoteSlots[10].MidiVelocity = QString::number(velocity);
+        context.NoteSlots.edit(10).MidiVelocity = velocity;
         live.TableEdited();
         device->pull();
         live.ShowNotices();
@@ -110,4 +110,16 @@ TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
     device->pull(2);
     live.ShowNotices();
     EXPECT_EQ(live.tables().heldTables(), 1u);
+}
+
+// An edit of the table reaches the real-time side as soon as the event that made it is done:
+// nobody announces it and no timer has to come round.
+TEST_F(LiveSideTest, AnEditIsPublishedOnceTheEventThatMadeItIsDone) {
+    NoteSlot& slot = context.NoteSlots.edit(10);
+    slot.MidiVelocity = 33;
+    slot.MidiChannel = 4;
+    QCoreApplication::sendPostedEvents(&live);
+    const LiveSlot& played = live.tables().newest().slot(10);
+    EXPECT_EQ(played.midi.velocity, 33);
+    EXPECT_EQ(played.midi.channel, 4);
 }

@@ -3,17 +3,19 @@
 using SlotTableTest = DispatchTest;  // after a reset with no stored defaults
 
 TEST_F(SlotTableTest, ResetGivesEverySlotItsOwnNoteAndTheSameDefaults) {
-    context.NoteSlots[60].WaveFileName = QStringLiteral("/tmp/kick.wav");
-    context.NoteSlots[60].WavePlaying = QStringLiteral("True");
+    context.NoteSlots.edit(60).WaveFileName = QStringLiteral("/tmp/kick.wav");
+    context.NoteSlots.edit(60).WavePlaying = true;
     InitializeAllMidiNotes(context, names, channels);
     const auto withoutNote = [&](int n) {
         NoteSlot slot = context.NoteSlots[n];
-        EXPECT_EQ(slot.MidiNoteNumber, QString::number(n));
-        slot.MidiNoteNumber = slot.Description = "";
+        EXPECT_EQ(slot.MidiNoteNumber, n);
+        slot.MidiNoteNumber = 0;
+        slot.Description.clear();
         return slot;
     };
     for (int n = 0; n < kSlotCount; ++n) EXPECT_EQ(withoutNote(n), withoutNote(0)) << n;
-    EXPECT_EQ(QStringList({context.NoteSlots[60].WaveFileName, context.NoteSlots[60].WavePlaying,
+    EXPECT_EQ(QStringList({context.NoteSlots[60].WaveFileName,
+                           FieldText(context.NoteSlots[60], "WavePlaying"),
                            context.NoteSlots[60].Description}),
               QStringList({"", "False", "MIDI Note C 60  Acoustic Grand Piano"}));
     // Each pad's channel lets go of its wave, in pad order, and nothing else is asked of them.
@@ -25,9 +27,11 @@ TEST_F(SlotTableTest, ResetGivesEverySlotItsOwnNoteAndTheSameDefaults) {
 
 TEST_F(SlotTableTest, StoredDefaultsAreReadLenientlyAndCopiedIntoEverySlot) {
     MemorySettingsStore settings;
-    const char* stored[][2] = {{"MidiChannel", "9"},     {"MidiBank", " 3"},
-                               {"MidiVelocity", "abc"},  {"MidiPatch", "40 violins"},
-                               {"MidiMainVolume", "90"}, {"MetronomeSound", "False"}};
+    const char* stored[][2] = {{"MidiChannel", "9"},
+                               {"MidiBank", " 3"},
+                               {"MidiVelocity", "abc"},
+                               {"MidiPatch", "40 violins"},
+                               {"MidiMainVolume", "90"}};
     for (const auto& [key, text] : stored) settings.setValue("Defaults", key, text);
     GetStartupDefaults(context, settings);
     EXPECT_EQ(
@@ -35,11 +39,11 @@ TEST_F(SlotTableTest, StoredDefaultsAreReadLenientlyAndCopiedIntoEverySlot) {
                     context.DefaultMidiVelocity, context.DefaultMidiPatch, context.MidiMainVolume}),
         QList<int>({9, 3, 0, 40, 90}))
         << "unreadable text is 0, not the built-in 127";
-    EXPECT_EQ(context.MetronomeSound, "False");
 
     InitializeAllMidiNotes(context, names, channels);
     const NoteSlot& slot = context.NoteSlots[38];
-    EXPECT_EQ(QStringList({slot.MidiChannel, slot.MidiBank, slot.MidiVelocity, slot.MidiPatch}),
+    EXPECT_EQ(QStringList({FieldText(slot, "MidiChannel"), FieldText(slot, "MidiBank"),
+                           FieldText(slot, "MidiVelocity"), FieldText(slot, "MidiPatch")}),
               QStringList({"9", "3", "0", "40"}));
     EXPECT_EQ(slot.Description, "MIDI Drum Note  Acoustic Snare");
 }
@@ -48,11 +52,11 @@ TEST_F(SlotTableTest, SingleSlotResetKeepsVolumePlayingStateAndChannel) {
     NoteSlot expected = context.NoteSlots[60];
     expected.Reserved1 = "0";
     NoteSlot& slot = MakeWavePad(60, "3", "/tmp/snare.wav");
-    slot.WaveVolume = expected.WaveVolume = "-2000";
-    slot.WavePlaying = expected.WavePlaying = "True";
+    slot.WaveVolume = expected.WaveVolume = -2000;
+    slot.WavePlaying = expected.WavePlaying = true;
     slot.Reserved2 = expected.Reserved2 = "7";
-    slot.MidiNoteNumber = "64";
-    slot.MidiPatch = "40";
+    slot.MidiNoteNumber = 64;
+    slot.MidiPatch = 40;
     SetDefaultMidiNote(context, 60, names);
     EXPECT_EQ(slot, expected);
     EXPECT_TRUE(channels.log.isEmpty());

@@ -1,5 +1,6 @@
 #include "engine/pad_controls.h"
 #include "dispatch_fixture.h"
+#include "support/slot_text.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ TEST_F(PadControlsTest, LoopSwitchWritesTheFourPlayModeFieldsAndTheChannelsLoopi
     for (const auto& c : cases) {
         channels.log.clear();
         pads.LoopOptionChanged(60, c.position);
-        EXPECT_EQ(QStringList({slot.WavePlayMode, slot.WaveLooped, slot.WaveHoldToPlay,
-                               slot.WaveToggleOnOff}),
-                  c.fields);
+        EXPECT_EQ(
+            QStringList({FieldText(slot, "WavePlayMode"), FieldText(slot, "WaveLooped"),
+                         FieldText(slot, "WaveHoldToPlay"), FieldText(slot, "WaveToggleOnOff")}),
+            c.fields);
         EXPECT_EQ(channels.log, c.channelLog);
     }
     EXPECT_TRUE(context.FileChanged);
@@ -49,21 +51,21 @@ TEST_F(PadControlsTest, LoopSwitchWritesTheFourPlayModeFieldsAndTheChannelsLoopi
 }
 
 TEST_F(PadControlsTest, TheModeSelectorNamesTheWaveOrTheSlotsOwnNote) {
-    NoteSlot& slot = context.NoteSlots[65];
+    NoteSlot& slot = context.NoteSlots.edit(65);
     const QString midiDescription = slot.Description;
     slot.WaveFileName = "/sounds/bell.wav";
     pads.ModeSelectorChanged(65, 1);
     EXPECT_EQ(slot.Description, "Wave Sound /sounds/bell.wav");
-    slot.MidiNoteNumber = "70";  // moved by a transpose
+    slot.MidiNoteNumber = 70;  // moved by a transpose
     pads.ModeSelectorChanged(65, 0);
-    EXPECT_EQ(slot.NoteFunction, "0");
+    EXPECT_EQ(slot.NoteFunction.value(), SlotFunction::Midi);
     EXPECT_EQ(slot.Description, midiDescription);
     EXPECT_TRUE(channels.log.isEmpty()) << "the mode does not touch the channel";
 }
 
 TEST_F(PadControlsTest, ControlsKeepTheFloorAndOnlyRealChangesAreSaved) {
     pads.VolumeChanged(57, -10000);  // below the floor the fader has after start-up
-    EXPECT_EQ(context.NoteSlots[57].WaveVolume, "-5000");
+    EXPECT_EQ(context.NoteSlots[57].WaveVolume.value(), -5000);
     pads.PanChanged(58, -7500);
 
     // A control moved back to the value it has, a switch reporting its change twice, and a note
@@ -76,7 +78,7 @@ TEST_F(PadControlsTest, ControlsKeepTheFloorAndOnlyRealChangesAreSaved) {
     pads.VolumeChanged(40, -100);
     pads.LoopOptionChanged(73, 2);
     EXPECT_EQ(channels.log, QStringList({"58 volume 0", "58 pan -7500"}));
-    EXPECT_EQ(context.NoteSlots[40].WaveVolume, "0");
+    EXPECT_EQ(context.NoteSlots[40].WaveVolume.value(), 0);
     EXPECT_FALSE(context.FileChanged);
 }
 
@@ -106,8 +108,8 @@ TEST_F(PadControlsTest, PressingAHeldKeyAgainPlaysOnceAndReleaseRaisesEveryHeldK
 }
 
 TEST_F(PadControlsTest, AClickNamesTheNoteTheSlotNowSendsAndAlwaysCountsAsAnEdit) {
-    context.NoteSlots[64].MidiNoteNumber = "36";  // changed by the note picker
-    context.NoteSlots[64].MidiPatch = "1";
+    context.NoteSlots.edit(64).MidiNoteNumber = 36;  // changed by the note picker
+    context.NoteSlots.edit(64).MidiPatch = 1;
     pads.KeyClicked(64);
     EXPECT_EQ(context.NoteSlots[64].Description, "MIDI Note C 36  Bright Acoustic Piano");
     EXPECT_EQ(shown, QStringList({"picker 64", "marker 64"}));

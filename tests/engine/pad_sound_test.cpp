@@ -69,12 +69,12 @@ struct PadSoundTest : ::testing::Test {
     }
 
     void MakePad(int note, int mode, const QString& file) {
-        NoteSlot& slot = context.NoteSlots[note];
-        slot.NoteFunction = "1";
-        slot.WavePlayMode = QString::number(mode);
-        slot.WaveLooped = mode >= 2 ? "True" : "False";
+        NoteSlot& slot = context.NoteSlots.edit(note);
+        slot.NoteFunction = SlotFunction::Wave;
+        slot.WavePlayMode = static_cast<PlayMode>(mode);
+        slot.WaveLooped = mode >= 2;
         slot.WaveFileName = file;
-        slot.WaveAssigned = "True";
+        slot.WaveAssigned = true;
     }
 
     // Renders one period and tells whether anything sounded in it.
@@ -111,7 +111,7 @@ TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     dispatcher.ProcessInputData(144, 60, 100);
     Heard();
     EXPECT_FALSE(Heard());
-    EXPECT_EQ(context.NoteSlots[60].WavePlaying, "False");
+    EXPECT_EQ(context.NoteSlots[60].WavePlaying.value(), false);
 
     dispatcher.ProcessInputData(144, 58, 100);
     for (int i = 0; i < 10; ++i) Heard();
@@ -119,7 +119,7 @@ TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     for (int i = 0; i < 15; ++i) Heard();
     // 0.1 s of sound is 19 periods at 48 kHz; then the end notice clears the flag.
     EXPECT_FALSE(Heard()) << "ended after its 0.1 s, not restarted";
-    EXPECT_EQ(context.NoteSlots[58].WavePlaying, "False");
+    EXPECT_EQ(context.NoteSlots[58].WavePlaying.value(), false);
     dispatcher.ProcessInputData(128, 58, 0);
     EXPECT_FALSE(Heard() || Heard() || Heard()) << "a release never restarts it";
 
@@ -165,7 +165,7 @@ TEST_F(PadSoundTest, AHeldPadReleasedMeanwhileStaysSilentAndAFailedDecodeIsRepor
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 2; }, 20000));
     EXPECT_FALSE(Heard() || Heard());
-    EXPECT_EQ(context.NoteSlots[61].WavePlaying, "False");
+    EXPECT_EQ(context.NoteSlots[61].WavePlaying.value(), false);
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(prompts.shownMessages.size(), 1);
     EXPECT_TRUE(prompts.shownMessages[0].text.startsWith("Problem playing specified audio file"));

@@ -13,8 +13,8 @@ TEST_F(WavePlaybackTest, PlaysAtTheSlotsLevelsAndAPressOnAStartedPadStopsIt) {
     live.TableReplaced();
     ASSERT_TRUE(engine.start());
     NoteSlot& slot = MakeWavePad(66, "2");
-    slot.WaveVolume = "-2000";  // a tenth
-    slot.WavePan = "-10000";    // the right side 100 dB down
+    slot.WaveVolume = -2000;  // a tenth
+    slot.WavePan = -10000;    // the right side 100 dB down
     Decoded(live, engine);
     live.ProcessInputData(144, 66, 100);
     device->pull();  // the fade-in
@@ -52,17 +52,16 @@ TEST_F(WavePlaybackTest, AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFil
     EXPECT_EQ(Boxes(), 1);
 
     // Settings that are not exact numbers or Booleans fail rather than play at 0.
-    for (const auto& [field, text] :
-         {std::pair{&NoteSlot::WaveVolume, "abc"}, std::pair{&NoteSlot::WaveLooped, "maybe"}}) {
+    for (const auto& [field, text] : {std::pair{"WaveVolume", "abc"}, {"WaveLooped", "maybe"}}) {
         NoteSlot& slot = MakeWavePad(63, "0");
-        slot.*field = QString::fromLatin1(text);
+        SetFieldText(slot, field, QString::fromLatin1(text));
         Decoded();
         dispatcher.ProcessInputData(144, 63, 100);
         Boxes();
         EXPECT_FALSE(Sounding(63)) << text;
         EXPECT_EQ(Playing(63), "False");
-        slot.WaveVolume = "0";
-        slot.WaveLooped = "False";
+        slot.WaveVolume = 0;
+        slot.WaveLooped = false;
     }
     EXPECT_EQ(Boxes(), 3);
 }
@@ -75,7 +74,7 @@ TEST_F(WavePlaybackTest, StopAndAllSoundsOffTouchOnlySoundingPads) {
         ASSERT_TRUE(Sounding(note));
     }
     MakeWavePad(65, "2");
-    context.NoteSlots[65].WavePlaying = "True";  // a stale flag on a silent pad
+    context.NoteSlots.edit(65).WavePlaying = true;  // a stale flag on a silent pad
     dispatcher.AllWaveSoundsOff();
     EXPECT_EQ(Playing(65), "True") << "a silent pad changes nothing";
     for (int note : {57, 60, 72}) {

@@ -47,7 +47,7 @@ struct JackMidiTest : MidiTest {
     void QuitAndRestart(MidiSetup& jackSetup, std::unique_ptr<JackPeer>& peer, bool in,
                         const std::function<void()>& whileGone = {}) {
         SystemMidiDeviceWatcher watcher;
-        MidiDeviceFollower follower{context, jackSetup, events, watcher};
+        MidiDeviceFollower follower{jackSetup, events, watcher};
         const QString side = in ? "MIDI In" : "MIDI Out";
         const QString name = in ? peer->playingPort() : peer->listeningPort();
         const auto isOpen = [&] {
@@ -112,12 +112,14 @@ TEST_F(JackMidiTest, OwnPortsNeverShowAmongTheDevices) {
     RtMidiOutputPort jackOut;
     MidiSetup jackSetup{context, jackIn, jackOut, events};
     auto fingerprint = [&] {
-        context.MidiDeviceNamesLength = 0;
+        jackSetup.devices().MidiDeviceNamesLength = 0;
         jackSetup.VerifyMidiDevices();
-        return context.MidiDeviceNamesLength;
+        return jackSetup.devices().MidiDeviceNamesLength;
     };
-    context.MidiInDevice = static_cast<int>(jackIn.deviceNames().indexOf(peer.playingPort()));
-    context.MidiOutDevice = static_cast<int>(jackOut.deviceNames().indexOf(peer.listeningPort()));
+    jackSetup.devices().MidiInDevice =
+        static_cast<int>(jackIn.deviceNames().indexOf(peer.playingPort()));
+    jackSetup.devices().MidiOutDevice =
+        static_cast<int>(jackOut.deviceNames().indexOf(peer.listeningPort()));
 
     // Test programs running beside this one may add or remove ports in between; a filter that
     // lets our own ports through makes every attempt differ.
@@ -141,7 +143,7 @@ TEST_F(JackMidiTest, OwnPortsNeverShowAmongTheDevices) {
     EXPECT_EQ(peer.destinations().filter(QStringLiteral("Orvelle Quindara:midi_in")).size(), 1);
 
     // A device index that no longer exists fails cleanly and leaves the port closed.
-    context.MidiOutDevice = jackOut.deviceCount() + 3;
+    jackSetup.devices().MidiOutDevice = jackOut.deviceCount() + 3;
     jackSetup.OpenMidiOutPort();
     EXPECT_FALSE(jackOut.isOpen());
     EXPECT_FALSE(jackOut.errorText().isEmpty());
@@ -157,7 +159,8 @@ TEST_F(JackMidiTest, AKeyboardClientThatRestartsIsOpenedAgainAndPlays) {
     MidiInputPump pump{jackIn, dispatcher};
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
-    context.MidiInDevice = static_cast<int>(jackIn.deviceNames().indexOf(keyboard->playingPort()));
+    jackSetup.devices().MidiInDevice =
+        static_cast<int>(jackIn.deviceNames().indexOf(keyboard->playingPort()));
     jackSetup.OpenMidiInPort();
     ASSERT_TRUE(jackIn.isOpen()) << jackIn.errorText().toStdString();
 
@@ -175,7 +178,7 @@ TEST_F(JackMidiTest, ASoundModuleThatQuitsIsReportedAndPlayedAgainOnceBack) {
     MidiSetup jackSetup{context, midiIn, jackOut, events};
     InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
     jackDispatcher.setSynchronous(true);
-    context.MidiOutDevice =
+    jackSetup.devices().MidiOutDevice =
         static_cast<int>(jackOut.deviceNames().indexOf(soundModule->listeningPort()));
     jackSetup.OpenMidiOutPort();
     ASSERT_TRUE(jackOut.isOpen()) << jackOut.errorText().toStdString();

@@ -8,7 +8,7 @@ namespace {
 // The ports follow the devices the test plugs in and out of the loopback backend.
 struct MidiDeviceFollowerTest : MidiTest {
     ManualMidiDeviceWatcher watcher;
-    MidiDeviceFollower follower{context, setup, events, watcher};
+    MidiDeviceFollower follower{setup, events, watcher};
 
     void Plug(const QStringList& in, const QStringList& out) {
         midiIn.setDeviceNames(in);
@@ -22,7 +22,7 @@ struct MidiDeviceFollowerTest : MidiTest {
 TEST_F(MidiDeviceFollowerTest, ChosenDevicesAreFollowedByNameAsTheyGoAndComeBack) {
     MakeMidiSlot(60);
     Plug({"Keys"}, {"Synth", "Drums"});
-    context.MidiOutDevice = 1;
+    setup.devices().MidiOutDevice = 1;
     setup.OpenMidiInPort();
     setup.OpenMidiOutPort();
 
@@ -36,7 +36,7 @@ TEST_F(MidiDeviceFollowerTest, ChosenDevicesAreFollowedByNameAsTheyGoAndComeBack
     Plug({"Keys"}, {"Drums", "Synth"});
     ASSERT_TRUE(midiOut.isOpen());
     EXPECT_EQ(midiOut.deviceIndex(), 0);
-    EXPECT_EQ(context.MidiOutDevice, 0);
+    EXPECT_EQ(setup.devices().MidiOutDevice, 0);
     EXPECT_TRUE(midiIn.isOpen());
     dispatcher.ProcessInputData(144, 60, 100);
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);
@@ -49,6 +49,6 @@ TEST_F(MidiDeviceFollowerTest, ChosenDevicesAreFollowedByNameAsTheyGoAndComeBack
     // A device listed before the open one renumbers the list: the port moves along, quietly.
     Plug({"Keys"}, {"Organ", "Drums", "Synth"});
     EXPECT_EQ(midiOut.deviceIndex(), 1);
-    EXPECT_EQ(context.MidiOutDevice, 1);
+    EXPECT_EQ(setup.devices().MidiOutDevice, 1);
     EXPECT_EQ(statusTexts.size(), 3);
 }

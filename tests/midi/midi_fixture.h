@@ -80,29 +80,29 @@ struct MidiTest : ::testing::Test {
 
     // A MIDI slot on channel 3 with bank 2, patch 5, pan 63, note 60 and velocity 100.
     NoteSlot& MakeMidiSlot(int note) {
-        NoteSlot& slot = context.NoteSlots[note];
-        slot.NoteFunction = "0";
-        slot.MidiChannel = "3";
-        slot.MidiBank = "2";
-        slot.MidiPatch = "5";
-        slot.MidiPan = "63";
-        slot.MidiNoteNumber = "60";
-        slot.MidiVelocity = "100";
+        NoteSlot& slot = context.NoteSlots.edit(note);
+        slot.NoteFunction = SlotFunction::Midi;
+        slot.MidiChannel = 3;
+        slot.MidiBank = 2;
+        slot.MidiPatch = 5;
+        slot.MidiPan = 63;
+        slot.MidiNoteNumber = 60;
+        slot.MidiVelocity = 100;
         return slot;
     }
 
     // A wave pad that sounds while held.
     NoteSlot& MakeHeldWavePad(int note, const QString& file = QString()) {
-        NoteSlot& slot = context.NoteSlots[note];
-        slot.NoteFunction = "1";
-        slot.WavePlayMode = "2";
-        slot.WaveLooped = "True";
+        NoteSlot& slot = context.NoteSlots.edit(note);
+        slot.NoteFunction = SlotFunction::Wave;
+        slot.WavePlayMode = PlayMode::HoldToPlay;
+        slot.WaveLooped = true;
         slot.WaveFileName = file.isNull() ? padSound : file;
-        slot.WaveAssigned = "True";
-        slot.WaveFrequency = "0";
-        slot.WaveVolume = "0";
-        slot.WavePan = "0";
-        slot.WavePlaying = "False";
+        slot.WaveAssigned = true;
+        slot.WaveFrequency = 0;
+        slot.WaveVolume = 0;
+        slot.WavePan = 0;
+        slot.WavePlaying = false;
         return slot;
     }
 };

@@ -59,7 +59,7 @@ struct MidiSetupDialogTest : MidiTest {
         midiOut.setDeviceNames({QStringLiteral("Synth"), QStringLiteral("Drums")});
     }
     std::unique_ptr<MidiSetupDialog> Show() {
-        auto dialog = std::make_unique<MidiSetupDialog>(context, setup, settings);
+        auto dialog = std::make_unique<MidiSetupDialog>(setup, settings);
         dialog->show();
         return dialog;
     }
@@ -71,27 +71,27 @@ struct MidiSetupDialogTest : MidiTest {
 }  // namespace
 
 TEST_F(MidiSetupDialogTest, ListsTheDevicesByNameAndStoresTheChosenNameWhole) {
-    context.MidiOutDevice = 1;
-    context.MidiDeviceNamesLength = 99;  // from an earlier check
+    setup.devices().MidiOutDevice = 1;
+    setup.devices().MidiDeviceNamesLength = 99;  // from an earlier check
     auto dialog = Show();
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIIN")), QStringList{"Keys"});
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), (QStringList{"Synth", "Drums"}));
     EXPECT_EQ(List(*dialog, "ComboMIDIOUT")->currentIndex(), 1);
-    EXPECT_EQ(context.MidiDeviceNamesLength, 14);
+    EXPECT_EQ(setup.devices().MidiDeviceNamesLength, 14);
 
     // A stored device that no longer exists offers the first one; an empty list selects none.
     // Long names show whole; one wider than the screen is elided in the middle but stored whole.
     const QString longName =
         QStringLiteral("FLUID Synth (qsynth):Synth input port (qsynth:0) 128:0");
     const QString tooLong = QStringLiteral("Start ") + QString(400, u'x') + QStringLiteral(" End");
-    context.MidiOutDevice = 5;
+    setup.devices().MidiOutDevice = 5;
     midiIn.setDeviceNames({});
     midiOut.setDeviceNames({longName, tooLong});
     auto again = Show();
     QComboBox* outList = List(*again, "ComboMIDIOUT");
     EXPECT_EQ(outList->currentIndex(), 0);
     EXPECT_EQ(List(*again, "ComboMIDIIN")->currentIndex(), -1);
-    EXPECT_FALSE(context.MidiInAvailable);
+    EXPECT_FALSE(setup.devices().MidiInAvailable);
     EXPECT_GT(outList->width(), again->fontMetrics().horizontalAdvance(longName));
     EXPECT_LE(again->width(), again->screen()->availableGeometry().width());
     const QString shown = outList->itemText(1);
@@ -112,7 +112,8 @@ TEST_F(MidiSetupDialogTest, ListsFollowDevicesThatComeAndGoKeepingTheSelectionBy
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), (QStringList{"Organ", "Synth", "Drums"}));
     EXPECT_EQ(List(*dialog, "ComboMIDIOUT")->currentText(), "Drums");
     EXPECT_EQ(List(*dialog, "ComboMIDIIN")->count(), 0);
-    EXPECT_EQ(context.MidiDeviceNamesLength, 15);  // the fingerprint OK stores is of these lists
+    EXPECT_EQ(setup.devices().MidiDeviceNamesLength,
+              15);  // the fingerprint OK stores is of these lists
 }
 
 TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
@@ -123,13 +124,13 @@ TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
         settings.written,
         (QStringList{"MIDI/MIDI_Output=1", "MIDI/MIDI_Input=0", "MIDI/MIDI_OutputName=Drums",
                      "MIDI/MIDI_InputName=Keys", "MIDI/MIDI_Error_Check=14", "MIDI/MIDI_System="}));
-    EXPECT_EQ(context.MidiOutDevice, 1);
+    EXPECT_EQ(setup.devices().MidiOutDevice, 1);
     EXPECT_EQ(midiIn.deviceIndex(), 0);
     EXPECT_EQ(midiOut.deviceIndex(), 1);
 
     // Without an In device OK stores -1 and says so; the Out port still opens.
     midiIn.setDeviceNames({});
-    MidiSetupDialog noIn(context, setup, settings);
+    MidiSetupDialog noIn(setup, settings);
     QTest::mouseClick(Button(noIn, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(Stored("MIDI_Input"), "-1");
     EXPECT_EQ(statusTexts, QStringList{"No avaliable Midi In Devices detected"});
@@ -151,7 +152,7 @@ TEST_F(MidiSetupDialogTest, CancelEscapeAndCloseBoxStoreNothingAndGiveTheOutPort
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(midiOut.deviceIndex(), 0);
     }
-    EXPECT_EQ(context.MidiOutDevice, 0);
+    EXPECT_EQ(setup.devices().MidiOutDevice, 0);
 
     // Escape while the note still sounds ends it before the port goes back.
     midiOut.sent.clear();
@@ -229,7 +230,7 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
     MidiSetup jackSetup{context, jackIn, jackOut, events};
     {
         QSettingsStore store(SettingsFile());
-        MidiSetupDialog dialog(context, jackSetup, store);
+        MidiSetupDialog dialog(jackSetup, store);
         dialog.show();
         QComboBox* outList = List(dialog, "ComboMIDIOUT");
         QComboBox* inList = List(dialog, "ComboMIDIIN");
@@ -276,7 +277,7 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
     MidiSetup newSetup{restarted, newIn, newOut, events};
     QSettingsStore store(SettingsFile());
     ScriptedPrompts startPrompts;
-    EXPECT_EQ(RunStartupMidiCheck(newSetup, restarted, store, startPrompts, {}),
+    EXPECT_EQ(RunStartupMidiCheck(newSetup, store, startPrompts, {}),
               StartupMidiOutcome::PortsOpened);
     EXPECT_TRUE(startPrompts.shownMessages.isEmpty());
     EXPECT_EQ(newOut.deviceNames().value(newOut.deviceIndex()), peer->listeningPort());

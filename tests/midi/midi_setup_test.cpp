@@ -37,8 +37,8 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
     const QString noOut = QStringLiteral("No avaliable Midi Out Devices detected");
     midiIn.setDeviceNames({QStringLiteral("Keys A"), QStringLiteral("Keys B")});
     midiOut.setDeviceNames({QStringLiteral("Synth A"), QStringLiteral("Synth B")});
-    context.MidiInDevice = 3;
-    context.MidiOutDevice = -2;
+    setup.devices().MidiInDevice = 3;
+    setup.devices().MidiOutDevice = -2;
     setup.OpenMidiInPort();
     setup.OpenMidiOutPort();
     EXPECT_EQ(statusTexts, (QStringList{noIn, noOut}));
@@ -49,7 +49,7 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
 
     // Once the user picks an existing device it opens and the notice goes; another one moves it.
     for (int device : {0, 1}) {
-        context.MidiInDevice = context.MidiOutDevice = device;
+        setup.devices().MidiInDevice = setup.devices().MidiOutDevice = device;
         setup.OpenMidiInPort();
         setup.OpenMidiOutPort();
     }

@@ -48,16 +48,16 @@ QByteArray SetupFileBytes(const QString& wave) {
     const GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
                         QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), prompts);
     InitializeAllMidiNotes(fresh, names, channels);
-    NoteSlot& custom = fresh.NoteSlots[60];
-    custom.MidiNoteNumber = "64";
-    custom.MidiChannel = "2";
-    custom.MidiVelocity = "90";
-    custom.MidiPatch = "7";
-    custom.MidiBank = "1";
-    custom.MidiPan = "20";
-    fresh.NoteSlots[72].NoteFunction = "1";
-    fresh.NoteSlots[72].WaveFileName = wave;
-    fresh.NoteSlots[72].WaveAssigned = "True";
+    NoteSlot& custom = fresh.NoteSlots.edit(60);
+    custom.MidiNoteNumber = 64;
+    custom.MidiChannel = 2;
+    custom.MidiVelocity = 90;
+    custom.MidiPatch = 7;
+    custom.MidiBank = 1;
+    custom.MidiPan = 20;
+    fresh.NoteSlots.edit(72).NoteFunction = SlotFunction::Wave;
+    fresh.NoteSlots.edit(72).WaveFileName = wave;
+    fresh.NoteSlots.edit(72).WaveAssigned = true;
     return EncodeSetupFile(fresh.NoteSlots).bytes;
 }
 

@@ -12,7 +12,7 @@ struct StartupDeviceCheckTest : MidiTest {
     int dialogsShown = 0;
 
     StartupMidiOutcome Run() {
-        return RunStartupMidiCheck(setup, context, settings, prompts, [this] { ++dialogsShown; });
+        return RunStartupMidiCheck(setup, settings, prompts, [this] { ++dialogsShown; });
     }
     QStringList MessageTexts() const {
         QStringList texts;

@@ -25,7 +25,7 @@ struct WaveFileSelectionTest : ProgramTest {
         status = std::make_unique<QSignalSpy>(&program->events(), &ProgramEvents::statusText);
         busy = std::make_unique<QSignalSpy>(&program->events(), &ProgramEvents::busy);
     }
-    NoteSlot& Slot(int note) { return program->context().NoteSlots[note]; }
+    NoteSlot& Slot(int note) { return program->context().NoteSlots.edit(note); }
     void Select(int note, const QString& path) {
         if (!path.isEmpty()) prompts->chooseFileNext(path);
         program->padsPanel().pad(note)->cmdSelectWaveFile->click();
@@ -43,8 +43,8 @@ TEST_F(WaveFileSelectionTest, AWaveBindsInWaveModeAnMp3ReusesItsWaveAnotherTypeI
     const QString kick = Tone("kick.wav");
     Select(60, kick);
     EXPECT_EQ(Slot(60).WaveFileName, kick);
-    EXPECT_EQ(Slot(60).WaveAssigned, "True");
-    EXPECT_EQ(Slot(60).NoteFunction, "1");
+    EXPECT_EQ(Slot(60).WaveAssigned.value(), true);
+    EXPECT_EQ(Slot(60).NoteFunction.value(), SlotFunction::Wave);
     EXPECT_EQ(Slot(60).Description, "Wave Sound " + kick);
     EXPECT_TRUE(program->context().FileChanged);
     EXPECT_EQ(program->padsPanel().pad(60)->ModeSelector->position(), 1);

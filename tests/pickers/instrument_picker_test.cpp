@@ -32,7 +32,7 @@ TEST_F(InstrumentPickerTest, SelectGivesThePadsAndOnlyThePadsTheInstrument) {
     picker.cmdSelect->click();
     EXPECT_EQ(accepted.count(), 1);
     for (int note = 0; note < 128; ++note) {
-        EXPECT_EQ(context.NoteSlots[note].MidiPatch, IsPad(note) ? " 5" : "0") << note;
+        EXPECT_EQ(StoredText(context.NoteSlots[note].MidiPatch), IsPad(note) ? " 5" : "0") << note;
     }
     EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
     EXPECT_EQ(context.NoteSlots[61].Description,
@@ -69,8 +69,8 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     EXPECT_TRUE(pickers[0]->isVisible());
     EXPECT_EQ(pickers[0]->lblCurrentNoteDisplay->text(), "E 64 ");
     pickers[0]->spinMidiNoteValue->setValue(65);
-    const QString& note = program->context().NoteSlots[64].MidiNoteNumber;
-    EXPECT_EQ(note, " 65");
+    const Stored<int>& note = program->context().NoteSlots[64].MidiNoteNumber;
+    EXPECT_EQ(StoredText(note), " 65");
 
     // The open picker's edits are asked about; it steps on from a file opened or a transpose.
     QTemporaryDir dir;
@@ -82,10 +82,10 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     program->window().mnuOpen->trigger();
     EXPECT_EQ(prompts->shownMessages.size(), 1);
     pickers[0]->spinMidiNoteValue->stepUp();
-    EXPECT_EQ(note, " 66");
+    EXPECT_EQ(StoredText(note), " 66");
     program->window().mnuTransposeUp->trigger();
     pickers[0]->spinMidiNoteValue->stepUp();
-    EXPECT_EQ(note, " 68");
+    EXPECT_EQ(StoredText(note), " 68");
     program->window().mnuSave->trigger();
 
     QTimer::singleShot(0, &program->window(), [this] {
@@ -95,7 +95,7 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
         picker->cmdSelect->click();
     });
     program->window().mnuGlobalInstrumentChange->trigger();
-    EXPECT_EQ(program->context().NoteSlots[57].MidiPatch, " 5");
+    EXPECT_EQ(StoredText(program->context().NoteSlots[57].MidiPatch), " 5");
     EXPECT_EQ(pickers[0]->listMidiInstruments->currentRow(), 5);
     prompts->answerNext(PromptButton::No);
     program->window().mnuNew->trigger();

@@ -36,13 +36,13 @@ struct NotePickerTest : DispatchTest {
 };
 
 TEST_F(NotePickerTest, LoadShowsTheSlotWithoutSoundingOrEditingIt) {
-    NoteSlot& slot = context.NoteSlots[61];
-    slot.MidiNoteNumber = "66";
-    slot.MidiChannel = "3";
-    slot.MidiBank = "2";
-    slot.MidiVelocity = "100";
-    slot.MidiPan = "20";
-    slot.MidiPatch = "5";
+    NoteSlot& slot = context.NoteSlots.edit(61);
+    slot.MidiNoteNumber = 66;
+    slot.MidiChannel = 3;
+    slot.MidiBank = 2;
+    slot.MidiVelocity = 100;
+    slot.MidiPan = 20;
+    slot.MidiPatch = 5;
     Open(61);
     EXPECT_EQ(picker->spinMidiNoteValue->value(), 66);
     EXPECT_EQ(picker->lblMidiNoteNameDisplay->text(), "F#/Gb 66 ");
@@ -73,14 +73,14 @@ TEST_F(NotePickerTest, ABlackKeyShowsTheSharpWithoutMovingTheHeadAndAWaveSlotKee
     EXPECT_EQ(HeadTarget(), head);
     EXPECT_FALSE(Sharp().isHidden());
     EXPECT_EQ(Sharp().target(), QPointF(105, 240 - 18.5));
-    EXPECT_EQ(context.NoteSlots[60].MidiNoteNumber, " 61");
+    EXPECT_EQ(StoredText(context.NoteSlots[60].MidiNoteNumber), " 61");
     EXPECT_EQ(picker->listMidiDrums->currentRow(), 61);
     EXPECT_TRUE(context.SlotsEdited);
     picker->spinMidiNoteValue->setValue(62);
     EXPECT_TRUE(Sharp().isHidden());
     EXPECT_TRUE(midiOut.sent.empty());  // scrub off: silent
     picker->listMidiInstruments->setCurrentRow(3);
-    EXPECT_EQ(context.NoteSlots[60].MidiPatch, " 3");
+    EXPECT_EQ(StoredText(context.NoteSlots[60].MidiPatch), " 3");
     EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
 }
 
@@ -108,7 +108,7 @@ TEST_F(NotePickerTest, StaffClicksPickWhiteKeysAndTheRightButtonAuditions) {
         EXPECT_EQ(picker->spinMidiNoteValue->value(), note) << y;
     }
     EXPECT_EQ(HeadTarget().y(), 0);  // the very top moves the head but keeps the note
-    EXPECT_EQ(context.NoteSlots[64].MidiNoteNumber, " 0");
+    EXPECT_EQ(StoredText(context.NoteSlots[64].MidiNoteNumber), " 0");
 
     QTest::mousePress(picker->picCanvas, Qt::RightButton, {}, QPoint(130, 100));
     EXPECT_EQ(Notes(), QStringList{"0 on"});
@@ -128,7 +128,7 @@ TEST_F(NotePickerTest, DrumChannelPutsTheDrumsLeftAndPercussionBackGoesToChannel
     QTest::mouseDClick(picker->lblMidiChannel, Qt::LeftButton);
     EXPECT_TRUE(drumsLeft());
     EXPECT_EQ(picker->switchSelectInstrument_Percussion->position(), 1);
-    EXPECT_EQ(context.NoteSlots[60].MidiChannel, "9");
+    EXPECT_EQ(context.NoteSlots[60].MidiChannel.value(), 9);
     EXPECT_EQ(picker->lblMidiChannel->text(), " 10");
 
     picker->spinMidiChannel->setValue(5);
@@ -136,7 +136,7 @@ TEST_F(NotePickerTest, DrumChannelPutsTheDrumsLeftAndPercussionBackGoesToChannel
     picker->switchSelectInstrument_Percussion->setPosition(1);
     EXPECT_EQ(context.NoteSlots[60].Description.left(16), "MIDI Drum Note  ");
     picker->switchSelectInstrument_Percussion->setPosition(0);
-    EXPECT_EQ(context.NoteSlots[60].MidiChannel, "0");
+    EXPECT_EQ(context.NoteSlots[60].MidiChannel.value(), 0);
     EXPECT_FALSE(drumsLeft());
 }
 
@@ -162,7 +162,7 @@ TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMark
     dispatcher.ProcessInputData(144, 61, 100);  // a loop sounds when the pad goes back to MIDI
     picker->cmdDefault->click();
     EXPECT_TRUE(!Sounding(61) && Playing(61) == "False");
-    EXPECT_EQ(context.NoteSlots[61].MidiChannel, "0");
+    EXPECT_EQ(context.NoteSlots[61].MidiChannel.value(), 0);
     EXPECT_EQ(picker->lblMidiChannel->text(), " 1");
     picker->cmdClose->click();
     EXPECT_EQ(marker.takeLast().at(0).toInt(), -1);
@@ -176,14 +176,14 @@ TEST_F(NotePickerTest, ListFilesShorterThanTheSlotsNumbersSelectNothing) {
         file.write("One\r\nTwo\r\n");
     }
     GmNames shortLists(dir.path() + "/genmidi.txt", dir.path() + "/genmididrums.txt", prompts);
-    context.NoteSlots[60].MidiPatch = "5";
+    context.NoteSlots.edit(60).MidiPatch = 5;
     Open(60, shortLists);
     EXPECT_EQ(picker->listMidiInstruments->currentRow(), -1);
     EXPECT_EQ(picker->listMidiDrums->currentRow(), -1);
     EXPECT_EQ(picker->spinMidiNoteValue->value(), 60);
-    EXPECT_EQ(context.NoteSlots[60].MidiPatch, "5");
+    EXPECT_EQ(context.NoteSlots[60].MidiPatch.value(), 5);
     picker->listMidiInstruments->setCurrentRow(1);
-    EXPECT_EQ(context.NoteSlots[60].MidiPatch, " 1");
+    EXPECT_EQ(StoredText(context.NoteSlots[60].MidiPatch), " 1");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct PreferencesTest : ProgramTest {
     }
     bool EverySlotOnChannel(const QString& channel) const {
         for (const NoteSlot& slot : program->context().NoteSlots)
-            if (slot.MidiChannel != channel) return false;
+            if (StoredText(slot.MidiChannel) != channel) return false;
         return true;
     }
 };

@@ -44,7 +44,7 @@ TEST_F(FaultTest, AFullDiskDuringASaveKeepsTheOldFileAndSaysSo) {
     ASSERT_FALSE(saved.isEmpty());
     program->padsPanel().pad(60)->switchLoopOption->setPosition(3);
     for (int slot = 0; slot < kSlotCount; ++slot)
-        program->context().NoteSlots[slot].Description = QString(40, u'x');
+        program->context().NoteSlots.edit(slot).Description = QString(40, u'x');
     const qsizetype messages = prompts->shownMessages.size();
     {
         FileSizeLimit full(saved.size() + 100);

@@ -3,6 +3,7 @@
 #include "base/text_values.h"
 #include "recorder/recorder_fixture.h"
 #include "setup_files/file_commands.h"
+#include "support/slot_text.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -46,20 +47,22 @@ struct MonkeyTest : RecorderTest {
         if (program->window().windowTitle() != FileCommands::TitleFor(context.CurrentFileName))
             return "title " + program->window().windowTitle() + " for " + context.CurrentFileName;
         const struct {
-            QString NoteSlot::*field;
+            const char* field;
             int low, high;
-        } numbers[] = {{&NoteSlot::NoteFunction, 0, 1},   {&NoteSlot::MidiNoteNumber, 0, 127},
-                       {&NoteSlot::MidiChannel, 0, 15},   {&NoteSlot::MidiVelocity, 0, 127},
-                       {&NoteSlot::WaveVolume, -5000, 0}, {&NoteSlot::WavePan, -10000, 10000},
-                       {&NoteSlot::WavePlayMode, 0, 3}};
+        } numbers[] = {{"NoteFunction", 0, 1},   {"MidiNoteNumber", 0, 127},
+                       {"MidiChannel", 0, 15},   {"MidiVelocity", 0, 127},
+                       {"WaveVolume", -5000, 0}, {"WavePan", -10000, 10000},
+                       {"WavePlayMode", 0, 3}};
         for (int k = 0; k < kSlotCount; ++k) {
             const NoteSlot& slot = context.NoteSlots[k];
             for (const auto& n : numbers) {
-                const auto value = StrictWholeNumber(slot.*n.field);
+                const QString text = FieldText(slot, n.field);
+                const auto value = StrictWholeNumber(text);
                 if (!value || *value < n.low || *value > n.high)
-                    return QStringLiteral("slot %1 holds \"%2\"").arg(k).arg(slot.*n.field);
+                    return QStringLiteral("slot %1 holds \"%2\"").arg(k).arg(text);
             }
-            if (!StrictBoolean(slot.WaveLooped) || !StrictBoolean(slot.WavePlaying))
+            if (!StrictBoolean(FieldText(slot, "WaveLooped")) ||
+                !StrictBoolean(FieldText(slot, "WavePlaying")))
                 return QStringLiteral("slot %1 holds a broken flag").arg(k);
         }
         // A sounding pad sounds as its slot says (each note is handled as it comes here, so the
@@ -70,12 +73,12 @@ struct MonkeyTest : RecorderTest {
             const int voice = pad - kFirstPad;
             if (!mixer.soundingNow(voice)) continue;
             float left = 0, right = 0;
-            WaveMixer::Gains(slot.WaveVolume.toInt(), slot.WavePan.toInt(), left, right);
-            const int frequency = slot.WaveFrequency.toInt();
-            if (slot.WavePlaying != BooleanText(true) || mixer.gainLeft(voice) != left ||
+            WaveMixer::Gains(slot.WaveVolume.value(), slot.WavePan.value(), left, right);
+            const int frequency = slot.WaveFrequency.value();
+            if (!slot.WavePlaying.value() || mixer.gainLeft(voice) != left ||
                 mixer.gainRight(voice) != right ||
                 mixer.rate(voice) != (frequency <= 0 ? 0 : std::clamp(frequency, 100, 100000)) ||
-                mixer.looping(voice) != StrictBoolean(slot.WaveLooped).value_or(false))
+                mixer.looping(voice) != slot.WaveLooped.value())
                 return QStringLiteral("pad %1's voice differs from its slot").arg(pad);
         }
         return QString();

@@ -18,7 +18,7 @@ inline NoteSlotTable TaggedTable() {
     NoteSlotTable table;
     for (int k = 0; k < kSlotCount; ++k) {
         for (const SetupFileBlock& block : kSetupFileBlocks)
-            table[k].*block.field = QStringLiteral("%1 %2").arg(block.fieldName).arg(k);
+            block.read(table.edit(k), QStringLiteral("%1 %2").arg(block.fieldName).arg(k));
     }
     return table;
 }

@@ -1,25 +1,26 @@
 #include "setup_files/setup_file_format.h"
 
 #include "setup_file_builders.h"
+#include "support/slot_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(SetupFileFormat, StoresTheFieldsBlockByBlockWithMidiPanLast) {
-    QString NoteSlot::*const blockOrder[21] = {
-        &NoteSlot::NoteFunction,   &NoteSlot::Description,     &NoteSlot::MidiNoteNumber,
-        &NoteSlot::MidiChannel,    &NoteSlot::MidiVelocity,    &NoteSlot::MidiPatch,
-        &NoteSlot::MidiBank,       &NoteSlot::WaveVolume,      &NoteSlot::WavePan,
-        &NoteSlot::WaveFrequency,  &NoteSlot::WaveLooped,      &NoteSlot::WavePlayMode,
-        &NoteSlot::WaveHoldToPlay, &NoteSlot::WaveToggleOnOff, &NoteSlot::WaveFileName,
-        &NoteSlot::WaveAssigned,   &NoteSlot::WavePlaying,     &NoteSlot::Reserved1,
-        &NoteSlot::Reserved2,      &NoteSlot::Reserved3,       &NoteSlot::MidiPan};
-    // Block by block, each holding the field of all 128 slots, written and read alike.
+    const char* const blockOrder[21] = {
+        "NoteFunction", "Description",  "MidiNoteNumber", "MidiChannel",     "MidiVelocity",
+        "MidiPatch",    "MidiBank",     "WaveVolume",     "WavePan",         "WaveFrequency",
+        "WaveLooped",   "WavePlayMode", "WaveHoldToPlay", "WaveToggleOnOff", "WaveFileName",
+        "WaveAssigned", "WavePlaying",  "Reserved1",      "Reserved2",       "Reserved3",
+        "MidiPan"};
+    // Block by block, each holding the field of all 128 slots, written and read alike: every
+    // value here is a text no typed field reads as its own, so each comes back as it was.
     const NoteSlotTable table = TaggedTable();
     QByteArray bytes;
-    for (QString NoteSlot::*field : blockOrder) {
-        for (const NoteSlot& slot : table) bytes += Entry((slot.*field).toUtf8());
+    for (const char* field : blockOrder) {
+        for (int k = 0; k < kSlotCount; ++k)
+            bytes += Entry(QByteArray(field) + ' ' + QByteArray::number(k));
     }
     EXPECT_EQ(EncodeSetupFile(table).bytes, bytes);
     const DecodedSetupFile decoded = DecodeSetupFile(bytes);
@@ -27,9 +28,44 @@ TEST(SetupFileFormat, StoresTheFieldsBlockByBlockWithMidiPanLast) {
     EXPECT_TRUE(*decoded.table == table);
 }
 
+// Texts a field does not read as its own value come back byte for byte, whatever they read as.
+TEST(SetupFileFormat, OddTextsInTypedFieldsAreWrittenBackUnchanged) {
+    const char* const odd[] = {" 60", "007", "abc",   "true",        "2x",  "",        "00",
+                               "+5",  "-0",  "True ", "99999999999", "1\n", "\xC3\xA9"};
+    QByteArray bytes;
+    for (int block = 0; block < 21; ++block) {
+        for (int k = 0; k < kSlotCount; ++k) bytes += Entry(odd[(block + k) % std::size(odd)]);
+    }
+    const DecodedSetupFile decoded = DecodeSetupFile(bytes);
+    ASSERT_TRUE(decoded.table) << decoded.problem;
+    EXPECT_EQ(EncodeSetupFile(*decoded.table).bytes, bytes);
+
+    // What the typed fields make of them: the lenient number, the exact reading, the enums only
+    // from their own texts, the flags as the players read them.
+    const auto read = [](const char* field, const char* text) {
+        NoteSlot slot;
+        SetFieldText(slot, field, QString::fromUtf8(text));
+        return slot;
+    };
+    EXPECT_EQ(read("MidiNoteNumber", " 60").MidiNoteNumber, Stored<int>::Read(60, true, " 60"));
+    EXPECT_EQ(read("WaveVolume", "007").WaveVolume, Stored<int>::Read(7, true, "007"));
+    EXPECT_EQ(read("WavePan", "2x").WavePan, Stored<int>::Read(2, false, "2x"));
+    EXPECT_EQ(read("WaveFrequency", "99999999999").WaveFrequency.exact(), false);
+    EXPECT_EQ(read("NoteFunction", "00").NoteFunction.value(), SlotFunction::Silent);
+    EXPECT_EQ(read("WavePlayMode", "2x").WavePlayMode.value(), PlayMode::None);
+    EXPECT_EQ(read("WaveLooped", "true").WaveLooped, Stored<bool>::Read(true, true, "true"));
+    EXPECT_EQ(read("WaveLooped", "abc").WaveLooped.exact(), false);
+    EXPECT_EQ(read("WaveAssigned", "true").WaveAssigned.value(), true) << "only False unassigns";
+    EXPECT_EQ(read("WavePlaying", "true").WavePlaying.value(), false) << "only True plays";
+    // A value the program sets is written as its own text.
+    NoteSlot slot = read("MidiVelocity", "abc");
+    slot.MidiVelocity = 5;
+    EXPECT_EQ(FieldText(slot, "MidiVelocity"), "5");
+}
+
 TEST(SetupFileFormat, CountsBytesOfUtf8AndReadsWindowsText) {
     NoteSlotTable table;
-    table[0].NoteFunction = QStringLiteral("zoë");
+    SetFieldText(table.edit(0), "NoteFunction", QStringLiteral("zoë"));
     EXPECT_EQ(EncodeSetupFile(table).bytes.left(6), QByteArray("\x04\x00zo\xC3\xAB", 6));
 
     // A file made on Windows: one value in Windows-1252, another already in UTF-8.
@@ -45,7 +81,7 @@ TEST(SetupFileFormat, CountsBytesOfUtf8AndReadsWindowsText) {
 
 TEST(SetupFileFormat, ValuesUpTo32767BytesFit) {
     NoteSlotTable table;
-    table[60].WaveFileName = QString(32767, u'a');
+    table.edit(60).WaveFileName = QString(32767, u'a');
     const EncodedSetupFile longest = EncodeSetupFile(table);
     ASSERT_TRUE(longest.problem.isEmpty());
     const DecodedSetupFile decoded = DecodeSetupFile(longest.bytes);
@@ -55,7 +91,7 @@ TEST(SetupFileFormat, ValuesUpTo32767BytesFit) {
     // 16384 characters, 32768 bytes, none in Windows-1252; and a text whose Windows-1252 bytes
     // would read back as other text in UTF-8.
     for (const QString& tooLong : {QString(16384, u'ā'), QStringLiteral("Ã©").repeated(12000)}) {
-        table[60].WaveFileName = tooLong;
+        table.edit(60).WaveFileName = tooLong;
         EXPECT_FALSE(EncodeSetupFile(table).problem.isEmpty());
     }
 }

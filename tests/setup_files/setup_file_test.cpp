@@ -3,6 +3,7 @@
 #include "components/audio/playback/recording_wave_channels.h"
 #include "setup_file_builders.h"
 #include "support/file_size_limit.h"
+#include "support/slot_text.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,13 @@ class SetupFileTest : public ::testing::Test {
 
 TEST_F(SetupFileTest, OpeningRestoresEveryFieldAndHandsEachPadItsWave) {
     NoteSlotTable table = TaggedTable();
-    table[60].WaveFileName = QStringLiteral("/home/zoë/Musik/Glockenspiel ♪.wav");
-    table[61].Description = QStringLiteral("Größe – 音色, \"quoted\"\r\nsecond line");
-    table[62].WaveFileName = QString();
-    table[5].Description = QStringLiteral("\uFEFFstarts with a byte-order mark");
-    table[6].Reserved3 = QString(QChar(0)) + QStringLiteral("after a NUL");
-    table[10].WavePlaying = QStringLiteral("True");
-    table[60].WavePlaying = QStringLiteral("True");
+    table.edit(60).WaveFileName = QStringLiteral("/home/zoë/Musik/Glockenspiel ♪.wav");
+    table.edit(61).Description = QStringLiteral("Größe – 音色, \"quoted\"\r\nsecond line");
+    table.edit(62).WaveFileName = QString();
+    table.edit(5).Description = QStringLiteral("\uFEFFstarts with a byte-order mark");
+    table.edit(6).Reserved3 = QString(QChar(0)) + QStringLiteral("after a NUL");
+    table.edit(10).WavePlaying = true;
+    table.edit(60).WavePlaying = true;
     channels.channel(60).unloadableFiles << table[60].WaveFileName;
     const SetupFileOpenResult opened = saveAndOpen(table, "all.set");
     ASSERT_TRUE(opened.ok()) << opened.error;
@@ -48,7 +49,7 @@ TEST_F(SetupFileTest, OpeningRestoresEveryFieldAndHandsEachPadItsWave) {
         expectedLog << QStringLiteral("%1 file ").arg(pad);
         if (pad != 62)
             expectedLog << QStringLiteral("%1 file %2").arg(pad).arg(table[pad].WaveFileName);
-        table[pad].WavePlaying = QStringLiteral("False");
+        table.edit(pad).WavePlaying = false;
     }
     EXPECT_EQ(channels.log, expectedLog);
     ASSERT_EQ(opened.unloadedWaves.size(), 1);
@@ -60,7 +61,7 @@ TEST_F(SetupFileTest, OpeningRestoresEveryFieldAndHandsEachPadItsWave) {
 
 TEST_F(SetupFileTest, BrokenFilesChangeNeitherTableNorChannels) {
     NoteSlotTable previous;
-    previous[58].WaveFileName = QStringLiteral("/waves/previous.wav");
+    previous.edit(58).WaveFileName = QStringLiteral("/waves/previous.wav");
     ASSERT_TRUE(saveAndOpen(previous, "previous.set").ok());
     const NoteSlotTable tableBefore = context.NoteSlots;
     const QStringList logBefore = channels.log;
@@ -117,7 +118,7 @@ TEST_F(SetupFileTest, ALongWindowsValueSavesAndReopensUnchanged) {
     const SetupFileSaveResult saved = SaveSetupFile(context.NoteSlots, path);
     ASSERT_TRUE(saved.ok()) << saved.error;
     ASSERT_TRUE(OpenSetupFile(context, channels, path).ok());
-    EXPECT_EQ(context.NoteSlots[127].MidiPan, QString(20000, u'é'));
+    EXPECT_EQ(FieldText(context.NoteSlots[127], "MidiPan"), QString(20000, u'é'));
 }
 
 TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileAsItWasAndASavedOneReplacesItWhole) {
@@ -126,7 +127,7 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileAsItWasAndASavedOneReplacesItWho
     ASSERT_TRUE(WriteFile(path, old));
 
     NoteSlotTable tooLong;
-    tooLong[60].WaveFileName = QString(32768, u'a');
+    tooLong.edit(60).WaveFileName = QString(32768, u'a');
     const SetupFileSaveResult refused = SaveSetupFile(tooLong, path);
     EXPECT_TRUE(refused.error.contains(path)) << refused.error;
     EXPECT_TRUE(refused.error.contains("block 15 (WaveFileName), slot 60"));
@@ -146,8 +147,9 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileAsItWasAndASavedOneReplacesItWho
     EXPECT_EQ(ReadFile(path), old);
 
     // Saved at last, the shorter new file leaves nothing of the old one behind.
-    ASSERT_TRUE(SaveSetupFile(NoteSlotTable{}, path).ok());
-    EXPECT_EQ(ReadFile(path), QByteArray(kEmptyFileSize, '\0'));
+    const QByteArray emptyValues(kEmptyFileSize, '\0');
+    ASSERT_TRUE(SaveSetupFile(*DecodeSetupFile(emptyValues).table, path).ok());
+    EXPECT_EQ(ReadFile(path), emptyValues);
 }
 
 }  // namespace

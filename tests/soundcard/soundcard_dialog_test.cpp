@@ -114,10 +114,10 @@ TEST_F(SoundcardDialogTest, PlayingKeysReachThePadsAndTheGlobalCommands) {
     QSignalSpy playOrStop(&events, &ProgramEvents::playOrStopRequested);
     dialog->show();
     QTest::keyClick(dialog, Qt::Key_F7);
-    EXPECT_EQ(context.NoteSlots[0].MidiVelocity, "126");
-    EXPECT_EQ(context.NoteSlots[127].MidiVelocity, "126");
+    EXPECT_EQ(context.NoteSlots[0].MidiVelocity.value(), 126);
+    EXPECT_EQ(context.NoteSlots[127].MidiVelocity.value(), 126);
     QTest::keyClick(dialog, Qt::Key_F8);
-    EXPECT_EQ(context.NoteSlots[64].MidiVelocity, "127");
+    EXPECT_EQ(context.NoteSlots[64].MidiVelocity.value(), 127);
     // Ctrl does not hold the notes back here, unlike in the main window.
     QTest::keyPress(dialog, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyPress(dialog, Qt::Key_Z, Qt::ControlModifier);

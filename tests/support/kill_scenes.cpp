@@ -9,8 +9,9 @@
 NoteSlotTable KillSaveTable(bool newer) {
     NoteSlotTable table;
     for (int k = 0; k < kSlotCount; ++k) {
-        table[k].Description = newer ? QStringLiteral("newer slot %1 with a longer text").arg(k)
-                                     : QStringLiteral("old %1").arg(k);
+        table.edit(k).Description = newer
+                                        ? QStringLiteral("newer slot %1 with a longer text").arg(k)
+                                        : QStringLiteral("old %1").arg(k);
     }
     return table;
 }

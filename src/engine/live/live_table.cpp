@@ -1,8 +1,6 @@
 #include "engine/live/live_table.h"
 
 #include "base/midi_bytes.h"
-#include "base/text_values.h"
-#include "engine/note_slots.h"
 
 #include <algorithm>
 
@@ -10,30 +8,18 @@ namespace oq {
 
 namespace {
 
-// A data byte from a slot's text; out-of-range text never turns into another kind of byte.
-std::uint8_t DataByte(const QString& text) {
-    return static_cast<std::uint8_t>(std::clamp(LenientNumber(text), 0, 127));
-}
-
-PlayMode ReadPlayMode(const QString& text) {
-    if (text == QLatin1String("0")) return PlayMode::Once;
-    if (text == QLatin1String("1")) return PlayMode::OnceNoRetrigger;
-    if (text == QLatin1String("2")) return PlayMode::HoldToPlay;
-    if (text == QLatin1String("3")) return PlayMode::Toggle;
-    return PlayMode::None;
+// A data byte from a slot's number; out-of-range numbers never turn into another kind of byte.
+std::uint8_t DataByte(const Stored<int>& number) {
+    return static_cast<std::uint8_t>(std::clamp(number.value(), 0, 127));
 }
 
 }  // namespace
 
 LiveSlot ReadLiveSlot(const NoteSlot& slot) {
     LiveSlot live;
-    if (slot.NoteFunction == QLatin1String("0")) {
-        live.function = SlotFunction::Midi;
-    } else if (slot.NoteFunction == QLatin1String("1")) {
-        live.function = SlotFunction::Wave;
-    }
+    live.function = slot.NoteFunction.value();
 
-    const int channel = LenientNumber(slot.MidiChannel);
+    const int channel = slot.MidiChannel.value();
     live.midi.channelValid = channel >= 0 && channel < midi::kChannelCount;
     live.midi.channel = static_cast<std::uint8_t>(live.midi.channelValid ? channel : 0);
     live.midi.note = DataByte(slot.MidiNoteNumber);
@@ -42,19 +28,17 @@ LiveSlot ReadLiveSlot(const NoteSlot& slot) {
     live.midi.bank = DataByte(slot.MidiBank);
     live.midi.pan = DataByte(slot.MidiPan);
 
-    live.wave.mode = ReadPlayMode(slot.WavePlayMode);
-    // Only "False" unassigns: a pad whose field says anything else tries its file.
-    live.wave.assigned = slot.WaveAssigned != QLatin1String("False");
-    const std::optional<int> frequency = StrictWholeNumber(slot.WaveFrequency);
-    const std::optional<bool> looped = StrictBoolean(slot.WaveLooped);
-    const std::optional<int> volume = StrictWholeNumber(slot.WaveVolume);
-    const std::optional<int> pan = StrictWholeNumber(slot.WavePan);
-    live.wave.startable = frequency && looped && volume && pan;
+    live.wave.mode = slot.WavePlayMode.value();
+    live.wave.assigned = slot.WaveAssigned.value();
+    // A start needs exact values: a setup file's "abc" volume fails as a missing file would.
+    live.wave.startable = slot.WaveFrequency.exact() && slot.WaveLooped.exact() &&
+                          slot.WaveVolume.exact() && slot.WavePan.exact();
+    const int frequency = slot.WaveFrequency.exact() ? slot.WaveFrequency.value() : 0;
     // 0 plays at the file's own rate; other rates stay where the mixer can play them.
-    live.wave.frequency = frequency.value_or(0) <= 0 ? 0 : std::clamp(*frequency, 100, 100000);
-    live.wave.looped = looped.value_or(false);
-    live.wave.volume = volume.value_or(0);
-    live.wave.pan = pan.value_or(0);
+    live.wave.frequency = frequency <= 0 ? 0 : std::clamp(frequency, 100, 100000);
+    live.wave.looped = slot.WaveLooped.exact() && slot.WaveLooped.value();
+    live.wave.volume = slot.WaveVolume.exact() ? slot.WaveVolume.value() : 0;
+    live.wave.pan = slot.WavePan.exact() ? slot.WavePan.value() : 0;
     return live;
 }
 

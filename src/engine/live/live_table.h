@@ -2,6 +2,7 @@
 
 #include "base/pads.h"
 #include "components/audio/playback/sample_buffer.h"
+#include "engine/note_slots.h"
 
 #include <array>
 #include <cstdint>
@@ -9,13 +10,7 @@
 
 namespace oq {
 
-struct NoteSlot;
-
-// What a slot does with a note, and how a wave pad plays, as the real-time side reads them.
-enum class SlotFunction : std::uint8_t { Midi, Wave, Silent };
-enum class PlayMode : std::uint8_t { Once, OnceNoRetrigger, HoldToPlay, Toggle, None };
-
-// One slot, read once on the user-interface side so the real-time side never parses text.
+// One slot, read once on the user-interface side so the real-time side reads plain bytes.
 struct LiveSlot {
     SlotFunction function = SlotFunction::Silent;
     // A MIDI slot's messages: bytes ready to send. A channel outside 0..15 sends nothing.
