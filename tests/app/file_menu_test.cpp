@@ -274,7 +274,7 @@ TEST_F(FileMenuTest, DroppedAndRecentFilesGoTheWayTheirCommandsGo) {
     EXPECT_FALSE(Drop(pads->pad(62), Path("notes.txt")));
     EXPECT_EQ(context().NoteSlots[60].Description, "Wave Sound " + Path("kick.wav"));
     EXPECT_EQ(context().NoteSlots[61].WaveFileName, Path("song.WAV"));
-    EXPECT_EQ(context().NoteSlots[62].NoteFunction, "0");
+    EXPECT_EQ(context().NoteSlots[62].NoteFunction.value(), SlotFunction::Midi);
     EXPECT_TRUE(context().FileChanged);
 
     // A setup file dropped on a pad goes on to the window; the changes are offered a save.
@@ -282,7 +282,7 @@ TEST_F(FileMenuTest, DroppedAndRecentFilesGoTheWayTheirCommandsGo) {
     EXPECT_TRUE(Drop(pads->pad(63), Path("c.set")));
     EXPECT_EQ(prompts->shownMessages.last().text, "Save changes to your file??");
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - c.set");
-    EXPECT_EQ(context().NoteSlots[60].NoteFunction, "0");
+    EXPECT_EQ(context().NoteSlots[60].NoteFunction.value(), SlotFunction::Midi);
     EXPECT_EQ(RecentMenu().first(), "&1 " + Path("c.set"));
 
     ASSERT_TRUE(QFile::remove(Path("d.set")));

@@ -33,13 +33,13 @@ TEST_F(MidiSlotDispatch, SlotValuesStayInsideTheirBytesAndOnlyNotesPlay) {
 // A note held while a transpose (or any edit) moves the slot's note or channel ends the note it
 // started: nothing hangs on the sound module.
 TEST_F(MidiSlotDispatch, ANoteOffEndsTheNoteThatWasSentEvenAfterTheSlotChanged) {
-    NoteSlot& slot = context.NoteSlots[60];
-    slot.MidiChannel = "2";
-    slot.MidiNoteNumber = "60";
-    slot.MidiVelocity = "90";
+    NoteSlot& slot = context.NoteSlots.edit(60);
+    slot.MidiChannel = 2;
+    slot.MidiNoteNumber = 60;
+    slot.MidiVelocity = 90;
     dispatcher.ProcessInputData(144, 60, 100);
-    slot.MidiChannel = "3";
-    slot.MidiNoteNumber = "61";
+    context.NoteSlots.edit(60).MidiChannel = 3;
+    context.NoteSlots.edit(60).MidiNoteNumber = 61;
     midiOut.sent.clear();
     dispatcher.ProcessInputData(128, 60, 0);
     dispatcher.ProcessInputData(128, 60, 0);  // nothing held any more: the slot's note as it is

@@ -32,7 +32,11 @@ std::int64_t CycleFrameNs(jack_client_t* client, jack_nframes_t frames, jack_nfr
             jackNow = jack;
         }
     }
-    return steadyNow + (std::int64_t(start) - jackNow) * 1000 +
+    // A cycle never begins after its callback does, whatever JACK's estimate says while it
+    // recovers from a server held up.
+    const std::int64_t cycleStart =
+        std::min(steadyNow, steadyNow + (std::int64_t(start) - jackNow) * 1000);
+    return cycleStart +
            std::int64_t(offset) * std::int64_t(next - start) * 1000 / std::int64_t(frames);
 }
 

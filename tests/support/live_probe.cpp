@@ -45,21 +45,21 @@ QString LiveProbe::start() {
     const QString burst = dir_.filePath(QStringLiteral("burst.wav"));
     if (!WriteTestWave(burst, 48000, 1, kBurstFrames, [](long, int) { return 1.0f; }))
         return QStringLiteral("the pad's sound could not be written");
-    NoteSlot& pad = context_.NoteSlots[kPadNote];
-    pad.NoteFunction = "1";
-    pad.WavePlayMode = "0";
-    pad.WaveLooped = pad.WaveHoldToPlay = pad.WaveToggleOnOff = pad.WavePlaying = "False";
+    NoteSlot& pad = context_.NoteSlots.edit(kPadNote);
+    pad.NoteFunction = SlotFunction::Wave;
+    pad.WavePlayMode = PlayMode::Once;
+    pad.WaveLooped = pad.WaveHoldToPlay = pad.WaveToggleOnOff = pad.WavePlaying = false;
     pad.WaveFileName = burst;
-    pad.WaveAssigned = "True";
-    pad.WaveFrequency = pad.WaveVolume = pad.WavePan = "0";
-    NoteSlot& slot = context_.NoteSlots[kSlotNote];
-    slot.NoteFunction = "0";
-    slot.MidiChannel = "3";
-    slot.MidiBank = "2";
-    slot.MidiPatch = "5";
-    slot.MidiPan = "63";
-    slot.MidiNoteNumber = "60";
-    slot.MidiVelocity = "100";
+    pad.WaveAssigned = true;
+    pad.WaveFrequency = pad.WaveVolume = pad.WavePan = 0;
+    NoteSlot& slot = context_.NoteSlots.edit(kSlotNote);
+    slot.NoteFunction = SlotFunction::Midi;
+    slot.MidiChannel = 3;
+    slot.MidiBank = 2;
+    slot.MidiPatch = 5;
+    slot.MidiPan = 63;
+    slot.MidiNoteNumber = 60;
+    slot.MidiVelocity = 100;
     dispatcher_.TableReplaced();
     if (!audio_.start() || audio_.outputDevice() == nullptr)
         return QStringLiteral("the JACK output did not start");

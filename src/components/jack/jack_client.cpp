@@ -176,6 +176,10 @@ JackClient::Cycle JackClient::CycleTimes(jack_nframes_t frames) const {
         return cycle;
     cycle.startNs =
         static_cast<std::int64_t>(start) * 1000 + (before + (after - before) / 2) - jackNow * 1000;
+    // A cycle never begins after its callback does. JACK's estimate of the cycle's time runs
+    // ahead by up to ~80 ms for seconds after a busy machine held the server up; messages due
+    // by the steady clock would then miss their cycle.
+    cycle.startNs = std::min(cycle.startNs, before);
     cycle.lengthNs = static_cast<std::int64_t>(next - start) * 1000;
     return cycle;
 }
