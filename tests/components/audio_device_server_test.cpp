@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <numbers>
@@ -46,6 +47,7 @@ struct Recording : AudioCaptureSink {
     // Each channel's level in dB of full scale, read as a sine's peak, over `frames` frames from
     // 0.5 s after the first loud sample (connections are made one port at a time, and a stream
     // may start with a short underrun under a sanitizer); empty until that much has come in.
+    // The peak and not the mean: a busy machine may drop a period, which would lower a mean.
     std::vector<double> levels(int frames) const {
         const std::size_t have = written.load(std::memory_order_acquire);
         const std::size_t n = static_cast<std::size_t>(channels.load());
@@ -55,9 +57,10 @@ struct Recording : AudioCaptureSink {
         if (have < start + static_cast<std::size_t>(frames) * n) return {};
         std::vector<double> result(n);
         for (std::size_t c = 0; c < n; ++c) {
-            double sum = 0.0;
-            for (int i = 0; i < frames; ++i) sum += std::pow(samples[start + i * n + c], 2);
-            result[c] = 10.0 * std::log10(2.0 * sum / frames);
+            float peak = 0.0f;
+            for (int i = 0; i < frames; ++i)
+                peak = std::max(peak, std::abs(samples[start + i * n + c]));
+            result[c] = 20.0 * std::log10(peak);
         }
         return result;
     }

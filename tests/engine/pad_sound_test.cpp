@@ -97,7 +97,13 @@ TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     MakePad(59, 2, drum);      // looped while held
     MakePad(60, 3, drum);      // looped toggle
     dispatcher.TableEdited();  // decoded ahead, on the worker
-    ASSERT_TRUE(QTest::qWaitFor([&] { return channels.channel(60).sound() != nullptr; }));
+    // The worker decodes pads side by side: every one of them, not only the last asked for.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (int note = 57; note <= 60; ++note) {
+            if (channels.channel(note).sound() == nullptr) return false;
+        }
+        return true;
+    }));
 
     dispatcher.ProcessInputData(144, 59, 100);
     for (int i = 0; i < 40; ++i) ASSERT_TRUE(Heard()) << "a held loop keeps sounding, period " << i;
