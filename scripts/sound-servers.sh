@@ -64,7 +64,11 @@ oq_start_jack_server() {
     oq_clear_stale_jack_servers
     # 128 ports are plenty for the tests and keep the server's shared memory near 40 MB (over
     # 100 MB with the default), should /dev/shm be small.
-    jackd -n "$name" -p 128 -S --no-realtime -d dummy -r 48000 -p 256 >"$log" 2>&1 &
+    # Real-time where the system allows it, as a musician's server runs: otherwise a busy
+    # machine holds up the server's cycles, and every time the tests measure, by tens of ms.
+    local realtime=--no-realtime
+    if chrt -f 10 true 2>/dev/null; then realtime=--realtime; fi
+    jackd -n "$name" -p 128 -S "$realtime" -d dummy -r 48000 -p 256 >"$log" 2>&1 &
     local pid=$!
     # A server that cannot start ends at once; one that can answers within a few seconds.
     until [ "$(jack_wait -s "$name" -c 2>/dev/null)" = running ] && kill -0 "$pid" 2>/dev/null; do

@@ -1,7 +1,6 @@
 #include "metronome/beat_thread.h"
 
-#include <pthread.h>
-#include <sched.h>
+#include "base/realtime_priority.h"
 
 namespace oq {
 
@@ -19,9 +18,7 @@ void BeatThread::Start(Clock::duration interval) {
     thread_ = std::thread([this] { Run(); });
     // A beat should not queue behind the user-interface thread for a core. Where the system
     // refuses real-time scheduling the thread keeps the ordinary one.
-    sched_param priority{};
-    priority.sched_priority = 10;
-    pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &priority);
+    RequestRealtimePriority(thread_.native_handle(), kBeatThreadPriority);
 }
 
 void BeatThread::ChangeInterval(Clock::duration interval) {

@@ -1,5 +1,6 @@
 #include "components/midi/rtmidi_sender.h"
 
+#include "base/realtime_priority.h"
 #include "components/audio/devices/audio_device.h"
 #include "components/midi/midi_out_queue.h"
 
@@ -13,7 +14,11 @@ namespace oq {
 RtMidiSender::RtMidiSender(MidiOutQueue& queue, MidiSystem system)
     : queue_(queue), connection_(kOwnOutputClientName, "out") {
     connection_.setSystem(system);
-    if (connection_.client() != nullptr) sender_ = std::thread(&RtMidiSender::Run, this);
+    if (connection_.client() == nullptr) return;
+    sender_ = std::thread(&RtMidiSender::Run, this);
+    // A due message, a metronome's beat among them, must not wait for a core behind ordinary
+    // work: a busy machine held beats up by over 100 ms.
+    RequestRealtimePriority(sender_.native_handle(), kMidiSenderPriority);
 }
 
 RtMidiSender::~RtMidiSender() {
