@@ -39,7 +39,7 @@ InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioE
         // Without a device that renders, MIDI In from the port's thread is played here, against
         // the table as it is now.
         if (synchronous_ && live_.midiInWaiting()) {
-            Publish(false);
+            PublishPendingEdit();
             live_.dispatchNow();
         }
         ShowNotices();
@@ -58,8 +58,7 @@ std::int64_t InputDispatcher::Now() const {
 }
 
 void InputDispatcher::Post(const LiveEvent& event) {
-    // An edit made just before the note is part of what it plays.
-    Publish(false);
+    PublishPendingEdit();
     if (!live_.postFromWindow(event)) return;  // a full queue: the window is far behind
     if (synchronous_) {
         live_.dispatchNow();
@@ -88,7 +87,7 @@ void InputDispatcher::receive(const ShortMessage& message, std::int64_t timeNs) 
     // Without a device that renders, a message that came on this thread is played at once; one
     // from another thread waits for the timer.
     const bool playNow = synchronous_ && std::this_thread::get_id() == owner_;
-    if (playNow) Publish(false);
+    if (playNow) PublishPendingEdit();
     if (!live_.postFromMidiIn(event)) return;  // a full queue: the real-time side is stalled
     if (playNow) {
         live_.dispatchNow();
@@ -107,7 +106,7 @@ void InputDispatcher::MidiInput(int status, int note, int velocity) {
     event.note = static_cast<std::uint8_t>(note);
     event.velocity = static_cast<std::uint8_t>(velocity & 0x7F);
     event.timeNs = Now();
-    Publish(false);
+    PublishPendingEdit();
     if (!live_.postFromMidiIn(event)) return;
     if (synchronous_) {
         live_.dispatchNow();
@@ -147,6 +146,12 @@ void InputDispatcher::EditSeen() {
             Publish(false);
         },
         Qt::QueuedConnection);
+}
+
+// An edit made in the event that plays a note is part of what the note plays; without one, the
+// table the real-time side has is already the newest.
+void InputDispatcher::PublishPendingEdit() {
+    if (editPending_) Publish(false);
 }
 
 void InputDispatcher::TableReplaced() {

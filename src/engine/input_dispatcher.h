@@ -71,6 +71,7 @@ class InputDispatcher : public QObject, public StampedMidiSink {
     std::int64_t Now() const;
     void Publish(bool replaced);
     void EditSeen();
+    void PublishPendingEdit();
     // Hands each assigned pad's channel its file when it does not hold it yet, and watches the
     // files so a change on disk is decoded again.
     void DecodeAhead();

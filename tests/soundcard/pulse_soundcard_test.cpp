@@ -67,7 +67,13 @@ struct PulseSoundcardTest : ::testing::Test {
         dialog->show();
         SelectLine("Null Output");
     }
-    void TearDown() override { delete dialog.data(); }
+    // The sink goes back as it was: the tests after these play into it at its full volume.
+    void TearDown() override {
+        delete dialog.data();
+        if (!qEnvironmentVariableIsSet("OQ_PULSE_AVAILABLE")) return;
+        Pactl({"set-sink-volume", "oq_null_sink", "65536"});
+        Pactl({"set-sink-mute", "oq_null_sink", "0"});
+    }
     // On the box itself: beside its caption a check box takes no clicks.
     void ClickMute() {
         QTest::mouseClick(dialog->chkMute, Qt::LeftButton, {},
