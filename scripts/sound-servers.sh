@@ -117,8 +117,14 @@ load-module module-null-source source_name=oq_null_source
 load-module module-native-protocol-unix auth-anonymous=1 socket=$socket
 set-default-sink oq_null_sink
 PA
-        HOME="$OQ_SERVER_DIR" pulseaudio -n -F "$OQ_SERVER_DIR/server.pa" --daemonize=no \
-            --exit-idle-time=-1 --use-pid-file=no >"$OQ_SERVER_DIR/pulseaudio.log" 2>&1 &
+        # PulseAudio schedules its device threads real-time only within the rtprio limit, which
+        # is 0 unless raised; where the system allows, it is raised for the server alone, so a
+        # busy machine does not starve the null sink into gaps.
+        (
+            ulimit -r 9 2>/dev/null || true
+            HOME="$OQ_SERVER_DIR" exec pulseaudio -n -F "$OQ_SERVER_DIR/server.pa" --daemonize=no \
+                --exit-idle-time=-1 --use-pid-file=no --realtime=yes --high-priority=yes
+        ) >"$OQ_SERVER_DIR/pulseaudio.log" 2>&1 &
         OQ_SERVER_PIDS+=($!)
         export PULSE_SERVER="unix:$socket"
         local tries=0

@@ -45,6 +45,8 @@ InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioE
         ShowNotices();
     });
     timer_.start(kNoticeIntervalMs);
+    // The real-time side starts from the table as it is; from here on edits are published.
+    Publish(false);
 }
 
 InputDispatcher::~InputDispatcher() {

@@ -1,5 +1,7 @@
 #include "jack_midi_reader.h"
 
+#include "components/jack/jack_cycle.h"
+
 #include <jack/midiport.h>
 
 #include <algorithm>
@@ -8,37 +10,6 @@
 #include <string>
 
 #include <unistd.h>
-
-std::int64_t CycleFrameNs(jack_client_t* client, jack_nframes_t frames, jack_nframes_t offset) {
-    jack_nframes_t frame = 0;
-    jack_time_t start = 0, next = 0;
-    float period = 0;
-    jack_get_cycle_times(client, &frame, &start, &next, &period);
-    // The two clocks read side by side: of three tries, the pair read closest together, since a
-    // busy machine may hold the thread up between two reads.
-    const auto steady = [] {
-        return std::int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::steady_clock::now().time_since_epoch())
-                                .count());
-    };
-    std::int64_t steadyNow = 0, jackNow = 0, closest = std::numeric_limits<std::int64_t>::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::int64_t before = steady();
-        const auto jack = std::int64_t(jack_get_time());
-        const std::int64_t after = steady();
-        if (after - before < closest) {
-            closest = after - before;
-            steadyNow = before + (after - before) / 2;
-            jackNow = jack;
-        }
-    }
-    // A cycle never begins after its callback does, whatever JACK's estimate says while it
-    // recovers from a server held up.
-    const std::int64_t cycleStart =
-        std::min(steadyNow, steadyNow + (std::int64_t(start) - jackNow) * 1000);
-    return cycleStart +
-           std::int64_t(offset) * std::int64_t(next - start) * 1000 / std::int64_t(frames);
-}
 
 JackMidiReader::JackMidiReader(std::size_t room)
     : messages_(room), times_(room), frameTimes_(room) {
@@ -82,6 +53,7 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
                          std::chrono::steady_clock::now().time_since_epoch())
                          .count();
     const jack_nframes_t rate = jack_get_sample_rate(reader.client_);
+    const oq::JackCycle cycle = oq::SteadyCycleTimes(reader.client_, frames);
     jack_midi_event_t event;
     for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i, ++count) {
         if (count >= reader.messages_.size() || event.size == 0) continue;
@@ -90,10 +62,10 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
         };
         reader.messages_[count] = {byte(0), byte(1), byte(2)};
         reader.times_[count] = jack_time_t(now) + jack_time_t(event.time) * 1000000 / rate;
-        reader.frameTimes_[count] = CycleFrameNs(reader.client_, frames, event.time);
+        reader.frameTimes_[count] = cycle.frameNs(event.time);
     }
     reader.count_.store(count, std::memory_order_release);
-    reader.cycleNs_.store(CycleFrameNs(reader.client_, frames, 0), std::memory_order_release);
+    reader.cycleNs_.store(cycle.startNs, std::memory_order_release);
     reader.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }

@@ -9,10 +9,6 @@
 #include <atomic>
 #include <vector>
 
-// When frame `offset` of the cycle under way is by the server's clock, in nanoseconds of
-// steady_clock: jack_get_time() counts on CLOCK_MONOTONIC_RAW, which runs apart from it.
-std::int64_t CycleFrameNs(jack_client_t* client, jack_nframes_t frames, jack_nframes_t offset);
-
 // A JACK MIDI client standing in for a sound module: reads its input port every cycle into room
 // set aside beforehand; messages beyond the room are counted, not kept.
 class JackMidiReader {

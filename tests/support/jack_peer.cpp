@@ -1,5 +1,6 @@
 #include "support/jack_peer.h"
 
+#include "components/jack/jack_cycle.h"
 #include "support/jack_midi_reader.h"
 
 #include <QCoreApplication>
@@ -144,7 +145,7 @@ int JackPeer::Play(jack_nframes_t frames, void* self) {
         jack_midi_data_t* data = jack_midi_event_reserve(buffer, offset, message.size);
         if (data == nullptr) break;
         std::copy_n(message.data.begin(), message.size, data);
-        peer.sentTimes_.add(CycleFrameNs(peer.player_, frames, offset));
+        peer.sentTimes_.add(oq::SteadyCycleTimes(peer.player_, frames).frameNs(offset));
         peer.sent_.add(cycle + offset);
         peer.lastCycle_ = cycle;
         peer.outgoing_.pop();

@@ -1,5 +1,6 @@
 #include "components/jack/jack_client.h"
 
+#include "components/jack/jack_cycle.h"
 #include "components/midi/midi_out_queue.h"
 #include "components/midi/rtmidi_client.h"
 #include "components/servers/jack_probe.h"
@@ -15,8 +16,6 @@
 namespace oq {
 
 namespace {
-
-constexpr std::int64_t kNsPerSecond = 1'000'000'000;
 
 // What MIDI In leaves out, as RtMidi's input did: system exclusive, time code, clock, active
 // sensing.
@@ -146,44 +145,6 @@ void JackClient::OnShutdown(void* self) {
     static_cast<JackClient*>(self)->alive_.store(false, std::memory_order_release);
 }
 
-// The cycle on the steady clock: JACK tells when the cycle began and when the next one will, on
-// its own clock (CLOCK_MONOTONIC_RAW, which runs apart from steady_clock), and the two clocks
-// read side by side now give the difference between them. Consecutive cycles meet exactly, so
-// every time falls into one cycle.
-JackClient::Cycle JackClient::CycleTimes(jack_nframes_t frames) const {
-    // Of three tries, the pair of readings taken closest together: a busy machine may hold the
-    // thread up between two reads.
-    std::int64_t before = SteadyNowNs(), jackNow = 0, after = 0;
-    std::int64_t closest = std::numeric_limits<std::int64_t>::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::int64_t first = SteadyNowNs();
-        const auto jack = static_cast<std::int64_t>(jack_get_time());
-        const std::int64_t last = SteadyNowNs();
-        if (last - first < closest) {
-            closest = last - first;
-            before = first;
-            after = last;
-            jackNow = jack;
-        }
-    }
-    const std::int64_t rate = std::max<jack_nframes_t>(1, jack_get_sample_rate(client_));
-    Cycle cycle{before, std::max<std::int64_t>(1, frames * kNsPerSecond / rate),
-                std::max<std::int64_t>(1, frames)};
-    jack_nframes_t frame = 0;
-    jack_time_t start = 0, next = 0;
-    float periodUsecs = 0;
-    if (jack_get_cycle_times(client_, &frame, &start, &next, &periodUsecs) != 0 || next <= start)
-        return cycle;
-    cycle.startNs =
-        static_cast<std::int64_t>(start) * 1000 + (before + (after - before) / 2) - jackNow * 1000;
-    // A cycle never begins after its callback does. JACK's estimate of the cycle's time runs
-    // ahead by up to ~80 ms for seconds after a busy machine held the server up; messages due
-    // by the steady clock would then miss their cycle.
-    cycle.startNs = std::min(cycle.startNs, before);
-    cycle.lengthNs = static_cast<std::int64_t>(next - start) * 1000;
-    return cycle;
-}
-
 int JackClient::ReadMidiIn(jack_nframes_t frames) {
     void* buffer = jack_port_get_buffer(midiIn_, frames);
     auto& events = *midiInEvents_;
@@ -237,7 +198,7 @@ MidiOutQueue* JackClient::TakenQueue(OutQueue& slot) {
 // frame its due time falls on (as soon as possible: the cycle's first), never before a message
 // already written, so the order of each source is kept. A message due after this cycle waits
 // with everything queued behind it; what the port buffer has no room for waits for the next.
-void JackClient::WriteMidiOut(jack_nframes_t frames, const Cycle& cycle) {
+void JackClient::WriteMidiOut(jack_nframes_t frames, const JackCycle& cycle) {
     void* buffer = jack_port_get_buffer(midiOut_, frames);
     jack_midi_clear_buffer(buffer);
     std::array<MidiOutQueue*, kMidiOutQueues> queues{};
@@ -286,7 +247,7 @@ void JackClient::WriteMidiOut(jack_nframes_t frames, const Cycle& cycle) {
 int JackClient::Process(jack_nframes_t frames, void* self) {
     auto& client = *static_cast<JackClient*>(self);
     client.inCycle_.store(true, std::memory_order_seq_cst);
-    const Cycle cycle = client.CycleTimes(frames);
+    const JackCycle cycle = SteadyCycleTimes(client.client_, frames);
     const int inCount = client.ReadMidiIn(frames);
     AudioRenderer* renderer = client.renderer_.load(std::memory_order_seq_cst);
     client.rendered_->begin(static_cast<int>(frames));
@@ -301,9 +262,7 @@ int JackClient::Process(jack_nframes_t frames, void* self) {
     if (JackMidiInConsumer* consumer = client.consumer_.load(std::memory_order_seq_cst)) {
         for (int i = 0; i < inCount; ++i) {
             const TimedMidi& event = (*client.midiInEvents_)[static_cast<std::size_t>(i)];
-            consumer->receive(event.message,
-                              cycle.startNs + event.offset * cycle.lengthNs / cycle.frames,
-                              renderer != nullptr);
+            consumer->receive(event.message, cycle.frameNs(event.offset), renderer != nullptr);
         }
     }
     client.WriteMidiOut(frames, cycle);

@@ -13,6 +13,7 @@
 namespace oq {
 
 class MidiOutQueue;
+struct JackCycle;
 
 // Where the MIDI In port's messages go besides the sound, on JACK's process thread: nothing in
 // receive() may allocate, lock, log or touch a file.
@@ -103,13 +104,6 @@ class JackClient {
         int frames_ = 0;
     };
 
-    // A cycle on the steady clock: when its first frame is, and how long its frames last.
-    struct Cycle {
-        std::int64_t startNs = 0;
-        std::int64_t lengthNs = 1;
-        std::int64_t frames = 1;
-    };
-
     explicit JackClient(jack_client_t* client);
     bool Register();
     // Returns once no callback runs that began before the call.
@@ -118,11 +112,10 @@ class JackClient {
     static int Process(jack_nframes_t frames, void* self);
     static int OnXrun(void* self);
     static void OnShutdown(void* self);
-    Cycle CycleTimes(jack_nframes_t frames) const;
     int ReadMidiIn(jack_nframes_t frames);
     void Render(jack_nframes_t frames, AudioRenderer* renderer, const PeriodIo& io);
     MidiOutQueue* TakenQueue(OutQueue& slot);
-    void WriteMidiOut(jack_nframes_t frames, const Cycle& cycle);
+    void WriteMidiOut(jack_nframes_t frames, const JackCycle& cycle);
 
     jack_client_t* client_ = nullptr;
     jack_port_t* midiIn_ = nullptr;
