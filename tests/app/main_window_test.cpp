@@ -8,6 +8,7 @@
 #include "components/widgets/piano_key.h"
 #include "components/widgets/rotary_knob.h"
 #include "engine/input_dispatcher.h"
+#include "engine/pad_response.h"
 #include "pads/pad_strip.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -131,6 +133,41 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     emit program->events().slotChanged(66);
     EXPECT_EQ(pads->pad(66)->sliderVolume->value(), -1234);
     EXPECT_EQ(pads->pad(66)->switchLoopOption->position(), 3);
+    EXPECT_FALSE(program->context().FileChanged);
+}
+
+// The velocity and choke menus are reached from the keyboard: Tab to the button, Space opens
+// its menu, Return chooses. A choice is an edit; the buttons show what the slot holds.
+TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
+    PadStrip* pad = pads->pad(65);
+    const auto choose = [&](QToolButton* button, const QString& item) {
+        button->setFocus();
+        QTimer::singleShot(0, [item] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no menu opened";
+            for (QAction* action : menu->actions()) {
+                if (action->text() == item) menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+    choose(pad->cmdVelocity, "Hard");
+    choose(pad->cmdVelocity, "-20 dB");
+    choose(pad->cmdChokeGroup, "Group 3");
+    EXPECT_EQ(VelocityOf(Slot(65)), (VelocityResponse{true, 50, -20}));
+    EXPECT_EQ(ChokeGroupOf(Slot(65)), 3);
+    EXPECT_TRUE(program->context().FileChanged);
+    EXPECT_EQ(QStringList({pad->cmdVelocity->text(), pad->cmdChokeGroup->text()}),
+              QStringList({"Hard", "3"}));
+    EXPECT_EQ(pad->cmdVelocity->toolTip(),
+              "Velocity: hard curve, from -20 dB at velocity 1 to full level at 127");
+
+    // A slot changed elsewhere shows its settings again, which is no edit.
+    program->context().FileChanged = false;
+    Slot(65).Reserved3 = "0";
+    emit program->events().slotChanged(65);
+    EXPECT_EQ(pad->cmdChokeGroup->toolTip(), "Choke group: none. This pad never stops another");
     EXPECT_FALSE(program->context().FileChanged);
 }
 
