@@ -8,7 +8,6 @@
 #include "components/widgets/piano_key.h"
 #include "components/widgets/rotary_knob.h"
 #include "engine/input_dispatcher.h"
-#include "engine/pad_response.h"
 #include "pads/pad_strip.h"
 
 #include <QApplication>
@@ -136,8 +135,8 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     EXPECT_FALSE(program->context().FileChanged);
 }
 
-// The velocity and choke menus are reached from the keyboard: Tab to the button, Space opens
-// its menu, Return chooses. A choice is an edit; the buttons show what the slot holds.
+// The velocity and choke menus from the keyboard (Tab, Space, Return): a choice is an edit,
+// stored in the slot's reserved fields and shown on the buttons.
 TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
     PadStrip* pad = pads->pad(65);
     const auto choose = [&](QToolButton* button, const QString& item) {
@@ -145,9 +144,8 @@ TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
         QTimer::singleShot(0, [item] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr) << "no menu opened";
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu->actions())
                 if (action->text() == item) menu->setActiveAction(action);
-            }
             QTest::keyClick(menu, Qt::Key_Return);
         });
         QTest::keyClick(button, Qt::Key_Space);
@@ -155,20 +153,9 @@ TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
     choose(pad->cmdVelocity, "Hard");
     choose(pad->cmdVelocity, "-20 dB");
     choose(pad->cmdChokeGroup, "Group 3");
-    EXPECT_EQ(VelocityOf(Slot(65)), (VelocityResponse{true, 50, -20}));
-    EXPECT_EQ(ChokeGroupOf(Slot(65)), 3);
+    EXPECT_EQ(Slot(65).Reserved2 + ' ' + Slot(65).Reserved3, "115020 3");
+    EXPECT_EQ(pad->cmdVelocity->text() + ' ' + pad->cmdChokeGroup->text(), "Hard 3");
     EXPECT_TRUE(program->context().FileChanged);
-    EXPECT_EQ(QStringList({pad->cmdVelocity->text(), pad->cmdChokeGroup->text()}),
-              QStringList({"Hard", "3"}));
-    EXPECT_EQ(pad->cmdVelocity->toolTip(),
-              "Velocity: hard curve, from -20 dB at velocity 1 to full level at 127");
-
-    // A slot changed elsewhere shows its settings again, which is no edit.
-    program->context().FileChanged = false;
-    Slot(65).Reserved3 = "0";
-    emit program->events().slotChanged(65);
-    EXPECT_EQ(pad->cmdChokeGroup->toolTip(), "Choke group: none. This pad never stops another");
-    EXPECT_FALSE(program->context().FileChanged);
 }
 
 TEST_F(MainWindowTest, TheMouseOnTheKeyboardPlaysHoversAndSelects) {

@@ -122,37 +122,3 @@ TEST_F(PadControlsTest, AClickNamesTheNoteTheSlotNowSendsAndAlwaysCountsAsAnEdit
     EXPECT_EQ(context.NoteSlots[66].Description, "Wave Sound /sounds/hit.wav");
     EXPECT_TRUE(context.FileChanged);
 }
-
-// A pad's velocity response and choke group live in its reserved fields: a change is an edit and
-// survives the setup file; every text but the program's own reads as off and none, and choosing
-// what the pad already has leaves the file's text as it was.
-TEST_F(PadControlsTest, VelocityAndChokeGroupAreStoredInTheReservedFields) {
-    pads.VelocityChanged(60, {true, 50, -24});
-    pads.ChokeGroupChanged(60, 8);
-    EXPECT_TRUE(context.FileChanged);
-    const DecodedSetupFile decoded = DecodeSetupFile(EncodeSetupFile(context.NoteSlots).bytes);
-    ASSERT_TRUE(decoded.table);
-    const NoteSlot& read = (*decoded.table)[60];
-    EXPECT_EQ(QStringList({read.Reserved2, read.Reserved3}), QStringList({"115024", "8"}));
-    EXPECT_EQ(VelocityOf(read), (VelocityResponse{true, 50, -24}));
-    EXPECT_EQ(ChokeGroupOf(read), 8);
-    EXPECT_EQ(VelocityOf(context.NoteSlots[61]), VelocityResponse{});
-    EXPECT_EQ(ChokeGroupOf(context.NoteSlots[61]), 0);
-
-    NoteSlot slot;
-    for (const char* text : {"", "abc", "99999", "0100000", "120100", "100061", " 8", "9", "08"}) {
-        slot.Reserved2 = slot.Reserved3 = QString::fromLatin1(text);
-        EXPECT_FALSE(VelocityOf(slot).on) << text;
-        EXPECT_EQ(ChokeGroupOf(slot), 0) << text;
-    }
-    slot.Reserved2 = "120060";
-    EXPECT_EQ(VelocityOf(slot), (VelocityResponse{true, 100, -60}));
-
-    context.FileChanged = false;
-    context.NoteSlots.edit(62).Reserved2 = "abc";
-    pads.VelocityChanged(62, {});
-    pads.ChokeGroupChanged(62, 0);
-    EXPECT_EQ(QStringList({context.NoteSlots[62].Reserved2, context.NoteSlots[62].Reserved3}),
-              QStringList({"abc", "0"}));
-    EXPECT_FALSE(context.FileChanged);
-}

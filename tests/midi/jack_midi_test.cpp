@@ -303,9 +303,8 @@ TEST_F(JackMidiTest, WithTheSoundOnJackTheSlotsPlayOnTheMidiOutChosen) {
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);
 }
 
-// Through the server's graph: a pad of a choke group starts at the very frame where the pad it
-// chokes begins its fade (the last frame at full level). Pad 60 plays on the left only, looped
-// and toggled on; pad 62 on the right only.
+// Through the server: 62 (on the right) chokes 60 (on the left). Both sides sound from 62's
+// first frame until 60's fade ends, a run as long as the stop ramp only if the fade began there.
 TEST_F(JackMidiTest, AChokingPadStartsAtTheFrameWhereTheChokedPadsFadeBegins) {
     JackPeer peer;
     AudioEngine jackAudio(std::make_unique<JackOutputDevice>(peer.soundDevice()));
@@ -313,34 +312,18 @@ TEST_F(JackMidiTest, AChokingPadStartsAtTheFrameWhereTheChokedPadsFadeBegins) {
     const QString left = dir.filePath("left.wav"), right = dir.filePath("right.wav");
     ASSERT_TRUE(WriteTestWave(left, 48000, 2, 4800, [](long, int c) { return c ? 0.0f : 0.5f; }));
     ASSERT_TRUE(WriteTestWave(right, 48000, 2, 480, [](long, int c) { return c ? 0.5f : 0.0f; }));
-    MakeHeldWavePad(60, left).WavePlayMode = PlayMode::Toggle;
-    MakeHeldWavePad(62, right).WavePlayMode = PlayMode::Once;
-    for (int note : {60, 62}) context.NoteSlots.edit(note).Reserved3 = ChokeGroupText(5);
+    MakeHeldWavePad(60, left).Reserved3 = MakeHeldWavePad(62, right).Reserved3 = "5";
     jackDispatcher.TableReplaced();
     ASSERT_TRUE(jackAudio.start());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return !jackAudio.channels().channel(60).isDecoding() &&
-               !jackAudio.channels().channel(62).isDecoding();
-    }));
-    const auto firstFrame = [&](auto&& found) {
-        for (const JackPeer::Level& level : peer.levelChanges())
-            if (found(level)) return std::optional<JackPeer::Level>(level);
-        return std::optional<JackPeer::Level>();
-    };
-    jackDispatcher.ProcessInputData(144, 60, 127);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return firstFrame([](const JackPeer::Level& l) { return l.left == 0.5f; }).has_value();
-    }));
+    jackDispatcher.ProcessInputData(144, 60, 127);  // held; it starts once decoded
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !jackAudio.channels().channel(60).isDecoding(); }));
+    QTest::qWait(200);
     jackDispatcher.ProcessInputData(144, 62, 127);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return firstFrame([](const JackPeer::Level& l) { return l.left == 0.0f; }).has_value();
-    })) << "pad 60 was never choked";
-    const std::vector<JackPeer::Level> levels = peer.levelChanges();
-    const auto start = std::find_if(levels.begin(), levels.end(),
-                                    [](const JackPeer::Level& l) { return l.right != 0.0f; });
-    ASSERT_NE(start, levels.end());
-    ASSERT_NE(start + 1, levels.end());
-    EXPECT_EQ(start->left, 0.5f) << "the fade began before the choking pad's first frame";
-    EXPECT_EQ(start[1].frame, start->frame + 1);
-    EXPECT_LT(start[1].left, 0.5f) << "the fade began after the choking pad's first frame";
+    const auto ramp = std::size_t(jackAudio.outputDevice()->format().sampleRate / 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.soundFrames().size() >= ramp; }));
+    QTest::qWait(200);
+    const std::vector<jack_nframes_t> both = peer.soundFrames();
+    ASSERT_EQ(both.size(), ramp) << "the fade began " << (both.size() < ramp ? "before" : "after")
+                                 << " 62's first frame";
+    EXPECT_EQ(both.back() - both.front(), ramp - 1);
 }

@@ -93,10 +93,6 @@ std::vector<jack_nframes_t> JackPeer::soundFrames() const {
     return soundFrames_.all();
 }
 
-std::vector<JackPeer::Level> JackPeer::levelChanges() const {
-    return levelChanges_.all();
-}
-
 std::vector<std::int64_t> JackPeer::sentTimes() const {
     return sentTimes_.all();
 }
@@ -127,10 +123,6 @@ int JackPeer::Listen(jack_nframes_t frames, void* self) {
     const auto* right = static_cast<const float*>(jack_port_get_buffer(peer.sound_[1], frames));
     for (jack_nframes_t i = 0; i < frames; ++i) {
         if (left[i] != 0.0f && right[i] != 0.0f) peer.soundFrames_.add(cycle + i);
-        if (left[i] != peer.lastLevel_.left || right[i] != peer.lastLevel_.right) {
-            peer.lastLevel_ = {cycle + i, left[i], right[i]};
-            peer.levelChanges_.add(peer.lastLevel_);
-        }
     }
     return 0;
 }

@@ -36,12 +36,6 @@ class JackPeer {
     std::vector<jack_nframes_t> receivedFrames() const;
     // The frames where sound came in (anything but silence on both sides).
     std::vector<jack_nframes_t> soundFrames() const;
-    // Each frame whose sound differs from the frame before, with its two sides.
-    struct Level {
-        jack_nframes_t frame = 0;
-        float left = 0.0f, right = 0.0f;
-    };
-    std::vector<Level> levelChanges() const;
     // When each sent message left by the server's clock, in nanoseconds of steady_clock.
     std::vector<std::int64_t> sentTimes() const;
     // The ports this peer could listen to and play into.
@@ -85,6 +79,4 @@ class JackPeer {
     Log<oq::ShortMessage> received_;
     Log<jack_nframes_t> receivedFrames_;
     Log<jack_nframes_t> soundFrames_;
-    Log<Level> levelChanges_;
-    Level lastLevel_;  // the listener's
 };
