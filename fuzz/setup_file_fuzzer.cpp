@@ -1,12 +1,17 @@
 // The setup-file reader: a file that does not read leaves the whole table and every pad's
 // channel as they were and says why; one that reads is written back to the same table, each
-// value as the text it was read from, whether its field could read it or not.
+// value as the text it was read from, whether its field could read it or not; every pad's
+// velocity response and choke group read from it are in range, and one that is on is the very
+// text the program writes for it.
 #include "base/ansi_text.h"
 #include "components/audio/playback/recording_wave_channels.h"
 #include "engine/note_slots.h"
+#include "engine/pad_response.h"
 #include "fuzz_files.h"
 #include "setup_files/setup_file.h"
 #include "setup_files/setup_file_format.h"
+
+#include <cstdlib>
 
 namespace oq {
 namespace {
@@ -38,6 +43,20 @@ void PromiseTextsKept(const QByteArray& bytes, const NoteSlotTable& table) {
     }
 }
 
+void PromisePadSettingsInRange(const NoteSlotTable& table) {
+    for (const NoteSlot& slot : table) {
+        const VelocityResponse response = VelocityOf(slot);
+        OQ_PROMISE(std::abs(response.curve) <= VelocityResponse::kCurveLimit);
+        OQ_PROMISE(response.floorDb >= VelocityResponse::kLowestFloor && response.floorDb <= 0);
+        OQ_PROMISE(!response.on || VelocityText(response) == slot.Reserved2);
+        const float softest = VelocityLevel(response, 1), hardest = VelocityLevel(response, 127);
+        OQ_PROMISE(softest > 0.0f && softest <= hardest && hardest <= 1.0f + 1e-6f);
+        const int group = ChokeGroupOf(slot);
+        OQ_PROMISE(group >= 0 && group <= kChokeGroups);
+        OQ_PROMISE(group == 0 || ChokeGroupText(group) == slot.Reserved3);
+    }
+}
+
 }  // namespace
 }  // namespace oq
 
@@ -59,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DecodedSetupFile decoded = DecodeSetupFile(bytes);
     OQ_PROMISE(decoded.table.has_value());
     PromiseTextsKept(bytes, *decoded.table);
+    PromisePadSettingsInRange(*decoded.table);
     // What was read is written back and reads again as the same table.
     const EncodedSetupFile encoded = EncodeSetupFile(context.NoteSlots);
     if (encoded.problem.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "components/widgets/lever_switch.h"
 #include "components/widgets/rotary_knob.h"
 #include "engine/computer_keys.h"
+#include "engine/pad_response.h"
 #include "engine/program_events.h"
 #include "pads/pad_strip.h"
 #include "pads/pads_panel.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
         pad->sliderVolume->setValue(-300 * (i % 5));
         pad->knobPan->setValue(-6000 + 1500 * i);
         pad->sliderFrequency->setValue(i % 3 == 0 ? 0 : 30000 + 4000 * i);
+        // Most answer velocity; two pairs silence each other, as open and closed hi-hats do.
+        const VelocityResponse responses[] = {
+            {true, 0, -40}, {true, 50, -30}, {}, {true, -50, -20}};
+        emit pad->velocityChosen(responses[i % 4]);
+        emit pad->chokeGroupChosen(i >= 4 && i < 8 ? 1 + (i - 4) / 2 : 0);
     }
     window.resize(1400, 820);
     emit program.events().statusText(program.context().NoteSlots[64].Description);

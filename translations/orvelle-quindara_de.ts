@@ -996,6 +996,82 @@ Pad-Note %1: %2</translation>
         <source>Select Wave File</source>
         <translation>Datei wählen</translation>
     </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Anschlag</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Level at velocity 1</source>
+        <translation>Pegel bei Anschlag 1</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>Choke group</source>
+        <translation>Abschaltgruppe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Vel</source>
+        <translation>Anschl.</translation>
+    </message>
+    <message>
+        <source>Choke</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Lin</source>
+        <translation>Lin</translation>
+    </message>
+    <message>
+        <source>Velocity: off. The pad plays at its volume however hard it is hit</source>
+        <translation>Anschlag: aus. Das Pad spielt mit seiner Lautstärke, wie fest es auch angeschlagen wird</translation>
+    </message>
+    <message>
+        <source>Velocity: linear, from %1 dB at velocity 1 to full level at 127</source>
+        <translation>Anschlag: linear, von %1 dB bei Anschlag 1 bis zum vollen Pegel bei 127</translation>
+    </message>
+    <message>
+        <source>Velocity: soft curve, from %1 dB at velocity 1 to full level at 127</source>
+        <translation>Anschlag: weiche Kurve, von %1 dB bei Anschlag 1 bis zum vollen Pegel bei 127</translation>
+    </message>
+    <message>
+        <source>Velocity: hard curve, from %1 dB at velocity 1 to full level at 127</source>
+        <translation>Anschlag: harte Kurve, von %1 dB bei Anschlag 1 bis zum vollen Pegel bei 127</translation>
+    </message>
+    <message>
+        <source>Choke group: none. This pad never stops another</source>
+        <translation>Abschaltgruppe: keine. Dieses Pad hält kein anderes an</translation>
+    </message>
+    <message>
+        <source>Choke group %1: starting this pad stops the other pads of the group</source>
+        <translation>Abschaltgruppe %1: Dieses Pad hält beim Start die anderen Pads der Gruppe an</translation>
+    </message>
 </context>
 <context>
     <name>oq::PianoKey</name>

@@ -996,6 +996,82 @@ Note du pad %1 : %2</translation>
         <source>Select Wave File</source>
         <translation>Choisir un son</translation>
     </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vélocité</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Douce</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Dure</translation>
+    </message>
+    <message>
+        <source>Level at velocity 1</source>
+        <translation>Niveau à la vélocité 1</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>Choke group</source>
+        <translation>Groupe d&apos;étouffement</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Vel</source>
+        <translation>Vél.</translation>
+    </message>
+    <message>
+        <source>Choke</source>
+        <translation>Étouff.</translation>
+    </message>
+    <message>
+        <source>Lin</source>
+        <translation>Lin</translation>
+    </message>
+    <message>
+        <source>Velocity: off. The pad plays at its volume however hard it is hit</source>
+        <translation>Vélocité : désactivée. Le pad joue à son volume quelle que soit la force de la frappe</translation>
+    </message>
+    <message>
+        <source>Velocity: linear, from %1 dB at velocity 1 to full level at 127</source>
+        <translation>Vélocité : linéaire, de %1 dB à la vélocité 1 au niveau plein à 127</translation>
+    </message>
+    <message>
+        <source>Velocity: soft curve, from %1 dB at velocity 1 to full level at 127</source>
+        <translation>Vélocité : courbe douce, de %1 dB à la vélocité 1 au niveau plein à 127</translation>
+    </message>
+    <message>
+        <source>Velocity: hard curve, from %1 dB at velocity 1 to full level at 127</source>
+        <translation>Vélocité : courbe dure, de %1 dB à la vélocité 1 au niveau plein à 127</translation>
+    </message>
+    <message>
+        <source>Choke group: none. This pad never stops another</source>
+        <translation>Groupe d&apos;étouffement : aucun. Ce pad n&apos;arrête jamais un autre</translation>
+    </message>
+    <message>
+        <source>Choke group %1: starting this pad stops the other pads of the group</source>
+        <translation>Groupe d&apos;étouffement %1 : ce pad arrête à son départ les autres pads du groupe</translation>
+    </message>
 </context>
 <context>
     <name>oq::PianoKey</name>

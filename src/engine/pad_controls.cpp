@@ -131,14 +131,31 @@ void PadControls::FrequencyChanged(int note, int value) {
     SetField(context_.NoteSlots.edit(note).WaveFrequency, Stored<int>(value));
 }
 
+// The stored text changes only with the setting, so a file's own spelling of "off" stays.
+void PadControls::VelocityChanged(int note, const VelocityResponse& response) {
+    if (!IsPad(note) || VelocityOf(context_.NoteSlots[note]) == response) return;
+    SetField(context_.NoteSlots.edit(note).Reserved2, VelocityText(response));
+}
+
+void PadControls::ChokeGroupChanged(int note, int group) {
+    if (!IsPad(note)) return;
+    if (group < 0 || group > kChokeGroups) group = 0;
+    if (ChokeGroupOf(context_.NoteSlots[note]) == group) return;
+    SetField(context_.NoteSlots.edit(note).Reserved3, ChokeGroupText(group));
+}
+
 PadView PadControls::ViewOf(int note) const {
     if (!IsSlot(note)) return {};
     const NoteSlot& slot = context_.NoteSlots[note];
     // A function or mode a setup file gave that is none of the pad's shows as the first.
     const PlayMode mode = slot.WavePlayMode.value();
     return {slot.NoteFunction.value() == SlotFunction::Wave ? 1 : 0,
-            mode == PlayMode::None ? 0 : static_cast<int>(mode), slot.WaveVolume.value(),
-            slot.WavePan.value(), slot.WaveFrequency.value()};
+            mode == PlayMode::None ? 0 : static_cast<int>(mode),
+            slot.WaveVolume.value(),
+            slot.WavePan.value(),
+            slot.WaveFrequency.value(),
+            VelocityOf(slot),
+            ChokeGroupOf(slot)};
 }
 
 void PadControls::KeyPressed(int note) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/pad_response.h"
+
 #include <QString>
 
 #include <array>
@@ -19,6 +21,8 @@ struct PadView {
     int volume = 0;
     int pan = 0;
     int frequency = 0;
+    VelocityResponse velocity;
+    int chokeGroup = 0;
 };
 
 // The sixteen pads of the main window: their mode, loop, volume, pan and frequency controls and
@@ -45,6 +49,9 @@ class PadControls {
     void VolumeChanged(int note, int value);     // kept within kVolumeFloor..0
     void PanChanged(int note, int value);        // kept within -kPanLimit..kPanLimit
     void FrequencyChanged(int note, int value);  // kept within 0..kFrequencyCeiling
+    // Heard from the pad's next start on; a group outside 1..kChokeGroups is none.
+    void VelocityChanged(int note, const VelocityResponse& response);
+    void ChokeGroupChanged(int note, int group);
 
     // What the controls show for a pad after the table was replaced.
     PadView ViewOf(int note) const;

@@ -7,12 +7,15 @@
 #include "components/widgets/rotary_knob.h"
 #include "engine/pad_controls.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace oq {
@@ -36,6 +39,16 @@ QString FrequencyText(int hertz) {
     return hertz == 0
                ? QCoreApplication::translate("oq::PadStrip", "Frequency: the file's own rate")
                : QCoreApplication::translate("oq::PadStrip", "Frequency: %1 Hz").arg(hertz);
+}
+
+// The velocity menu's curves, in its order: off, linear, soft, hard.
+constexpr int kSoftCurve = -50;
+constexpr int kHardCurve = 50;
+constexpr int kFloors[] = {-6, -12, -20, -30, -40, -60};  // dB at velocity 1
+
+int CurveIndex(const VelocityResponse& response) {
+    if (!response.on) return 0;
+    return response.curve == 0 ? 1 : response.curve < 0 ? 2 : 3;
 }
 
 QFont SmallFont(const QWidget& widget) {
@@ -150,6 +163,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     levels->addWidget(Caption(tr("Rate"), this), 1, 3);
     levels->setRowStretch(0, 1);
     layout->addLayout(levels, 1);
+    layout->addWidget(BuildVelocityAndChoke());
 
     waveFile_ = new MiddleElidedLabel(this);
     waveFile_->setObjectName(QStringLiteral("lblWaveFile%1").arg(note));
@@ -163,6 +177,107 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     layout->addWidget(cmdSelectWaveFile);
 
     ShowFunction(false);
+    ShowVelocity({});
+    ShowChokeGroup(0);
+}
+
+QWidget* PadStrip::BuildVelocityAndChoke() {
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(0);
+    const auto menuButton = [&](const char* name, const QString& accessibleName) {
+        auto* button = new QToolButton(box);
+        button->setObjectName(QLatin1String(name) + QString::number(note_));
+        button->setAccessibleName(accessibleName);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, Space opens its menu
+        button->setFont(SmallFont(*this));
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // never widens a column
+        button->setMenu(new QMenu(button));
+        return button;
+    };
+
+    cmdVelocity = menuButton("cmdVelocity", tr("Velocity"));
+    QMenu* velocity = cmdVelocity->menu();
+    curves_ = new QActionGroup(this);
+    const QString curves[] = {tr("Off"), tr("Linear"), tr("Soft"), tr("Hard")};
+    for (int index = 0; index < 4; ++index) {
+        QAction* action = velocity->addAction(curves[index]);
+        action->setCheckable(true);
+        action->setData(index);
+        curves_->addAction(action);
+    }
+    velocity->addSection(tr("Level at velocity 1"));
+    floors_ = new QActionGroup(this);
+    for (const int floor : kFloors) {
+        QAction* action = velocity->addAction(tr("%1 dB").arg(floor));
+        action->setCheckable(true);
+        action->setData(floor);
+        floors_->addAction(action);
+    }
+    connect(curves_, &QActionGroup::triggered, this, [this](QAction* action) {
+        const int index = action->data().toInt();
+        VelocityResponse response;
+        if (index != 0) {
+            response = velocity_;
+            response.on = true;
+            response.curve = index == 1 ? 0 : index == 2 ? kSoftCurve : kHardCurve;
+        }
+        emit velocityChosen(response);
+    });
+    connect(floors_, &QActionGroup::triggered, this, [this](QAction* action) {
+        VelocityResponse response = velocity_;
+        response.floorDb = action->data().toInt();
+        emit velocityChosen(response);
+    });
+
+    cmdChokeGroup = menuButton("cmdChokeGroup", tr("Choke group"));
+    groups_ = new QActionGroup(this);
+    for (int group = 0; group <= kChokeGroups; ++group) {
+        QAction* action =
+            cmdChokeGroup->menu()->addAction(group == 0 ? tr("None") : tr("Group %1").arg(group));
+        action->setCheckable(true);
+        action->setData(group);
+        groups_->addAction(action);
+    }
+    connect(groups_, &QActionGroup::triggered, this,
+            [this](QAction* action) { emit chokeGroupChosen(action->data().toInt()); });
+
+    grid->addWidget(Caption(tr("Vel"), box), 0, 0);
+    grid->addWidget(Caption(tr("Choke"), box), 0, 1);
+    grid->addWidget(cmdVelocity, 1, 0);
+    grid->addWidget(cmdChokeGroup, 1, 1);
+    return box;
+}
+
+void PadStrip::ShowVelocity(const VelocityResponse& response) {
+    velocity_ = response;
+    const int index = CurveIndex(response);
+    curves_->actions().at(index)->setChecked(true);
+    for (QAction* action : floors_->actions()) {
+        action->setEnabled(response.on);
+        action->setChecked(response.on && action->data().toInt() == response.floorDb);
+    }
+    const QString shortNames[] = {tr("Off"), tr("Lin"), tr("Soft"), tr("Hard")};
+    cmdVelocity->setText(shortNames[index]);
+    const QString tips[] = {
+        tr("Velocity: off. The pad plays at its volume however hard it is hit"),
+        tr("Velocity: linear, from %1 dB at velocity 1 to full level at 127"),
+        tr("Velocity: soft curve, from %1 dB at velocity 1 to full level at 127"),
+        tr("Velocity: hard curve, from %1 dB at velocity 1 to full level at 127")};
+    cmdVelocity->setToolTip(index == 0 ? tips[0] : tips[index].arg(response.floorDb));
+}
+
+void PadStrip::ShowChokeGroup(int group) {
+    if (group < 0 || group > kChokeGroups) group = 0;
+    groups_->actions().at(group)->setChecked(true);
+    cmdChokeGroup->setText(group == 0 ? QStringLiteral("\u2013") : QString::number(group));
+    cmdChokeGroup->setToolTip(
+        group == 0
+            ? tr("Choke group: none. This pad never stops another")
+            : tr("Choke group %1: starting this pad stops the other pads of the group").arg(group));
 }
 
 void PadStrip::ShowInfoLabel(bool shown) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/pad_response.h"
+
 #include <QWidget>
 
+class QActionGroup;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QToolButton;
 
 namespace oq {
 
@@ -16,8 +20,9 @@ class RotaryKnob;
 
 // One pad's column on the main window: the function switch (with the info label that covers it
 // after a transpose or velocity command), the play-mode lever, pan, volume with the two level
-// meters, frequency, and the wave file's name over its button; each control with a short
-// caption. The column only holds the controls; the window connects them to the pad logic.
+// meters, frequency, the velocity response and the choke group (a button with a menu each), and
+// the wave file's name over its button; each control with a short caption. The column only holds
+// the controls; the window connects them to the pad logic.
 class PadStrip : public QWidget {
     Q_OBJECT
   public:
@@ -34,6 +39,8 @@ class PadStrip : public QWidget {
     LevelMeter* Level_Right;
     QPushButton* cmdSelectWaveFile;
     QLabel* lblDisplayMidiParameter;
+    QToolButton* cmdVelocity;
+    QToolButton* cmdChokeGroup;
 
     // The info label in place of the function switch, or the switch again.
     void ShowInfoLabel(bool shown);
@@ -42,9 +49,18 @@ class PadStrip : public QWidget {
     void ShowFunction(bool wave);
     // The pad's wave file: a wave pad shows its name, the full path in the tool tip.
     void ShowWaveFile(const QString& path);
+    // The settings as the slot has them; the buttons' texts, tips and menus follow.
+    void ShowVelocity(const VelocityResponse& response);
+    void ShowChokeGroup(int group);
+
+  signals:
+    // The player chose in a menu.
+    void velocityChosen(const VelocityResponse& response);
+    void chokeGroupChosen(int group);
 
   private:
     void ShowWaveFileName();
+    QWidget* BuildVelocityAndChoke();
 
     int note_;
     bool wave_ = false;
@@ -52,6 +68,10 @@ class PadStrip : public QWidget {
     MiddleElidedLabel* waveFile_;
     QStackedWidget* functionArea_;
     QLabel* title_;
+    VelocityResponse velocity_;
+    QActionGroup* curves_ = nullptr;
+    QActionGroup* floors_ = nullptr;
+    QActionGroup* groups_ = nullptr;
 };
 
 }  // namespace oq

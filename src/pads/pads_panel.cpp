@@ -121,6 +121,15 @@ void PadsPanel::ConnectControls() {
                 [this, note](int value) { pads_.PanChanged(note, value); });
         connect(strip->sliderFrequency, &Fader::valueChanged, this,
                 [this, note](int value) { pads_.FrequencyChanged(note, value); });
+        connect(strip, &PadStrip::velocityChosen, this,
+                [this, strip](const VelocityResponse& response) {
+                    pads_.VelocityChanged(strip->note(), response);
+                    strip->ShowVelocity(pads_.ViewOf(strip->note()).velocity);
+                });
+        connect(strip, &PadStrip::chokeGroupChosen, this, [this, strip](int group) {
+            pads_.ChokeGroupChanged(strip->note(), group);
+            strip->ShowChokeGroup(pads_.ViewOf(strip->note()).chokeGroup);
+        });
     }
     for (PianoKey* key : keys_) {
         connect(key, &PianoKey::pressed, this, [this](int note) { pads_.KeyPressed(note); });
@@ -167,6 +176,8 @@ void PadsPanel::ShowPad(int note) {
     strip->ModeSelector->setPosition(view.modePosition);
     strip->ShowFunction(view.modePosition != 0);
     strip->ShowWaveFile(context_.NoteSlots[note].WaveFileName);
+    strip->ShowVelocity(view.velocity);
+    strip->ShowChokeGroup(view.chokeGroup);
 }
 
 void PadsPanel::SetAudioVolumeRange() {

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -132,6 +133,29 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     EXPECT_EQ(pads->pad(66)->sliderVolume->value(), -1234);
     EXPECT_EQ(pads->pad(66)->switchLoopOption->position(), 3);
     EXPECT_FALSE(program->context().FileChanged);
+}
+
+// The velocity and choke menus from the keyboard (Tab, Space, Return): a choice is an edit,
+// stored in the slot's reserved fields and shown on the buttons.
+TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
+    PadStrip* pad = pads->pad(65);
+    const auto choose = [&](QToolButton* button, const QString& item) {
+        button->setFocus();
+        QTimer::singleShot(0, [item] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no menu opened";
+            for (QAction* action : menu->actions())
+                if (action->text() == item) menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+    choose(pad->cmdVelocity, "Hard");
+    choose(pad->cmdVelocity, "-20 dB");
+    choose(pad->cmdChokeGroup, "Group 3");
+    EXPECT_EQ(Slot(65).Reserved2 + ' ' + Slot(65).Reserved3, "115020 3");
+    EXPECT_EQ(pad->cmdVelocity->text() + ' ' + pad->cmdChokeGroup->text(), "Hard 3");
+    EXPECT_TRUE(program->context().FileChanged);
 }
 
 TEST_F(MainWindowTest, TheMouseOnTheKeyboardPlaysHoversAndSelects) {

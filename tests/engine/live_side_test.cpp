@@ -1,6 +1,9 @@
 // Notes placed at their frames: events stamped on the device's clock, MIDI In read in the
 // period itself, and the table snapshots the real-time side plays from.
 #include "dispatch_fixture.h"
+#include "engine/pad_response.h"
+
+#include <cmath>
 
 namespace {
 
@@ -122,4 +125,50 @@ TEST_F(LiveSideTest, AnEditIsPublishedOnceTheEventThatMadeItIsDone) {
     const LiveSlot& played = live.tables().newest().slot(10);
     EXPECT_EQ(played.midi.velocity, 33);
     EXPECT_EQ(played.midi.channel, 4);
+}
+
+// Levels through the mixer after the fade-in: off plays at full level; linear from -40 dB gives
+// -40 dB at velocity 1, -5.93 dB (half the amplitude) at 64, 0 dB at 127; curves rise throughout.
+TEST_F(LiveSideTest, AVelocitySensitivePadStartsAtTheLevelItsVelocityGives) {
+    const auto levelDb = [&](const VelocityResponse& response, int velocity) {
+        context.NoteSlots.edit(60).Reserved2 = VelocityText(response);
+        live.TableEdited();
+        live.AllWaveSoundsOff();
+        device->pull(4);
+        live.ProcessInputData(144, 60, velocity);
+        const std::vector<float> sound = device->pull(2);
+        return 20.0 * std::log10(*std::max_element(sound.begin(), sound.end()) / 0.5);
+    };
+    EXPECT_NEAR(levelDb({}, 1), 0.0, 0.1);
+    for (const auto& [velocity, db] : {std::pair{1, -40.0}, {64, -5.93}, {127, 0.0}})
+        EXPECT_NEAR(levelDb({true, 0, -40}, velocity), db, 0.1) << velocity;
+    for (const int curve : {-50, 50}) {
+        for (const int velocity : {1, 20, 40, 64, 90})
+            EXPECT_LT(levelDb({true, curve, -40}, velocity),
+                      levelDb({true, curve, -40}, velocity + 20))
+                << curve << " " << velocity;
+    }
+}
+
+// A start in a choke group fades the rest of the group from its own frame, no step beyond the
+// 96-frame stop ramp, silent at its end; 64 (no group) plays on. 60 and 64 play on the left only.
+TEST_F(LiveSideTest, APadStartedInAChokeGroupFadesTheOthersOfTheGroupAtItsFrame) {
+    const QString left = dir.filePath("left.wav"), right = dir.filePath("right.wav");
+    ASSERT_TRUE(WriteTestWave(left, 48000, 2, 4800, [](long, int c) { return c ? 0.0f : 0.5f; }));
+    ASSERT_TRUE(WriteTestWave(right, 48000, 2, 4800, [](long, int c) { return c ? 0.5f : 0.0f; }));
+    MakeWavePad(60, "3", left).Reserved3 = MakeWavePad(62, "0", right).Reserved3 = "3";
+    MakeWavePad(64, "3", left);
+    Decoded(live, engine);
+    live.ProcessInputData(144, 60, 100);
+    live.ProcessInputData(144, 64, 100);
+    device->pull(4);
+    live.ProcessInputData(144, 62, 100);
+    const std::vector<float> sound = device->pull(2);
+    std::size_t first = 1;  // 62's first frame, on the right
+    while (first < sound.size() && sound[first] == 0.0f) first += 2;
+    ASSERT_LT(first + 2 * 96, sound.size());
+    EXPECT_EQ(sound[first - 1], 1.0f) << "the fade starts at 62's frame";
+    for (std::size_t at = first - 1; at < first - 1 + 2 * 96; at += 2)
+        EXPECT_LE(sound[at] - sound[at + 2], 0.5f / 96 + 1e-6f) << at;
+    EXPECT_EQ(sound[first - 1 + 2 * 96], 0.5f) << "60 is silent, 64 plays on";
 }

@@ -7,6 +7,7 @@
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/system_midi_device_watcher.h"
+#include "engine/pad_response.h"
 #include "midi/midi_device_follower.h"
 #include "midi/midi_input_pump.h"
 #include "support/realtime_guard.h"
@@ -300,4 +301,29 @@ TEST_F(JackMidiTest, WithTheSoundOnJackTheSlotsPlayOnTheMidiOutChosen) {
     jackDispatcher.ProcessInputData(144, 60, 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);
+}
+
+// Through the server: 62 (on the right) chokes 60 (on the left). Both sides sound from 62's
+// first frame until 60's fade ends, a run as long as the stop ramp only if the fade began there.
+TEST_F(JackMidiTest, AChokingPadStartsAtTheFrameWhereTheChokedPadsFadeBegins) {
+    JackPeer peer;
+    AudioEngine jackAudio(std::make_unique<JackOutputDevice>(peer.soundDevice()));
+    InputDispatcher jackDispatcher(context, events, jackAudio, midiOut, prompts);
+    const QString left = dir.filePath("left.wav"), right = dir.filePath("right.wav");
+    ASSERT_TRUE(WriteTestWave(left, 48000, 2, 4800, [](long, int c) { return c ? 0.0f : 0.5f; }));
+    ASSERT_TRUE(WriteTestWave(right, 48000, 2, 480, [](long, int c) { return c ? 0.5f : 0.0f; }));
+    MakeHeldWavePad(60, left).Reserved3 = MakeHeldWavePad(62, right).Reserved3 = "5";
+    jackDispatcher.TableReplaced();
+    ASSERT_TRUE(jackAudio.start());
+    jackDispatcher.ProcessInputData(144, 60, 127);  // held; it starts once decoded
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !jackAudio.channels().channel(60).isDecoding(); }));
+    QTest::qWait(200);
+    jackDispatcher.ProcessInputData(144, 62, 127);
+    const auto ramp = std::size_t(jackAudio.outputDevice()->format().sampleRate / 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.soundFrames().size() >= ramp; }));
+    QTest::qWait(200);
+    const std::vector<jack_nframes_t> both = peer.soundFrames();
+    ASSERT_EQ(both.size(), ramp) << "the fade began " << (both.size() < ramp ? "before" : "after")
+                                 << " 62's first frame";
+    EXPECT_EQ(both.back() - both.front(), ramp - 1);
 }

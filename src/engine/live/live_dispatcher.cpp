@@ -135,15 +135,15 @@ void LiveDispatcher::PlayWaveSound(const LiveTable& table, int note, int velocit
                 StopWave(note, out);
                 SetPlaying(note, false, out);
             }
-            PlayWave(table, note, out);
+            PlayWave(table, note, velocity, out);
             break;
         case PlayMode::OnceNoRetrigger:  // presses while it sounds are ignored
             // A note-off never starts a sound, even after the wave has ended by itself.
-            if (velocity != 0 && !playing) PlayWave(table, note, out);
+            if (velocity != 0 && !playing) PlayWave(table, note, velocity, out);
             break;
         case PlayMode::HoldToPlay:  // looped while held
             if (velocity != 0) {
-                PlayWave(table, note, out);
+                PlayWave(table, note, velocity, out);
             } else {
                 StopWave(note, out);
             }
@@ -151,7 +151,7 @@ void LiveDispatcher::PlayWaveSound(const LiveTable& table, int note, int velocit
         case PlayMode::Toggle:  // looped, each press toggles
             if (velocity == 0) return;
             if (!playing) {
-                PlayWave(table, note, out);
+                PlayWave(table, note, velocity, out);
                 SetPlaying(note, true, out);
             } else {
                 StopWave(note, out);
@@ -165,7 +165,8 @@ void LiveDispatcher::PlayWaveSound(const LiveTable& table, int note, int velocit
 
 // Starts the pad's sound, or stops it when it was started already. A pad without an assigned
 // file does nothing; a sound still decoding starts once it is ready.
-void LiveDispatcher::PlayWave(const LiveTable& table, int note, LiveOutputs& out) noexcept {
+void LiveDispatcher::PlayWave(const LiveTable& table, int note, int velocity,
+                              LiveOutputs& out) noexcept {
     if (!IsPad(note) || !table.slot(note).wave.assigned) return;
     const std::size_t pad = Pad(note);
     if (active_[pad]) {
@@ -180,8 +181,10 @@ void LiveDispatcher::PlayWave(const LiveTable& table, int note, LiveOutputs& out
         Fail(note, out);
         return;
     }
+    Choke(table, note, out);
     SetPlaying(note, true, out);
     active_[pad] = true;
+    velocities_[pad] = Byte(velocity);
     if (state == PadSoundState::Decoding) {
         waiting_[pad] = true;
     } else {
@@ -198,6 +201,7 @@ bool LiveDispatcher::StartVoice(const LiveTable& table, int note) noexcept {
     start.pan = wave.pan;
     start.rate = wave.frequency;
     start.looping = wave.looped;
+    start.level = VelocityLevel(wave.velocity, velocities_[Pad(note)]);
     if (start.buffer == nullptr || !wave.startable) return false;
     mixer_.startNow(static_cast<int>(Pad(note)), start);
     return true;
@@ -208,6 +212,16 @@ bool LiveDispatcher::StartVoice(const LiveTable& table, int note) noexcept {
 void LiveDispatcher::Fail(int note, LiveOutputs& out) noexcept {
     SetPlaying(note, false, out);
     out.notify(LiveNotice{LiveNotice::StartFailed, Byte(note), false, replacement_});
+}
+
+// At the new pad's frame, each pad of its group that sounds, or waits for its sound, stops with
+// the mixer's short fade, as a stop of its own would.
+void LiveDispatcher::Choke(const LiveTable& table, int note, LiveOutputs& out) noexcept {
+    const int group = table.slot(note).wave.chokeGroup;
+    if (group == 0) return;
+    for (int other = kFirstPad; other <= kLastPad; ++other) {
+        if (other != note && table.slot(other).wave.chokeGroup == group) StopWave(other, out);
+    }
 }
 
 void LiveDispatcher::StopWave(int note, LiveOutputs& out) noexcept {

@@ -48,7 +48,9 @@ class LiveDispatcher {
                           LiveOutputs& out) noexcept;
     void SendMidiNote(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
     void PlayWaveSound(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
-    void PlayWave(const LiveTable& table, int note, LiveOutputs& out) noexcept;
+    void PlayWave(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
+    // The other pads of the note's choke group stop where the note starts.
+    void Choke(const LiveTable& table, int note, LiveOutputs& out) noexcept;
     void StopWave(int note, LiveOutputs& out) noexcept;
     bool StartVoice(const LiveTable& table, int note) noexcept;
     void Fail(int note, LiveOutputs& out) noexcept;
@@ -59,6 +61,7 @@ class LiveDispatcher {
     std::array<bool, kPadCount> active_{};    // started, sounding or waiting for its sound
     std::array<bool, kPadCount> waiting_{};   // started while its sound still decodes
     std::array<const SampleBuffer*, kPadCount> sounds_{};  // each pad's sound in the table
+    std::array<std::uint8_t, kPadCount> velocities_{};     // of each pad's latest start
     // The note-on each MIDI slot sent last and has not ended (channel and note; channel -1:
     // none), so its note-off reaches that note even when a transpose changed the slot since.
     struct SentNote {

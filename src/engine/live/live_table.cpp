@@ -39,6 +39,8 @@ LiveSlot ReadLiveSlot(const NoteSlot& slot) {
     live.wave.looped = slot.WaveLooped.exact() && slot.WaveLooped.value();
     live.wave.volume = slot.WaveVolume.exact() ? slot.WaveVolume.value() : 0;
     live.wave.pan = slot.WavePan.exact() ? slot.WavePan.value() : 0;
+    live.wave.velocity = VelocityOf(slot);
+    live.wave.chokeGroup = ChokeGroupOf(slot);
     return live;
 }
 

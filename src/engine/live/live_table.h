@@ -3,6 +3,7 @@
 #include "base/pads.h"
 #include "components/audio/playback/sample_buffer.h"
 #include "engine/note_slots.h"
+#include "engine/pad_response.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,8 @@ struct LiveSlot {
         int volume = 0;
         int pan = 0;
         int frequency = 0;
+        VelocityResponse velocity;  // the level each note starts at
+        int chokeGroup = 0;         // 1..8; 0: none
         bool operator==(const Wave&) const = default;
     } wave;
 

@@ -232,8 +232,9 @@ void WaveMixer::startNow(int voice, const VoiceStart& start) noexcept {
     sound.buffer = start.buffer;
     sound.generation = std::max<std::uint64_t>(start.generation, 1);
     sound.fadeIn = fadeInFrames_;
-    sound.gainLeft = left;
-    sound.gainRight = right;
+    sound.level = std::clamp(start.level, 0.0f, 1.0f);
+    sound.gainLeft = left * sound.level;
+    sound.gainRight = right * sound.level;
     ended_ &= ~(1u << voice);
 }
 
@@ -258,12 +259,14 @@ void WaveMixer::RenderVoice(int voice, float* stereo, int frames) noexcept {
     const bool looping = controls.looping.load(std::memory_order_relaxed);
     float peakL = 0.0f, peakR = 0.0f;
 
+    // Each sound keeps the level its start gave it: a tail fades at the level it sounded at.
     const auto render = [&](Sound& sound, bool fadingOut) {
         const std::uint64_t step = Step(sound, rate);
-        return sound.stream ? RenderStream(sound, step, targetLeft, targetRight, fadingOut, stereo,
-                                           frames, peakL, peakR)
-                            : RenderSound(sound, step, looping, targetLeft, targetRight, fadingOut,
-                                          stereo, frames, peakL, peakR);
+        const float left = targetLeft * sound.level, right = targetRight * sound.level;
+        return sound.stream
+                   ? RenderStream(sound, step, left, right, fadingOut, stereo, frames, peakL, peakR)
+                   : RenderSound(sound, step, looping, left, right, fadingOut, stereo, frames,
+                                 peakL, peakR);
     };
     if (state.tail.sounds()) {
         const bool more = render(state.tail, true);

@@ -88,6 +88,7 @@ class WaveMixer : public AudioRenderer {
         int pan = 0;
         int rate = 0;  // 0: the file's own rate
         bool looping = false;
+        float level = 1.0f;  // the note's own level (its velocity), on top of volume and pan
     };
     void startNow(int voice, const VoiceStart& start) noexcept;
     // Fades the voice's sound out from where the period stands.
@@ -140,6 +141,7 @@ class WaveMixer : public AudioRenderer {
         std::uint64_t generation = 0;  // the snapshot's, or 0 for a sound the queue started
         int fadeIn = 0;                // frames of fade-in still to go
         int fadeOut = 0;               // frames of fade-out still to go (tails only)
+        float level = 1.0f;            // the start's own level, kept while volume and pan move
         float gainLeft = 0.0f, gainRight = 0.0f;
 
         bool sounds() const { return buffer || stream; }
