@@ -143,7 +143,7 @@ std::vector<Clock::duration> RealLateness() {
     constexpr std::size_t kRealBeats = 40;
     std::vector<Clock::time_point> played(kRealBeats + 8);
     std::atomic<std::size_t> count{0};
-    BeatThread beats([&](Clock::time_point) {
+    BeatThread beats([&](Clock::time_point, bool) {
         const std::size_t n = count.load();
         if (n < played.size()) played[n] = Clock::now();
         count.store(n + 1);
