@@ -216,7 +216,7 @@ void link_beat_offset_p99_ms(benchmark::State& state) {
     metronome.SetLink(true);
     const auto met = Clock::now() + std::chrono::seconds(10);
     while (session.peers() < 1 && Clock::now() < met) QCoreApplication::processEvents();
-    if (!peer.running() || session.peers() < 1) {
+    if (session.peers() < 1) {
         state.SkipWithError("the other Link peer did not join");
         return;
     }

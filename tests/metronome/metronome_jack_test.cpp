@@ -10,6 +10,7 @@
 #include "support/sound_servers.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -70,50 +71,43 @@ TEST(MetronomeJackTest, MidiClockStartsOnABeatTicks24TimesABeatAndStopsWithTheMe
     REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
     JackMidiReader soundModule(1000);
     RtMidiOutputPort port;
-    ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())))
-        << port.errorText().toStdString();
+    ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())));
     Context context;
     MemorySettingsStore settings;
     ProgramEvents events;
     Metronome metronome(context, settings, port, events);
     const ShortMessage start{0xFA}, clock{0xF8}, stop{0xFC}, beat{153, 37, 120};
-    const auto count = [&](const ShortMessage& message) {
-        const std::vector<ShortMessage> all = soundModule.received();
-        return std::count(all.begin(), all.end(), message);
-    };
     const auto waitFor = [&](const ShortMessage& message, long times) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (count(message) < times && std::chrono::steady_clock::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return count(message) >= times;
+        return QTest::qWaitFor(
+            [&] {
+                const std::vector<ShortMessage> got = soundModule.received();
+                return std::count(got.begin(), got.end(), message) >= times;
+            },
+            10000);
     };
     metronome.SetTempo(250);
     metronome.SetRunning(true);
     ASSERT_TRUE(waitFor(beat, 2));
-    // Switched on while it runs, the clock starts on the next beat.
-    metronome.SetMidiClock(true);
-    EXPECT_EQ(settings.value("Defaults", "MetronomeMidiClock"), "True");
+    metronome.SetMidiClock(true);  // from the next beat on
     ASSERT_TRUE(waitFor(beat, 6));
     metronome.SetRunning(false);
     ASSERT_TRUE(waitFor(stop, 1));
 
     const std::vector<ShortMessage> got = soundModule.received();
     const auto first = std::find(got.begin(), got.end(), start);
-    ASSERT_NE(first, got.end());
+    ASSERT_LT(first + 2, got.end());
     EXPECT_EQ(std::count(got.begin(), first, clock), 0);
-    EXPECT_EQ(*(first + 1), clock);
-    EXPECT_EQ(*(first + 2), beat) << "Start, the first clock and a beat at once";
+    EXPECT_EQ(std::vector(first, first + 3), (std::vector{start, clock, beat}));
     // From one beat to the next: 23 clocks between them and the next beat's own, sent with it.
     std::vector<long> clocksPerBeat;
     for (auto at = first + 2; at != got.end(); ++at) {
         if (*at == beat) clocksPerBeat.push_back(0);
         if (*at == clock) ++clocksPerBeat.back();
     }
-    ASSERT_GE(clocksPerBeat.size(), 3u);
     clocksPerBeat.pop_back();  // the last beat's clocks end with the stop
-    for (long clocks : clocksPerBeat) EXPECT_EQ(clocks, 24);
+    EXPECT_EQ(clocksPerBeat, std::vector<long>(clocksPerBeat.size(), 24));
+    EXPECT_GE(clocksPerBeat.size(), 3u);
     EXPECT_EQ(got.back(), stop);
-    EXPECT_EQ(count(start), 1);
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST_F(MetronomeTest, LinkIsOffUntilSwitchedOnThenShowsItsPeersAndSharesTheTempo
     EXPECT_FALSE(link->isEnabled());
     EXPECT_EQ(settings->value("Defaults", "MetronomeLink"), "False");
     EXPECT_EQ(panel->lblLinkPeers->text(), "");
+    panel->cmdMidiClock->click();
+    EXPECT_EQ(settings->value("Defaults", "MetronomeMidiClock"), "True");
 }
 
 }  // namespace

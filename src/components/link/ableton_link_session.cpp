@@ -1,5 +1,7 @@
 #include "components/link/ableton_link_session.h"
 
+#include "components/audio/devices/audio_device.h"
+
 #include <ableton/Link.hpp>
 
 #include <chrono>
@@ -7,25 +9,15 @@
 
 namespace oq {
 
-namespace {
-
-std::int64_t SteadyNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
-
 struct AbletonLinkSession::Session {
     explicit Session(double tempo) : link(tempo) {}
 
     // Link keeps its time on CLOCK_MONOTONIC_RAW, which runs apart from the steady clock: the
     // two are compared afresh at every conversion.
     std::int64_t SteadyMinusLinkNs() const {
-        const std::int64_t before = SteadyNs();
+        const std::int64_t before = SteadyNowNs();
         const auto linkUs = link.clock().micros().count();
-        return (before + SteadyNs()) / 2 - linkUs * 1000;
+        return (before + SteadyNowNs()) / 2 - linkUs * 1000;
     }
 
     ableton::Link link;
@@ -59,7 +51,7 @@ void AbletonLinkSession::setEnabled(bool on) {
         const double last = tempo();
         std::lock_guard lock(mutex_);
         offTempo_ = last;
-        offStartNs_ = SteadyNs();
+        offStartNs_ = SteadyNowNs();
         old = std::move(session_);
     }
     // Ends Link's threads and closes its sockets, outside the lock. Its last callbacks may
@@ -88,7 +80,7 @@ void AbletonLinkSession::setTempo(double beatsPerMinute) {
     std::lock_guard lock(mutex_);
     if (!session_) {
         offTempo_ = beatsPerMinute;
-        offStartNs_ = SteadyNs();
+        offStartNs_ = SteadyNowNs();
         return;
     }
     auto state = session_->link.captureAppSessionState();

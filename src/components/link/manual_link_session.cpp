@@ -1,25 +1,18 @@
 #include "components/link/manual_link_session.h"
 
+#include "components/audio/devices/audio_device.h"
+
 #include <chrono>
 #include <cmath>
 
 namespace oq {
 
-namespace {
-
-std::int64_t SteadyNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
-
-ManualLinkSession::ManualLinkSession(QObject* parent) : LinkSession(parent), timeNs_(SteadyNs()) {}
+ManualLinkSession::ManualLinkSession(QObject* parent)
+    : LinkSession(parent), timeNs_(SteadyNowNs()) {}
 
 void ManualLinkSession::setTempo(double beatsPerMinute) {
     // The beat under way keeps its place; the new tempo counts from now.
-    const std::int64_t now = SteadyNs();
+    const std::int64_t now = SteadyNowNs();
     beat_ = beatAt(now, 4);
     timeNs_ = now;
     tempo_ = beatsPerMinute;
