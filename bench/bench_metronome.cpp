@@ -8,21 +8,34 @@
 //                            Beside it, how far the server's clock ran ahead of the steady clock
 //                            at the most: a beat handed over less than that ahead of its time
 //                            finds its cycle gone
+//   midi_clock_jitter_p99_ms 1200 MIDI clocks at 250 bpm (24 a beat) through the real MIDI Out
+//                            port and a private JACK server (dummy driver, 48 kHz, 256-frame
+//                            periods) to a JACK MIDI client: the 99th percentile of how far each
+//                            clock's distance in frames from the one before lies from their
+//                            median distance
+//   link_beat_offset_p99_ms  60 s of beats at 120 bpm with Link on, beside another Link peer in a
+//                            process of its own: the 99th percentile of how far the time each
+//                            beat was scheduled for lies from the nearest whole beat of the
+//                            session as the other peer sees it
 //   metronome_drift_ms       the last beat's offset from its ideal time after 10 minutes at
 //                            120 bpm, the schedule run on a simulated steady clock whose thread
 //                            wakes up as late as the real beat thread did in 40 real beats, and
 //                            one time in 50 another 50 ms late
 #include "app/application.h"
 #include "app/main_window.h"
+#include "components/link/ableton_link_session.h"
 #include "components/midi/loopback_midi.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
+#include "engine/note_slots.h"
+#include "engine/program_events.h"
 #include "jack_server.h"
 #include "metronome/beat_schedule.h"
 #include "metronome/beat_thread.h"
 #include "metronome/metronome.h"
 #include "support/jack_midi_reader.h"
+#include "support/link_peer_process.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,12 +151,107 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
 }
 BENCHMARK(metronome_jitter_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void midi_clock_jitter_p99_ms(benchmark::State& state) {
+    constexpr std::size_t kClocks = 1200;
+    JackServer server(QStringLiteral("clock"), 256);
+    if (const QString why = server.start(); !why.isEmpty()) {
+        state.SkipWithError(qPrintable(QStringLiteral("no JACK server: ") + why));
+        return;
+    }
+    JackMidiReader clockFollower(kClocks * 2);
+    RtMidiOutputPort port;
+    if (!port.open(port.deviceNames().indexOf(clockFollower.portName()))) {
+        state.SkipWithError(qPrintable(port.errorText()));
+        return;
+    }
+    Context context;
+    MemorySettingsStore settings;
+    ProgramEvents events;
+    Metronome metronome(context, settings, port, events);
+    metronome.SetMidiClock(true);
+    metronome.SetTempo(250);
+    for (auto _ : state) {
+        metronome.SetRunning(true);
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        const auto clocks = [&] {
+            const std::vector<ShortMessage> got = clockFollower.received();
+            return std::size_t(std::count(got.begin(), got.end(), ShortMessage{0xF8}));
+        };
+        while (clocks() < kClocks && Clock::now() < deadline) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        metronome.SetRunning(false);
+        const std::vector<ShortMessage> got = clockFollower.received();
+        const std::vector<jack_nframes_t> frames = clockFollower.frames();
+        std::vector<double> distances;
+        for (std::size_t n = 0, last = 0; n < got.size(); ++n) {
+            if (!(got[n] == ShortMessage{0xF8})) continue;
+            if (last != 0) distances.push_back(double(frames[n] - frames[last]));
+            last = n;
+        }
+        if (distances.size() + 1 < kClocks) {
+            state.SkipWithError("clocks went missing");
+            return;
+        }
+        const double median = Percentile(distances, 0.5);
+        std::vector<double> jitter;
+        for (double distance : distances) jitter.push_back(std::abs(distance - median) / 48.0);
+        state.counters["midi_clock_jitter_p99_ms"] = Percentile(jitter, 0.99);
+        state.counters["clock_jitter_max"] = Percentile(jitter, 1);
+    }
+}
+BENCHMARK(midi_clock_jitter_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void link_beat_offset_p99_ms(benchmark::State& state) {
+    LinkPeerProcess peer;
+    Context context;
+    MemorySettingsStore settings;
+    ProgramEvents events;
+    LoopbackMidiOutput port({QStringLiteral("Drums")});
+    port.open(0);
+    AbletonLinkSession session;
+    Metronome metronome(context, settings, port, events, nullptr, &session);
+    metronome.SetTempo(120);
+    metronome.SetLink(true);
+    const auto met = Clock::now() + std::chrono::seconds(10);
+    while (session.peers() < 1 && Clock::now() < met) QCoreApplication::processEvents();
+    if (session.peers() < 1) {
+        state.SkipWithError("the other Link peer did not join");
+        return;
+    }
+    for (auto _ : state) {
+        metronome.SetRunning(true);
+        const auto end = Clock::now() + std::chrono::seconds(60);
+        while (Clock::now() < end) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        metronome.SetRunning(false);
+        QCoreApplication::processEvents();
+        std::vector<std::int64_t> due;
+        for (std::size_t n = 0; n < port.sent.size(); ++n)
+            if (port.sent[n].status == 153) due.push_back(port.sentDue[n]);
+        const std::vector<double> beats = peer.BeatsAt(due);
+        if (beats.size() < 100) {
+            state.SkipWithError("beats went missing");
+            return;
+        }
+        std::vector<double> offsets;
+        const double msPerBeat = 60000.0 / session.tempo();
+        for (double beat : beats) offsets.push_back(std::abs(beat - std::round(beat)) * msPerBeat);
+        state.counters["link_beat_offset_p99_ms"] = Percentile(offsets, 0.99);
+        state.counters["link_beat_offset_max"] = Percentile(offsets, 1);
+    }
+}
+BENCHMARK(link_beat_offset_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // How late the real beat thread plays its beats on this machine: 40 beats at 250 bpm.
 std::vector<Clock::duration> RealLateness() {
     constexpr std::size_t kRealBeats = 40;
     std::vector<Clock::time_point> played(kRealBeats + 8);
     std::atomic<std::size_t> count{0};
-    BeatThread beats([&](Clock::time_point) {
+    BeatThread beats([&](Clock::time_point, bool) {
         const std::size_t n = count.load();
         if (n < played.size()) played[n] = Clock::now();
         count.store(n + 1);

@@ -740,6 +740,14 @@ Pad-Note %1: %2</translation>
         <source> beats per minute</source>
         <translation> Schläge pro Minute</translation>
     </message>
+    <message>
+        <source>Link: 1 peer, %1 BPM</source>
+        <translation>Link: 1 Teilnehmer, %1 BPM</translation>
+    </message>
+    <message>
+        <source>Link: %1 peers, %2 BPM</source>
+        <translation>Link: %1 Teilnehmer, %2 BPM</translation>
+    </message>
 </context>
 <context>
     <name>oq::MetronomePanel</name>
@@ -762,6 +770,22 @@ Pad-Note %1: %2</translation>
     <message>
         <source>Metronome Sound On/Off</source>
         <translation>Metronom-Ton ein/aus</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Ableton Link On/Off</source>
+        <translation>Ableton Link ein/aus</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>MIDI Clock Out On/Off</source>
+        <translation>MIDI-Clock-Ausgabe ein/aus</translation>
     </message>
 </context>
 <context>

@@ -740,6 +740,14 @@ Note du pad %1 : %2</translation>
         <source> beats per minute</source>
         <translation> battements par minute</translation>
     </message>
+    <message>
+        <source>Link: 1 peer, %1 BPM</source>
+        <translation>Link : 1 pair, %1 BPM</translation>
+    </message>
+    <message>
+        <source>Link: %1 peers, %2 BPM</source>
+        <translation>Link : %1 pairs, %2 BPM</translation>
+    </message>
 </context>
 <context>
     <name>oq::MetronomePanel</name>
@@ -762,6 +770,22 @@ Note du pad %1 : %2</translation>
     <message>
         <source>Metronome Sound On/Off</source>
         <translation>Son du métronome marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Ableton Link On/Off</source>
+        <translation>Ableton Link marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>MIDI Clock Out On/Off</source>
+        <translation>Sortie d&apos;horloge MIDI marche/arrêt</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "audio_setup/audio_setup_subsystem.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
+#include "components/link/ableton_link_session.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/system_midi_device_watcher.h"
@@ -47,6 +48,7 @@ Backends Backends::Real() {
     backends.midiIn = std::make_unique<RtMidiInputPort>();
     backends.midiOut = std::make_unique<RtMidiOutputPort>();
     backends.midiDevices = std::make_unique<SystemMidiDeviceWatcher>();
+    backends.link = std::make_unique<AbletonLinkSession>();
     backends.instrumentList = GmNames::InstalledListFile(QStringLiteral("genmidi.txt"));
     backends.drumList = GmNames::InstalledListFile(QStringLiteral("genmididrums.txt"));
     return backends;
@@ -73,7 +75,8 @@ Application::Application(Backends backends, QObject* parent)
     program_ = std::make_unique<Program>(
         Program{context_, events_, *backends_.settings, *backends_.prompts,
                 backends_.padEngine().channels(), *backends_.midiIn, *backends_.midiOut,
-                backends_.audio.get(), *names_, *dispatcher_, backends_.midiDevices.get()});
+                backends_.audio.get(), *names_, *dispatcher_, backends_.midiDevices.get(),
+                backends_.link.get()});
 
     window_ = std::make_unique<MainWindow>();
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(backends_.prompts.get())) {

@@ -23,6 +23,7 @@ class FileCommands;
 class FileSubsystem;
 class GmNames;
 class InputDispatcher;
+class LinkSession;
 class MidiDeviceWatcher;
 class MainWindow;
 class MidiSubsystem;
@@ -41,6 +42,8 @@ struct Backends {
     std::unique_ptr<MidiOutputPort> midiOut;
     // Tells when MIDI devices come and go; without one the ports stay where they were opened.
     std::unique_ptr<MidiDeviceWatcher> midiDevices;
+    // The Ableton Link session the metronome may join; without one it has no Link.
+    std::unique_ptr<LinkSession> link;
     QString instrumentList;
     QString drumList;
     // How long the start-up splash stays at the least, so it can be read (tests shorten it).

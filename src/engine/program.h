@@ -5,6 +5,7 @@ namespace oq {
 class AudioEngine;
 class GmNames;
 class InputDispatcher;
+class LinkSession;
 class MidiDeviceWatcher;
 class MidiInputPort;
 class MidiOutputPort;
@@ -29,6 +30,7 @@ struct Program {
     GmNames& names;
     InputDispatcher& dispatcher;
     MidiDeviceWatcher* midiDevices = nullptr;  // null where nothing follows the MIDI devices
+    LinkSession* link = nullptr;               // null where the metronome has no Link
 };
 
 }  // namespace oq

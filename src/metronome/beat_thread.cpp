@@ -1,11 +1,31 @@
 #include "metronome/beat_thread.h"
 
 #include "base/realtime_priority.h"
+#include "components/link/link_session.h"
+
+#include <cmath>
 
 namespace oq {
 
-BeatThread::BeatThread(std::function<void(Clock::time_point)> beat, Clock::duration lead)
-    : beat_(std::move(beat)), lead_(lead) {}
+namespace {
+
+std::int64_t Ns(BeatThread::Clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+}
+
+BeatThread::Clock::time_point Time(std::int64_t ns) {
+    return BeatThread::Clock::time_point(
+        std::chrono::duration_cast<BeatThread::Clock::duration>(std::chrono::nanoseconds(ns)));
+}
+
+// How often a thread that follows a session looks at it again while it waits for a beat, so
+// that a tempo a peer changed moves the beat in time.
+constexpr auto kSessionLook = std::chrono::milliseconds(20);
+
+}  // namespace
+
+BeatThread::BeatThread(std::function<void(Clock::time_point, bool)> tick, Clock::duration lead)
+    : tick_(std::move(tick)), lead_(lead) {}
 
 BeatThread::~BeatThread() {
     Stop();
@@ -14,6 +34,8 @@ BeatThread::~BeatThread() {
 void BeatThread::Start(Clock::duration interval) {
     Stop();
     schedule_.Start(Clock::now(), interval);
+    sessionFound_ = false;
+    afterBeat_ = false;
     stopping_ = false;
     thread_ = std::thread([this] { Run(); });
     // A beat should not queue behind the user-interface thread for a core. Where the system
@@ -29,6 +51,18 @@ void BeatThread::ChangeInterval(Clock::duration interval) {
     wake_.notify_one();
 }
 
+void BeatThread::Follow(const LinkSession* session) {
+    {
+        std::lock_guard lock(mutex_);
+        if (session == session_) return;
+        session_ = session;
+        sessionFound_ = false;
+        afterBeat_ = false;
+        if (!session) schedule_.Start(Clock::now(), schedule_.interval());
+    }
+    wake_.notify_one();
+}
+
 void BeatThread::Stop() {
     if (!thread_.joinable()) return;
     {
@@ -39,17 +73,68 @@ void BeatThread::Stop() {
     thread_.join();
 }
 
+BeatThread::Clock::time_point BeatThread::NextTick(Clock::time_point now, bool& onBeat) {
+    Clock::time_point beat = schedule_.nextBeat();
+    if (session_) {
+        // A beat far behind (the session's grid jumped when it met another) is not made up.
+        if (sessionFound_) {
+            const Clock::time_point due = Time(session_->timeOfBeat(sessionBeat_, kQuantum));
+            const auto beatLength = Time(session_->timeOfBeat(sessionBeat_ + 1, kQuantum)) - due;
+            sessionFound_ = due > now - beatLength / 2;
+        }
+        if (!sessionFound_) {
+            sessionBeat_ = std::ceil(session_->beatAt(Ns(now + lead_), kQuantum));
+            sessionFound_ = true;
+            afterBeat_ = false;
+        }
+        beat = Time(session_->timeOfBeat(sessionBeat_, kQuantum));
+    }
+    onBeat = true;
+    const int ticks = ticksPerBeat_.load();
+    if (!afterBeat_ || ticks_ + 1 >= ticks) return beat;
+    onBeat = false;
+    if (session_) {
+        return Time(session_->timeOfBeat(sessionBeat_ - 1 + double(ticks_ + 1) / ticks, kQuantum));
+    }
+    return lastBeat_ + (beat - lastBeat_) * (ticks_ + 1) / ticks;
+}
+
+void BeatThread::Played(bool onBeat, Clock::time_point time) {
+    if (!onBeat) {
+        ++ticks_;
+        return;
+    }
+    if (session_) {
+        sessionBeat_ += 1;
+    } else {
+        schedule_.Due(time + lead_);
+    }
+    afterBeat_ = true;
+    lastBeat_ = time;
+    ticks_ = 0;
+}
+
 void BeatThread::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        // Woken early by a stop or a new interval, it looks again at what is due.
-        const Clock::time_point beat = schedule_.nextBeat();
-        if (!schedule_.Due(Clock::now() + lead_)) {
-            wake_.wait_until(lock, beat - lead_);
+        // Woken early by a stop, a new interval or another grid, it looks again at what is due.
+        const Clock::time_point now = Clock::now();
+        bool onBeat = true;
+        const Clock::time_point tick = NextTick(now, onBeat);
+        if (tick > now + lead_) {
+            const Clock::time_point wake = tick - lead_;
+            wake_.wait_until(lock, session_ ? std::min(wake, now + kSessionLook) : wake);
             continue;
         }
+        Played(onBeat, tick);
+        // A tick between beats whose follower is already due too is left out: the count of
+        // ticks just switched on in the middle of a beat.
+        if (!onBeat) {
+            bool nextOnBeat = true;
+            if (NextTick(now, nextOnBeat) < now && !nextOnBeat) continue;
+        }
         lock.unlock();
-        beat_(beat);
+        tick_(tick, onBeat);
         lock.lock();
     }
 }

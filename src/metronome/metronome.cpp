@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 namespace oq {
 
@@ -16,23 +17,51 @@ namespace {
 
 const QString kDefaults = QStringLiteral("Defaults");
 const QString kSoundKey = QStringLiteral("MetronomeSound");
+const QString kLinkKey = QStringLiteral("MetronomeLink");
+const QString kClockKey = QStringLiteral("MetronomeMidiClock");
 constexpr int kPercussionChannel = 9;
+// MIDI's real-time messages: the clock, 24 a quarter note, and the transport.
+constexpr std::uint8_t kClock = 0xF8;
+constexpr std::uint8_t kStart = 0xFA;
+constexpr std::uint8_t kStop = 0xFC;
+constexpr int kClocksPerBeat = 24;
 
 std::uint8_t DataByte(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 127));
 }
 
+bool StoredSwitch(const SettingsStore& settings, const QString& key) {
+    return StrictBoolean(settings.value(kDefaults, key, BooleanText(false))).value_or(false);
+}
+
+// A session's tempo as the tempo control can show it.
+int ShownTempo(double beatsPerMinute) {
+    return std::clamp(static_cast<int>(std::lround(beatsPerMinute)), Metronome::kMinimumTempo,
+                      Metronome::kMaximumTempo);
+}
+
 }  // namespace
 
 Metronome::Metronome(Context& context, SettingsStore& settings, MidiOutputPort& midiOut,
-                     ProgramEvents& events, QObject* parent)
-    : QObject(parent), context_(context), settings_(settings), midiOut_(midiOut), events_(events) {
+                     ProgramEvents& events, QObject* parent, LinkSession* link)
+    : QObject(parent),
+      context_(context),
+      settings_(settings),
+      midiOut_(midiOut),
+      events_(events),
+      link_(link) {
     soundOn_ =
         StrictBoolean(settings.value(kDefaults, kSoundKey, BooleanText(true))).value_or(true);
+    clockWanted_ = StoredSwitch(settings, kClockKey);
     flashEnd_.setSingleShot(true);
     flashEnd_.setInterval(kFlashTime);
     connect(&flashEnd_, &QTimer::timeout, this, [this] { emit events_.metronomeFlash(false); });
     connect(&events, &ProgramEvents::startupDefaultsChanged, this, &Metronome::ShareBeatNote);
+    if (link_) {
+        connect(link_, &LinkSession::peersChanged, this, &Metronome::ShowLink);
+        connect(link_, &LinkSession::tempoChanged, this, &Metronome::FollowLinkTempo);
+        if (StoredSwitch(settings, kLinkKey)) SetLink(true);
+    }
 }
 
 Metronome::~Metronome() {
@@ -45,18 +74,63 @@ QString Metronome::TempoText(int beatsPerMinute) {
            QCoreApplication::translate("oq::Metronome", " beats per minute");
 }
 
+QString Metronome::LinkText(int peers, double beatsPerMinute) {
+    const QString tempo = QString::number(beatsPerMinute, 'f', 2);
+    return peers == 1 ? tr("Link: 1 peer, %1 BPM").arg(tempo)
+                      : tr("Link: %1 peers, %2 BPM").arg(peers).arg(tempo);
+}
+
 void Metronome::SetTempo(int beatsPerMinute) {
     emit events_.statusText(TempoText(beatsPerMinute));
+    tempo_ = beatsPerMinute;
     interval_ = std::chrono::milliseconds(MetronomeIntervalMs(beatsPerMinute));
     if (beats_.running()) beats_.ChangeInterval(interval_);
+    // A tempo shown because the session has it goes no further: a peer's 133.3 stays 133.3.
+    if (linkOn() && ShownTempo(link_->tempo()) != beatsPerMinute) link_->setTempo(beatsPerMinute);
+}
+
+void Metronome::SetLink(bool on) {
+    if (!link_) return;
+    settings_.setValue(kDefaults, kLinkKey, BooleanText(on));
+    if (on == link_->isEnabled()) return;
+    if (on) {
+        link_->setTempo(tempo_);  // a session of its own starts at the tempo shown
+        link_->setEnabled(true);
+        beats_.Follow(link_);
+    } else {
+        beats_.Follow(nullptr);
+        link_->setEnabled(false);
+    }
+    ShowLink();
+}
+
+void Metronome::SetMidiClock(bool on) {
+    settings_.setValue(kDefaults, kClockKey, BooleanText(on));
+    clockWanted_ = on;
+}
+
+void Metronome::ShowLink() {
+    const QString text = linkOn() ? LinkText(link_->peers(), link_->tempo()) : QString();
+    emit linkStatus(text, linkOn() ? link_->peers() : -1);
+    if (!text.isEmpty()) emit events_.statusText(text);
+}
+
+void Metronome::FollowLinkTempo(double beatsPerMinute) {
+    if (!linkOn()) return;
+    if (ShownTempo(beatsPerMinute) != tempo_) emit tempoFollowed(ShownTempo(beatsPerMinute));
+    ShowLink();
 }
 
 void Metronome::SwitchChanged(int position) {
     if (position == 1 && !beats_.running()) {
         ShareBeatNote();
+        beats_.SetTicksPerBeat(clockWanted_.load() ? kClocksPerBeat : 1);
         beats_.Start(interval_);
     } else if (position == 0 && beats_.running()) {
         beats_.Stop();
+        // After the last clock, which may still wait for its time in MIDI Out's queue.
+        if (clockStarted_) Send(kStop, 0, 0, {});
+        clockStarted_ = false;
     }
     if (position == 0 || position == 1) emit events_.metronomeRunning(position == 1);
 }
@@ -80,13 +154,30 @@ void Metronome::ShareBeatNote() {
     beatVelocity_ = context_.MetronomeVelocity;
 }
 
-void Metronome::Beat(BeatThread::Clock::time_point due) {
+void Metronome::Send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2,
+                     BeatThread::Clock::time_point due) {
+    midiOut_.sendAt(
+        {status, data1, data2},
+        std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count());
+}
+
+void Metronome::Beat(BeatThread::Clock::time_point due, bool onBeat) {
+    // The clock starts on a beat and stops at the next tick after it was switched off.
+    const bool clockWanted = clockWanted_.load();
+    if (clockStarted_ && !clockWanted) {
+        Send(kStop, 0, 0, due);
+        clockStarted_ = false;
+    } else if (onBeat && clockWanted && !clockStarted_) {
+        Send(kStart, 0, 0, due);
+        clockStarted_ = true;
+    }
+    beats_.SetTicksPerBeat(clockStarted_ || clockWanted ? kClocksPerBeat : 1);
+    if (clockStarted_) Send(kClock, 0, 0, due);
+    if (!onBeat) return;
     const int velocity = soundOn_.load() ? beatVelocity_.load() : 0;
     // A note-on on the percussion channel; with the sound off it sounds nothing.
-    midiOut_.sendAt(
-        {static_cast<std::uint8_t>(midi::Status(midi::kNoteOn, kPercussionChannel)),
-         DataByte(beatNote_.load()), DataByte(velocity)},
-        std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count());
+    Send(static_cast<std::uint8_t>(midi::Status(midi::kNoteOn, kPercussionChannel)),
+         DataByte(beatNote_.load()), DataByte(velocity), due);
     QMetaObject::invokeMethod(this, &Metronome::Flash, Qt::QueuedConnection);
 }
 

@@ -6,6 +6,7 @@
 #include "metronome/metronome.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -34,16 +35,39 @@ MetronomePanel::MetronomePanel(Metronome& metronome, ProgramEvents& events, QWid
     cmdMetronomeSound->setToolTip(tr("Metronome Sound On/Off"));
     cmdMetronomeSound->setCheckable(true);
     cmdMetronomeSound->setChecked(metronome.soundOn());
-    // Lit while the beat sounds, as the recorder's format buttons are.
-    cmdMetronomeSound->setStyleSheet(
-        QStringLiteral("QPushButton:checked { background-color: #2a6fdb; }"));
+
+    cmdMetronomeLink = new QPushButton(tr("Link"), this);
+    cmdMetronomeLink->setObjectName(QStringLiteral("cmdMetronomeLink"));
+    cmdMetronomeLink->setCheckable(true);
+    cmdMetronomeLink->setVisible(metronome.hasLink());
+    lblLinkPeers = new QLabel(this);
+    lblLinkPeers->setObjectName(QStringLiteral("lblLinkPeers"));
+    lblLinkPeers->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    const auto showLink = [this](const QString& text, int peers) {
+        cmdMetronomeLink->setChecked(peers >= 0);
+        cmdMetronomeLink->setToolTip(text.isEmpty() ? tr("Ableton Link On/Off") : text);
+        lblLinkPeers->setText(peers >= 0 ? QString::number(peers) : QString());
+        lblLinkPeers->setToolTip(text);
+    };
+    showLink(QString(), -1);
+    cmdMidiClock = new QPushButton(tr("Clock"), this);
+    cmdMidiClock->setObjectName(QStringLiteral("cmdMidiClock"));
+    cmdMidiClock->setToolTip(tr("MIDI Clock Out On/Off"));
+    cmdMidiClock->setCheckable(true);
+    cmdMidiClock->setChecked(metronome.midiClockOn());
+    // Lit while on, as the recorder's format buttons are.
+    for (QPushButton* button : {cmdMetronomeSound, cmdMetronomeLink, cmdMidiClock})
+        button->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: #2a6fdb; }"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(switchMetronome, 0, 0, 2, 1, Qt::AlignHCenter);
     grid->addWidget(spinMetronomeValue, 0, 1, Qt::AlignBottom);
     grid->addWidget(cmdMetronomeSound, 1, 1, Qt::AlignTop);
     grid->addWidget(MetronomeIndicator, 0, 2, 2, 1, Qt::AlignHCenter);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(cmdMetronomeLink, 0, 3, Qt::AlignBottom);
+    grid->addWidget(lblLinkPeers, 0, 4, Qt::AlignBottom);
+    grid->addWidget(cmdMidiClock, 1, 3, Qt::AlignTop);
+    grid->setColumnStretch(5, 1);
 
     connect(spinMetronomeValue, &QSpinBox::valueChanged, this, [this, &metronome](int tempo) {
         spinMetronomeValue->setToolTip(Metronome::TempoText(tempo));
@@ -51,6 +75,11 @@ MetronomePanel::MetronomePanel(Metronome& metronome, ProgramEvents& events, QWid
     });
     connect(switchMetronome, &LeverSwitch::positionChanged, &metronome, &Metronome::SwitchChanged);
     connect(cmdMetronomeSound, &QPushButton::clicked, &metronome, &Metronome::SetSound);
+    connect(cmdMetronomeLink, &QPushButton::clicked, &metronome, &Metronome::SetLink);
+    connect(cmdMidiClock, &QPushButton::clicked, &metronome, &Metronome::SetMidiClock);
+    connect(&metronome, &Metronome::linkStatus, this, showLink);
+    connect(&metronome, &Metronome::tempoFollowed, spinMetronomeValue, &QSpinBox::setValue);
+    metronome.ShowLink();  // Link may have been switched on at start-up
     connect(&events, &ProgramEvents::metronomeRunning, switchMetronome,
             [this](bool running) { switchMetronome->setPosition(running ? 1 : 0); });
     connect(&events, &ProgramEvents::metronomeFlash, MetronomeIndicator,

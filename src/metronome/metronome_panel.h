@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+class QLabel;
 class QSpinBox;
 class QPushButton;
 
@@ -23,6 +24,10 @@ class MetronomePanel : public QGroupBox {
     QSpinBox* spinMetronomeValue;
     LevelMeter* MetronomeIndicator;
     QPushButton* cmdMetronomeSound;
+    // Beside the metronome: joining the Link session, the peers found there, MIDI clock out.
+    QPushButton* cmdMetronomeLink;
+    QLabel* lblLinkPeers;
+    QPushButton* cmdMidiClock;
 };
 
 }  // namespace oq

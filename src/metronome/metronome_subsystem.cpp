@@ -11,8 +11,8 @@ namespace oq {
 
 MetronomeSubsystem::MetronomeSubsystem(Program& program, QWidget& window, QAction* metronomeMenu)
     : QObject(&window),
-      metronome_(
-          new Metronome(program.context, program.settings, program.midiOut, program.events, this)),
+      metronome_(new Metronome(program.context, program.settings, program.midiOut, program.events,
+                               this, program.link)),
       panel_(new MetronomePanel(*metronome_, program.events, &window)) {
     metronomeMenu->setEnabled(true);
     // The menu item is checkable, so its check mark has already changed when it is triggered.

@@ -5,6 +5,7 @@
 #include "base/text_values.h"
 #include "components/audio/audio_engine.h"
 #include "components/audio/devices/offline_audio_device.h"
+#include "components/link/manual_link_session.h"
 #include "components/midi/loopback_midi.h"
 #include "components/prompts/scripted_prompts.h"
 #include "components/settings/memory_settings_store.h"
@@ -24,14 +25,15 @@
 
 #include <memory>
 
-// The whole program over test backends: loopback MIDI, the pads on an offline engine (each note
-// handled as it comes), scripted prompts.
+// The whole program over test backends: loopback MIDI, a Link session in memory, the pads on an
+// offline engine (each note handled as it comes), scripted prompts.
 struct ProgramTest : ::testing::Test {
     MemorySettingsStore* settings = new MemorySettingsStore;
     ScriptedPrompts* prompts = new ScriptedPrompts;
     LoopbackMidiInput* midiIn = new LoopbackMidiInput({QStringLiteral("Keys")});
     LoopbackMidiOutput* midiOut =
         new LoopbackMidiOutput({QStringLiteral("Synth"), QStringLiteral("Drums")});
+    ManualLinkSession* link = new ManualLinkSession;
     std::unique_ptr<Application> program;
     // The MIDI setup dialog that start-up shows on a first run is cancelled as soon as it opens.
     int midiSetupDialogsShown = 0;
@@ -45,6 +47,7 @@ struct ProgramTest : ::testing::Test {
         backends.prompts.reset(prompts);
         backends.midiIn.reset(midiIn);
         backends.midiOut.reset(midiOut);
+        backends.link.reset(link);
         const QString data =  // or the copy as_nobody.sh makes
             qEnvironmentVariable("OQ_SOURCE_DATA_DIR", QStringLiteral(OQ_SOURCE_DATA_DIR));
         backends.instrumentList = data + "/genmidi.txt";

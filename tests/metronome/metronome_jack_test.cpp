@@ -10,6 +10,7 @@
 #include "support/sound_servers.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -64,6 +65,49 @@ TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) 
     EXPECT_LE(stray.size(), 10u) << "first stray beat " << stray.front()
                                  << "; every tenth, ms:" << places.str();
     EXPECT_TRUE(stray.empty() || stray.back() != kBeats - 1) << "the last beat drifted";
+}
+
+TEST(MetronomeJackTest, MidiClockStartsOnABeatTicks24TimesABeatAndStopsWithTheMetronome) {
+    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
+    JackMidiReader soundModule(1000);
+    RtMidiOutputPort port;
+    ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())));
+    Context context;
+    MemorySettingsStore settings;
+    ProgramEvents events;
+    Metronome metronome(context, settings, port, events);
+    const ShortMessage start{0xFA}, clock{0xF8}, stop{0xFC}, beat{153, 37, 120};
+    const auto waitFor = [&](const ShortMessage& message, long times) {
+        return QTest::qWaitFor(
+            [&] {
+                const std::vector<ShortMessage> got = soundModule.received();
+                return std::count(got.begin(), got.end(), message) >= times;
+            },
+            10000);
+    };
+    metronome.SetTempo(250);
+    metronome.SetRunning(true);
+    ASSERT_TRUE(waitFor(beat, 2));
+    metronome.SetMidiClock(true);  // from the next beat on
+    ASSERT_TRUE(waitFor(beat, 6));
+    metronome.SetRunning(false);
+    ASSERT_TRUE(waitFor(stop, 1));
+
+    const std::vector<ShortMessage> got = soundModule.received();
+    const auto first = std::find(got.begin(), got.end(), start);
+    ASSERT_LT(first + 2, got.end());
+    EXPECT_EQ(std::count(got.begin(), first, clock), 0);
+    EXPECT_EQ(std::vector(first, first + 3), (std::vector{start, clock, beat}));
+    // From one beat to the next: 23 clocks between them and the next beat's own, sent with it.
+    std::vector<long> clocksPerBeat;
+    for (auto at = first + 2; at != got.end(); ++at) {
+        if (*at == beat) clocksPerBeat.push_back(0);
+        if (*at == clock) ++clocksPerBeat.back();
+    }
+    clocksPerBeat.pop_back();  // the last beat's clocks end with the stop
+    EXPECT_EQ(clocksPerBeat, std::vector<long>(clocksPerBeat.size(), 24));
+    EXPECT_GE(clocksPerBeat.size(), 3u);
+    EXPECT_EQ(got.back(), stop);
 }
 
 }  // namespace

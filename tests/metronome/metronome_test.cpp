@@ -6,6 +6,7 @@
 #include "metronome/metronome.h"
 #include "metronome/metronome_panel.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -79,6 +80,42 @@ TEST_F(MetronomeTest, SoundOffBeatsSilentlyAndSoundOnReadsTheStoredVelocityAfres
     EXPECT_EQ(settings->value("Defaults", "MetronomeSound"), "True");
     EXPECT_EQ(NextBeat(), (ShortMessage{153, 37, 99}));
     panel->switchMetronome->setPosition(0);
+}
+
+TEST_F(MetronomeTest, LinkIsOffUntilSwitchedOnThenShowsItsPeersAndSharesTheTempoBothWays) {
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_FALSE(panel->cmdMetronomeLink->isChecked());
+    panel->cmdMetronomeLink->click();
+    EXPECT_TRUE(link->isEnabled());
+    EXPECT_EQ(settings->value("Defaults", "MetronomeLink"), "True");
+    link->SetPeers(2);
+    const QString text = "Link: 2 peers, 120.00 BPM";
+    EXPECT_EQ(program->window().statusBar()->currentMessage(), text);
+    EXPECT_EQ(panel->cmdMetronomeLink->toolTip(), text);
+    EXPECT_EQ(panel->lblLinkPeers->text(), "2");
+
+    // The tempo control shows the session's tempo as far as it can, and showing it does not
+    // round the session's own.
+    const struct {
+        double session;
+        int shown;
+    } cases[] = {{133.3, 133}, {300, 250}, {20.4, 20}};
+    for (const auto& c : cases) {
+        link->PeerSetsTempo(c.session);
+        EXPECT_EQ(panel->spinMetronomeValue->value(), c.shown) << c.session;
+        EXPECT_DOUBLE_EQ(link->tempo(), c.session);
+    }
+    panel->spinMetronomeValue->setValue(90);
+    EXPECT_DOUBLE_EQ(link->tempo(), 90);
+    link->SetPeers(1);
+    EXPECT_EQ(panel->lblLinkPeers->toolTip(), "Link: 1 peer, 90.00 BPM");
+
+    panel->cmdMetronomeLink->click();
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_EQ(settings->value("Defaults", "MetronomeLink"), "False");
+    EXPECT_EQ(panel->lblLinkPeers->text(), "");
+    panel->cmdMidiClock->click();
+    EXPECT_EQ(settings->value("Defaults", "MetronomeMidiClock"), "True");
 }
 
 }  // namespace

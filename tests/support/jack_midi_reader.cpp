@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 JackMidiReader::JackMidiReader(std::size_t room)
-    : messages_(room), times_(room), frameTimes_(room) {
+    : messages_(room), times_(room), frameTimes_(room), frames_(room) {
     static std::atomic<int> readers{0};
     const std::string name =
         "oq-test-reader-" + std::to_string(getpid()) + "-" + std::to_string(readers++);
@@ -30,6 +30,10 @@ JackMidiReader::~JackMidiReader() {
 
 QString JackMidiReader::portName() const {
     return port_ ? QString::fromUtf8(jack_port_name(port_)) : QString();
+}
+
+std::vector<jack_nframes_t> JackMidiReader::frames() const {
+    return {frames_.begin(), frames_.begin() + std::min(count(), frames_.size())};
 }
 
 std::vector<oq::ShortMessage> JackMidiReader::received() const {
@@ -63,6 +67,7 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
         reader.messages_[count] = {byte(0), byte(1), byte(2)};
         reader.times_[count] = jack_time_t(now) + jack_time_t(event.time) * 1000000 / rate;
         reader.frameTimes_[count] = cycle.frameNs(event.time);
+        reader.frames_[count] = jack_last_frame_time(reader.client_) + event.time;
     }
     reader.count_.store(count, std::memory_order_release);
     reader.cycleNs_.store(cycle.startNs, std::memory_order_release);

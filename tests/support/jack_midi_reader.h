@@ -26,6 +26,8 @@ class JackMidiReader {
     // When each came by the server's clock (its frame in the cycle), in nanoseconds of
     // steady_clock.
     std::vector<std::int64_t> frameTimes() const;
+    // The server's frame count at each.
+    std::vector<jack_nframes_t> frames() const;
     // When the latest cycle began by the server's clock, in nanoseconds of steady_clock.
     std::int64_t cycleNs() const { return cycleNs_.load(std::memory_order_acquire); }
 
@@ -37,6 +39,7 @@ class JackMidiReader {
     std::vector<oq::ShortMessage> messages_;
     std::vector<jack_time_t> times_;
     std::vector<std::int64_t> frameTimes_;
+    std::vector<jack_nframes_t> frames_;
     std::atomic<std::size_t> count_{0};
     std::atomic<std::size_t> cycles_{0};
     std::atomic<std::int64_t> cycleNs_{0};
