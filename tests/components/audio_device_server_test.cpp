@@ -44,17 +44,14 @@ struct Recording : AudioCaptureSink {
         std::copy(in, in + count, samples.begin() + static_cast<std::ptrdiff_t>(at));
         written.store(at + count, std::memory_order_release);
     }
-    // Each channel's level in dB of full scale, read as a sine's peak, over `frames` frames from
-    // 0.5 s after the first loud sample (connections are made one port at a time, and a stream
-    // may start with a short underrun under a sanitizer); empty until that much has come in.
-    // The peak and not the mean: a busy machine may drop a period, which would lower a mean.
+    // Each channel's level in dB of full scale, read as a sine's peak, over the last `frames`
+    // frames recorded; empty until that much has come in. The peak and not the mean: a busy
+    // machine may drop a period, which would lower a mean.
     std::vector<double> levels(int frames) const {
         const std::size_t have = written.load(std::memory_order_acquire);
         const std::size_t n = static_cast<std::size_t>(channels.load());
-        std::size_t first = 0;
-        while (first < have && std::abs(samples[first]) < 0.05f) ++first;
-        const std::size_t start = (first / n + 24000) * n;
-        if (have < start + static_cast<std::size_t>(frames) * n) return {};
+        if (have < static_cast<std::size_t>(frames) * n) return {};
+        const std::size_t start = (have / n - static_cast<std::size_t>(frames)) * n;
         std::vector<double> result(n);
         for (std::size_t c = 0; c < n; ++c) {
             float peak = 0.0f;
@@ -100,12 +97,16 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
     QString failure;
     const std::unique_ptr<AudioInputDevice> input = OpenInputDevice(choice, 2, 48000, failure);
     ASSERT_TRUE(input && input->start(recording)) << failure << (input ? input->errorText() : "");
+    // Until the last half second holds the pad at its level: the stream's first periods and
+    // what the sink still played of an earlier stream come before it.
     std::vector<double> levels;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !(levels = recording.levels(input->format().sampleRate / 2)).empty(); },
-        15000))
-        << "nothing arrived on the recording stream";
-    ASSERT_EQ(levels.size(), 2u);
+    const auto atLevel = [&] {
+        levels = recording.levels(input->format().sampleRate / 2);
+        return levels.size() == 2 && std::abs(levels[0] - kSineDb) < 1.0 &&
+               std::abs(levels[1] - kSineDb - kPan / 100.0) < 1.0;
+    };
+    static_cast<void>(QTest::qWaitFor(atLevel, 15000));
+    ASSERT_EQ(levels.size(), 2u) << "nothing arrived on the recording stream";
     EXPECT_NEAR(levels[0], kSineDb, 1.0);
     EXPECT_NEAR(levels[1], kSineDb + kPan / 100.0, 1.0);
     EXPECT_GT(check.sections(), 0) << "the callbacks ran in real-time sections";

@@ -152,7 +152,7 @@ TEST_F(JackMidiOutTest, AMessageSentRightAfterOpeningArrives) {
 // the process callback, so the tests that check those stay with the JACK server.)
 TEST(PipeWireJack, ANoteLeavesThroughTheMidiOutPort) {
     REQUIRE_PIPEWIRE();
-    const QByteArray failures =
+    const std::string failures =
         FailuresUnderPwJack("JackMidiOutTest.AMessageSentRightAfterOpeningArrives", 1);
     EXPECT_EQ(failures, "");
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 inline QByteArray SoundServerLog(const char* file) {
     QFile log(qEnvironmentVariable("OQ_SERVER_LOGS") + '/' + QString::fromLatin1(file));
     if (!log.open(QIODevice::ReadOnly)) return "(no log: " + log.fileName().toUtf8() + ')';
@@ -49,8 +51,8 @@ struct PulseServerSwap {
 
 // Runs `tests` tests of this very program again in a child under `pw-jack`, where the PipeWire
 // session's JACK side stands in for the JACK server. The child's output when not all of them
-// passed (a skip included), else "".
-inline QByteArray FailuresUnderPwJack(const QString& filter, int tests) {
+// passed (a skip included), else "": as text, so a failure prints it readably.
+inline std::string FailuresUnderPwJack(const QString& filter, int tests) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PIPEWIRE_RUNTIME_DIR", env.value("OQ_PIPEWIRE_RUNTIME_DIR"));
@@ -59,8 +61,9 @@ inline QByteArray FailuresUnderPwJack(const QString& filter, int tests) {
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start("pw-jack", {QCoreApplication::applicationFilePath(), "--gtest_filter=" + filter});
-    if (!child.waitForFinished(120000)) return "pw-jack's child did not finish: " + child.readAll();
+    if (!child.waitForFinished(120000))
+        return "pw-jack's child did not finish: " + child.readAll().toStdString();
     const QByteArray output = child.readAll();
     const QByteArray passed = QStringLiteral("[  PASSED  ] %1 test").arg(tests).toUtf8();
-    return child.exitCode() == 0 && output.contains(passed) ? QByteArray() : output;
+    return child.exitCode() == 0 && output.contains(passed) ? std::string() : output.toStdString();
 }
