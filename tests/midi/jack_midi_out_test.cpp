@@ -124,12 +124,13 @@ TEST_F(JackMidiOutTest, MessagesLeaveAtTheFramesTheirDueTimesFallOn) {
     sent.push_back({128, 0, 0});
     jackOut.send(sent.back());
     EXPECT_EQ(Arrived(sent.size()), sent);
-    // By the server's clock, which places each message; within four frames, since the two
-    // clients each pair the clocks up by reading them side by side on a busy machine.
+    // By the server's clock, which places each message; within 16 frames (a message written at
+    // a cycle's start would be up to 256 off), since the two clients each pair the clocks up
+    // in their own callbacks, which a busy machine starts some hundred microseconds apart.
     const std::vector<std::int64_t> arrived = soundModule->frameTimes();
     ASSERT_EQ(arrived.size(), sent.size());
     for (std::size_t i = 1; i + 1 < sent.size(); ++i)
-        EXPECT_NEAR(double(arrived[i]), double(due[i]), 4e9 / 48000) << "message " << i;
+        EXPECT_NEAR(double(arrived[i]), double(due[i]), 16e9 / 48000) << "message " << i;
     EXPECT_GE(arrived.back() + 1000, arrived[arrived.size() - 2]);  // a clock read apart
 }
 
