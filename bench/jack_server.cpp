@@ -28,11 +28,15 @@ QString JackServer::start() {
     // Its cycle-by-cycle reports would bury the table; they are shown when it fails.
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(log_.filePath(QStringLiteral("jackd.log")));
-    process_.start(
-        QStringLiteral("jackd"),
-        {QStringLiteral("-n"), name_, QStringLiteral("-S"), QStringLiteral("--no-realtime"),
-         QStringLiteral("-d"), QStringLiteral("dummy"), QStringLiteral("-r"),
-         QStringLiteral("48000"), QStringLiteral("-p"), QString::number(periodFrames_)});
+    // Real-time where the system allows it, as a musician's server runs.
+    const bool realtime =
+        QProcess::execute(QStringLiteral("chrt"), {QStringLiteral("-f"), QStringLiteral("10"),
+                                                   QStringLiteral("true")}) == 0;
+    process_.start(QStringLiteral("jackd"),
+                   {QStringLiteral("-n"), name_, QStringLiteral("-S"),
+                    realtime ? QStringLiteral("--realtime") : QStringLiteral("--no-realtime"),
+                    QStringLiteral("-d"), QStringLiteral("dummy"), QStringLiteral("-r"),
+                    QStringLiteral("48000"), QStringLiteral("-p"), QString::number(periodFrames_)});
     if (!process_.waitForStarted(5000)) return QStringLiteral("jackd did not start");
     QProcess wait;
     wait.setProcessChannelMode(QProcess::MergedChannels);
