@@ -51,6 +51,8 @@ InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioE
 
 InputDispatcher::~InputDispatcher() {
     context_.NoteSlots.setEditListener(nullptr);
+    // The output stops before the live side goes: its callback may be inside it.
+    disconnect(&audio_, nullptr, this, nullptr);
     if (audio_.renderer() == &live_) audio_.setRenderer(nullptr);
 }
 

@@ -117,6 +117,17 @@ TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
 
 // An edit of the table reaches the real-time side as soon as the event that made it is done:
 // nobody announces it and no timer has to come round.
+// A dispatcher that goes stops the output its live side renders for first: the device's
+// callback may be inside that side.
+TEST_F(LiveSideTest, TheOutputStopsBeforeItsLiveSideGoes) {
+    AudioEngine other{std::make_unique<OfflineAudioDevice>(AudioStreamFormat{48000, 256, 2})};
+    auto dispatcher = std::make_unique<InputDispatcher>(context, events, other, midiOut, prompts);
+    ASSERT_TRUE(other.start());
+    dispatcher.reset();
+    EXPECT_FALSE(other.isRunning());
+    EXPECT_EQ(other.renderer(), nullptr);
+}
+
 TEST_F(LiveSideTest, AnEditIsPublishedOnceTheEventThatMadeItIsDone) {
     NoteSlot& slot = context.NoteSlots.edit(10);
     slot.MidiVelocity = 33;

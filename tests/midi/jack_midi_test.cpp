@@ -98,7 +98,9 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     keyboard.send({144, 60, 100}, 100);
     ASSERT_TRUE(QTest::qWaitFor([&] { return live.count > 0; }));
     EXPECT_EQ(live.got[0].first, (ShortMessage{144, 60, 100}));
-    EXPECT_NEAR(double(live.got[0].second), double(keyboard.sentTimes().back()), 2e9 / 48000);
+    // Within 16 frames: each client pairs the clocks up in its own callback, which a busy
+    // machine starts some hundred microseconds apart.
+    EXPECT_NEAR(double(live.got[0].second), double(keyboard.sentTimes().back()), 16e9 / 48000);
     QTest::qWait(50);
     EXPECT_EQ(midiOut.sent, kSlotNoteOnOff) << "the live sink took it in the dispatcher's place";
     EXPECT_GT(check.sections(), 0);

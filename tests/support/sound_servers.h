@@ -58,6 +58,8 @@ inline std::string FailuresUnderPwJack(const QString& filter, int tests) {
     env.insert("PIPEWIRE_RUNTIME_DIR", env.value("OQ_PIPEWIRE_RUNTIME_DIR"));
     env.remove("JACK_DEFAULT_SERVER");
     env.insert("CI", "true");  // where no JACK server answers the child fails, never skips
+    // Under LeakSanitizer: what PipeWire's JACK library itself never frees is not ours.
+    env.insert("LSAN_OPTIONS", "suppressions=" OQ_TESTS_DIR "/support/pipewire_jack.supp");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start("pw-jack", {QCoreApplication::applicationFilePath(), "--gtest_filter=" + filter});

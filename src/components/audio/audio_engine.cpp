@@ -146,6 +146,14 @@ void AudioEngine::stop() {
     emit stopped();
 }
 
+void AudioEngine::setRenderer(AudioRenderer* renderer) {
+    if (renderer == renderer_) return;
+    const bool running = isRunning();
+    if (running) stop();
+    renderer_ = renderer;
+    if (running && renderer != nullptr) start();
+}
+
 bool AudioEngine::restart() {
     stop();
     return start();

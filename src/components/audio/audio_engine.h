@@ -50,8 +50,10 @@ class AudioEngine : public QObject {
     void stopCapture();
 
     // What the output device calls each period, in the mixer's stead: a renderer that plays
-    // the period's notes and then mixes (the live side). Set before start(); null: the mixer.
-    void setRenderer(AudioRenderer* renderer) { renderer_ = renderer; }
+    // the period's notes and then mixes (the live side); null: the mixer. Set before start():
+    // set while the output runs, it stops the output first, since the device may be inside the
+    // renderer it had, and starts it again with a new one.
+    void setRenderer(AudioRenderer* renderer);
     AudioRenderer* renderer() const { return renderer_; }
 
     EngineWaveChannels& channels() { return channels_; }
