@@ -8,6 +8,7 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 #include "midi/midi_setup.h"
+#include "support/midi_slot.h"
 #include "support/wave_files.h"
 
 #include <QTemporaryDir>
@@ -78,18 +79,7 @@ struct MidiTest : ::testing::Test {
         });
     }
 
-    // A MIDI slot on channel 3 with bank 2, patch 5, pan 63, note 60 and velocity 100.
-    NoteSlot& MakeMidiSlot(int note) {
-        NoteSlot& slot = context.NoteSlots.edit(note);
-        slot.NoteFunction = SlotFunction::Midi;
-        slot.MidiChannel = 3;
-        slot.MidiBank = 2;
-        slot.MidiPatch = 5;
-        slot.MidiPan = 63;
-        slot.MidiNoteNumber = 60;
-        slot.MidiVelocity = 100;
-        return slot;
-    }
+    NoteSlot& MakeMidiSlot(int note) { return ::MakeMidiSlot(context, note); }
 
     // A wave pad that sounds while held.
     NoteSlot& MakeHeldWavePad(int note, const QString& file = QString()) {

@@ -1,6 +1,7 @@
 #include "support/live_probe.h"
 
 #include "components/audio/devices/jack_output_device.h"
+#include "support/midi_slot.h"
 #include "support/wave_files.h"
 
 #include <QElapsedTimer>
@@ -52,14 +53,7 @@ QString LiveProbe::start() {
     pad.WaveFileName = burst;
     pad.WaveAssigned = true;
     pad.WaveFrequency = pad.WaveVolume = pad.WavePan = 0;
-    NoteSlot& slot = context_.NoteSlots.edit(kSlotNote);
-    slot.NoteFunction = SlotFunction::Midi;
-    slot.MidiChannel = 3;
-    slot.MidiBank = 2;
-    slot.MidiPatch = 5;
-    slot.MidiPan = 63;
-    slot.MidiNoteNumber = 60;
-    slot.MidiVelocity = 100;
+    MakeMidiSlot(context_, kSlotNote);
     dispatcher_.TableReplaced();
     if (!audio_.start() || audio_.outputDevice() == nullptr)
         return QStringLiteral("the JACK output did not start");
