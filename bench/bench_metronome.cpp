@@ -34,6 +34,7 @@
 #include "metronome/beat_schedule.h"
 #include "metronome/beat_thread.h"
 #include "metronome/metronome.h"
+#include "metronome/metronome_subsystem.h"
 #include "support/jack_midi_reader.h"
 #include "support/link_peer_process.h"
 
@@ -116,7 +117,7 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
     MainWindow& window = program.window();
     window.resize(1180, 720);
     window.show();
-    auto* metronome = window.findChild<Metronome*>();
+    Metronome* metronome = &program.subsystem<MetronomeSubsystem>().metronome();
     for (auto _ : state) {
         metronome->SetTempo(250);
         const auto start = Clock::now();

@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     const auto started = tool.Start();
     Application& program = *started;
 
-    frmStartupOptions* dialog =
-        program.window().findChild<PreferencesSubsystem*>()->MakePreferencesDialog();
+    frmStartupOptions* dialog = program.subsystem<PreferencesSubsystem>().MakePreferencesDialog();
     dialog->spinMidiPatch->setValue(48);
     dialog->spinMidiMetronome->setValue(42);
     dialog->spinMidiMainVolume->setValue(96);

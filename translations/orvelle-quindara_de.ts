@@ -137,6 +137,13 @@ Sie wird aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>oq::AboutSubsystem</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
     <name>oq::Application</name>
     <message>
         <source>Loading sounds... %1%</source>
@@ -284,6 +291,13 @@ Sie wird aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>oq::AudioSetupSubsystem</name>
+    <message>
+        <source>Audio Setup</source>
+        <translation>Audio-Einrichtung</translation>
+    </message>
+</context>
+<context>
     <name>oq::ChoiceDialog</name>
     <message>
         <source>Increase Volume (Amplify)</source>
@@ -316,6 +330,13 @@ Sie wird aus den zuletzt geöffneten Dateien entfernt.</translation>
     <message>
         <source>1 Second</source>
         <translation>1 Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>oq::ConversionSubsystem</name>
+    <message>
+        <source>Audio File Conversion</source>
+        <translation>Audiodatei-Konvertierung</translation>
     </message>
 </context>
 <context>
@@ -429,6 +450,30 @@ Bitte sehen Sie in der Dokumentation Ihrer Soundkarte nach.</translation>
     <message>
         <source>No recent files</source>
         <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -550,184 +595,24 @@ Pad-Note %1: %2</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>&amp;Edit Audio</source>
         <translation>Audio &amp;bearbeiten</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Silence Selected Region</source>
-        <translation>Ausgewählten Bereich stummschalten</translation>
-    </message>
-    <message>
-        <source>Insert Silence</source>
-        <translation>Stille einfügen</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Lautstärke</translation>
-    </message>
-    <message>
-        <source>Fade In</source>
-        <translation>Einblenden</translation>
-    </message>
-    <message>
-        <source>Fade Out</source>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
-        <source>Reverse</source>
-        <translation>Umkehren</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Pan Left</source>
-        <translation>Nach links verschieben</translation>
-    </message>
-    <message>
-        <source>Pan Right</source>
-        <translation>Nach rechts verschieben</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <source>MIDI Setup</source>
-        <translation>MIDI-Einrichtung</translation>
-    </message>
-    <message>
-        <source>Audio Setup</source>
-        <translation>Audio-Einrichtung</translation>
-    </message>
-    <message>
-        <source>Global Instrument Change</source>
-        <translation>Instrument global ändern</translation>
-    </message>
-    <message>
-        <source>Global MIDI Transpose</source>
-        <translation>Globale MIDI-Transponierung</translation>
-    </message>
-    <message>
-        <source>Tranpose Semitone Down</source>
-        <translation>Einen Halbton tiefer transponieren</translation>
-    </message>
-    <message>
-        <source>Transpose Semitone Up</source>
-        <translation>Einen Halbton höher transponieren</translation>
-    </message>
-    <message>
-        <source>Global MIDI Velocity Change</source>
-        <translation>Globale Änderung der MIDI-Anschlagstärke</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Verringern</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Erhöhen</translation>
-    </message>
-    <message>
-        <source>Soundcard Volumes</source>
-        <translation>Soundkarten-Lautstärken</translation>
-    </message>
-    <message>
-        <source>Show Soundcard Mixer</source>
-        <translation>Soundkarten-Mixer anzeigen</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Voreinstellungen</translation>
-    </message>
-    <message>
         <source>&amp;Tools</source>
         <translation>&amp;Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Audio File Conversion</source>
-        <translation>Audiodatei-Konvertierung</translation>
     </message>
     <message>
         <source>&amp;Control</source>
         <translation>&amp;Steuerung</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>All Sounds Off</source>
-        <translation>Alle Klänge aus</translation>
-    </message>
-    <message>
-        <source>Metronome</source>
-        <translation>Metronom</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
 </context>
 <context>
@@ -786,6 +671,13 @@ Pad-Note %1: %2</translation>
     <message>
         <source>MIDI Clock Out On/Off</source>
         <translation>MIDI-Clock-Ausgabe ein/aus</translation>
+    </message>
+</context>
+<context>
+    <name>oq::MetronomeSubsystem</name>
+    <message>
+        <source>Metronome</source>
+        <translation>Metronom</translation>
     </message>
 </context>
 <context>
@@ -903,6 +795,17 @@ Pad-Note %1: %2</translation>
     <message>
         <source>MIDI In Driver</source>
         <translation>MIDI-Eingangstreiber</translation>
+    </message>
+</context>
+<context>
+    <name>oq::MidiSubsystem</name>
+    <message>
+        <source>MIDI Setup</source>
+        <translation>MIDI-Einrichtung</translation>
+    </message>
+    <message>
+        <source>All Sounds Off</source>
+        <translation>Alle Klänge aus</translation>
     </message>
 </context>
 <context>
@@ -1098,10 +1001,51 @@ Pad-Note %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>oq::PadsSubsystem</name>
+    <message>
+        <source>Global MIDI Transpose</source>
+        <translation>Globale MIDI-Transponierung</translation>
+    </message>
+    <message>
+        <source>Tranpose Semitone Down</source>
+        <translation>Einen Halbton tiefer transponieren</translation>
+    </message>
+    <message>
+        <source>Transpose Semitone Up</source>
+        <translation>Einen Halbton höher transponieren</translation>
+    </message>
+    <message>
+        <source>Global MIDI Velocity Change</source>
+        <translation>Globale Änderung der MIDI-Anschlagstärke</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Erhöhen</translation>
+    </message>
+</context>
+<context>
     <name>oq::PianoKey</name>
     <message>
         <source>Note %1</source>
         <translation>Note %1</translation>
+    </message>
+</context>
+<context>
+    <name>oq::PickersSubsystem</name>
+    <message>
+        <source>Global Instrument Change</source>
+        <translation>Instrument global ändern</translation>
+    </message>
+</context>
+<context>
+    <name>oq::PreferencesSubsystem</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voreinstellungen</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1258,14 @@ Das bis dahin Aufgenommene bleibt als Aufnahme %2 erhalten.</translation>
         <translation>Aufnahmen aus einem unerwartet beendeten Lauf wurden aufbewahrt in:
 %1</translation>
     </message>
+    <message>
+        <source>Silence Selected Region</source>
+        <translation>Ausgewählten Bereich stummschalten</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>oq::RotaryKnob</name>
@@ -1488,6 +1440,14 @@ Das bis dahin Aufgenommene bleibt als Aufnahme %2 erhalten.</translation>
     <message>
         <source>Soundcard Volumes: %1</source>
         <translation>Soundkarten-Lautstärken: %1</translation>
+    </message>
+    <message>
+        <source>Soundcard Volumes</source>
+        <translation>Soundkarten-Lautstärken</translation>
+    </message>
+    <message>
+        <source>Show Soundcard Mixer</source>
+        <translation>Soundkarten-Mixer anzeigen</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@ Il est retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
+    <name>oq::AboutSubsystem</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
     <name>oq::Application</name>
     <message>
         <source>Loading sounds... %1%</source>
@@ -284,6 +291,13 @@ Il est retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
+    <name>oq::AudioSetupSubsystem</name>
+    <message>
+        <source>Audio Setup</source>
+        <translation>Configuration audio</translation>
+    </message>
+</context>
+<context>
     <name>oq::ChoiceDialog</name>
     <message>
         <source>Increase Volume (Amplify)</source>
@@ -316,6 +330,13 @@ Il est retiré des fichiers récents.</translation>
     <message>
         <source>1 Second</source>
         <translation>1 seconde</translation>
+    </message>
+</context>
+<context>
+    <name>oq::ConversionSubsystem</name>
+    <message>
+        <source>Audio File Conversion</source>
+        <translation>Conversion de fichiers audio</translation>
     </message>
 </context>
 <context>
@@ -429,6 +450,30 @@ Veuillez consulter la documentation de votre carte son.</translation>
     <message>
         <source>No recent files</source>
         <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -550,184 +595,24 @@ Note du pad %1 : %2</translation>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>&amp;Edit Audio</source>
         <translation>&amp;Édition audio</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Désélectionner</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Silence Selected Region</source>
-        <translation>Rendre muette la zone sélectionnée</translation>
-    </message>
-    <message>
-        <source>Insert Silence</source>
-        <translation>Insérer du silence</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Fade In</source>
-        <translation>Fondu en entrée</translation>
-    </message>
-    <message>
-        <source>Fade Out</source>
-        <translation>Fondu en sortie</translation>
-    </message>
-    <message>
-        <source>Reverse</source>
-        <translation>Inverser</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Zoom avant</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Zoom arrière</translation>
-    </message>
-    <message>
-        <source>Pan Left</source>
-        <translation>Défiler à gauche</translation>
-    </message>
-    <message>
-        <source>Pan Right</source>
-        <translation>Défiler à droite</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <source>MIDI Setup</source>
-        <translation>Configuration MIDI</translation>
-    </message>
-    <message>
-        <source>Audio Setup</source>
-        <translation>Configuration audio</translation>
-    </message>
-    <message>
-        <source>Global Instrument Change</source>
-        <translation>Changement global d&apos;instrument</translation>
-    </message>
-    <message>
-        <source>Global MIDI Transpose</source>
-        <translation>Transposition MIDI globale</translation>
-    </message>
-    <message>
-        <source>Tranpose Semitone Down</source>
-        <translation>Transposer d&apos;un demi-ton vers le bas</translation>
-    </message>
-    <message>
-        <source>Transpose Semitone Up</source>
-        <translation>Transposer d&apos;un demi-ton vers le haut</translation>
-    </message>
-    <message>
-        <source>Global MIDI Velocity Change</source>
-        <translation>Changement global de vélocité MIDI</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Diminuer</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Augmenter</translation>
-    </message>
-    <message>
-        <source>Soundcard Volumes</source>
-        <translation>Volumes de la carte son</translation>
-    </message>
-    <message>
-        <source>Show Soundcard Mixer</source>
-        <translation>Afficher le mélangeur de la carte son</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
-    </message>
-    <message>
-        <source>Audio File Conversion</source>
-        <translation>Conversion de fichiers audio</translation>
     </message>
     <message>
         <source>&amp;Control</source>
         <translation>&amp;Commandes</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>All Sounds Off</source>
-        <translation>Couper tous les sons</translation>
-    </message>
-    <message>
-        <source>Metronome</source>
-        <translation>Métronome</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
 </context>
 <context>
@@ -786,6 +671,13 @@ Note du pad %1 : %2</translation>
     <message>
         <source>MIDI Clock Out On/Off</source>
         <translation>Sortie d&apos;horloge MIDI marche/arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>oq::MetronomeSubsystem</name>
+    <message>
+        <source>Metronome</source>
+        <translation>Métronome</translation>
     </message>
 </context>
 <context>
@@ -903,6 +795,17 @@ Note du pad %1 : %2</translation>
     <message>
         <source>MIDI In Driver</source>
         <translation>Pilote d&apos;entrée MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>oq::MidiSubsystem</name>
+    <message>
+        <source>MIDI Setup</source>
+        <translation>Configuration MIDI</translation>
+    </message>
+    <message>
+        <source>All Sounds Off</source>
+        <translation>Couper tous les sons</translation>
     </message>
 </context>
 <context>
@@ -1098,10 +1001,51 @@ Note du pad %1 : %2</translation>
     </message>
 </context>
 <context>
+    <name>oq::PadsSubsystem</name>
+    <message>
+        <source>Global MIDI Transpose</source>
+        <translation>Transposition MIDI globale</translation>
+    </message>
+    <message>
+        <source>Tranpose Semitone Down</source>
+        <translation>Transposer d&apos;un demi-ton vers le bas</translation>
+    </message>
+    <message>
+        <source>Transpose Semitone Up</source>
+        <translation>Transposer d&apos;un demi-ton vers le haut</translation>
+    </message>
+    <message>
+        <source>Global MIDI Velocity Change</source>
+        <translation>Changement global de vélocité MIDI</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Augmenter</translation>
+    </message>
+</context>
+<context>
     <name>oq::PianoKey</name>
     <message>
         <source>Note %1</source>
         <translation>Note %1</translation>
+    </message>
+</context>
+<context>
+    <name>oq::PickersSubsystem</name>
+    <message>
+        <source>Global Instrument Change</source>
+        <translation>Changement global d&apos;instrument</translation>
+    </message>
+</context>
+<context>
+    <name>oq::PreferencesSubsystem</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1258,14 @@ Ce qui a été enregistré jusque-là est conservé comme prise %2.</translation
         <translation>Les prises d&apos;une exécution terminée de façon inattendue ont été conservées dans :
 %1</translation>
     </message>
+    <message>
+        <source>Silence Selected Region</source>
+        <translation>Rendre muette la zone sélectionnée</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>oq::RotaryKnob</name>
@@ -1488,6 +1440,14 @@ Ce qui a été enregistré jusque-là est conservé comme prise %2.</translation
     <message>
         <source>Soundcard Volumes: %1</source>
         <translation>Volumes de la carte son : %1</translation>
+    </message>
+    <message>
+        <source>Soundcard Volumes</source>
+        <translation>Volumes de la carte son</translation>
+    </message>
+    <message>
+        <source>Show Soundcard Mixer</source>
+        <translation>Afficher le mélangeur de la carte son</translation>
     </message>
 </context>
 <context>

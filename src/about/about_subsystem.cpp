@@ -2,12 +2,17 @@
 
 #include "about/about_box.h"
 
+#include "components/widgets/menu_bar.h"
+
 #include <QAction>
 
 namespace oq {
 
-AboutSubsystem::AboutSubsystem(QWidget& window, QAction* aboutMenu) : window_(window) {
-    connect(aboutMenu, &QAction::triggered, this, &AboutSubsystem::ShowAbout);
+AboutSubsystem::AboutSubsystem(Program& /*program*/, QWidget& window) : window_(window) {}
+
+void AboutSubsystem::addMenuEntries(MenuBar& menus) {
+    connect(MenuBar::addEntry(menus.help, QStringLiteral("mnuAbout"), tr("About")),
+            &QAction::triggered, this, &AboutSubsystem::ShowAbout);
 }
 
 std::unique_ptr<AboutBox> AboutSubsystem::ShowSplash(const QElapsedTimer* since) {

@@ -1,22 +1,26 @@
 #pragma once
 
+#include "engine/subsystem.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
 
-class QAction;
 class QWidget;
 
 namespace oq {
 
 class AboutBox;
+struct Program;
 
 // Help > About, and the splash the program starts under.
-class AboutSubsystem : public QObject {
+class AboutSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    AboutSubsystem(QWidget& window, QAction* aboutMenu);
+    AboutSubsystem(Program& program, QWidget& window);
+
+    void addMenuEntries(MenuBar& menus) override;
 
     // Returns once the splash is on screen; its minimum time counts from `since`.
     static std::unique_ptr<AboutBox> ShowSplash(const QElapsedTimer* since);

@@ -62,6 +62,15 @@ AudioEngine& Backends::padEngine() {
     return *offlinePads_;
 }
 
+// Every subsystem is built the same way, and owned here.
+template <class T>
+T& Application::Add() {
+    auto subsystem = std::make_unique<T>(*program_, *window_);
+    T& added = *subsystem;
+    subsystems_.push_back(std::move(subsystem));
+    return added;
+}
+
 Application::Application(Backends backends, QObject* parent)
     : QObject(parent), backends_(std::move(backends)) {
     names_ =
@@ -72,11 +81,12 @@ Application::Application(Backends backends, QObject* parent)
     dispatcher_->setSynchronous(!backends_.audio);
     connect(&events_, &ProgramEvents::tableReplaced, dispatcher_.get(),
             &InputDispatcher::TableReplaced);
+    midiInPump_ = std::make_unique<MidiInputPump>(*backends_.midiIn, *dispatcher_);
     program_ = std::make_unique<Program>(
         Program{context_, events_, *backends_.settings, *backends_.prompts,
                 backends_.padEngine().channels(), *backends_.midiIn, *backends_.midiOut,
-                backends_.audio.get(), *names_, *dispatcher_, backends_.midiDevices.get(),
-                backends_.link.get()});
+                backends_.audio.get(), *names_, *dispatcher_, *midiInPump_,
+                backends_.midiDevices.get(), backends_.link.get()});
 
     window_ = std::make_unique<MainWindow>();
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(backends_.prompts.get())) {
@@ -84,34 +94,26 @@ Application::Application(Backends backends, QObject* parent)
     }
     window_->Follow(events_);
     MainWindow& window = *window_;
-    midi_ = std::make_unique<MidiSubsystem>(*program_, window, window.mnuMidiSetup);
-    pads_ = std::make_unique<PadsSubsystem>(
-        *program_, window,
-        PadsMenu{window.mnuTransposeDown, window.mnuTransposeUp, window.mnuMidiVelocityDown,
-                 window.mnuMidiVelocityUp});
+    // In the order of their entries within each menu: Settings lists MIDI Setup, Audio Setup,
+    // the instruments, the pads' commands, the soundcard, the preferences; Control lists Record,
+    // All Sounds Off, the metronome.
+    recorder_ = &Add<RecorderSubsystem>();
+    midi_ = &Add<MidiSubsystem>();
+    audioSetup_ = &Add<AudioSetupSubsystem>();
+    Add<PickersSubsystem>();
+    pads_ = &Add<PadsSubsystem>();
+    Add<SoundcardSubsystem>();
+    Add<PreferencesSubsystem>();
+    Add<ConversionSubsystem>();
+    auto& metronome = Add<MetronomeSubsystem>();
+    files_ = &Add<FileSubsystem>();
+    Add<AboutSubsystem>();
+    for (const std::unique_ptr<Subsystem>& subsystem : subsystems_)
+        subsystem->addMenuEntries(window.menus());
     window.AddPanel(&pads_->panel(), 1);
-    recorder_ = std::make_unique<RecorderSubsystem>(
-        *program_, window, RecorderMenu{window.mnuRecord, window.mnuEditAudio});
-    auto* metronome = new MetronomeSubsystem(*program_, window, window.mnuMetronome);
-    window.AddPanel(
-        BuildRecorderAndMetronomeRow(&window, &recorder_->panel(), &metronome->panel()));
-    files_ = std::make_unique<FileSubsystem>(
-        *program_, midi_->pump(), window,
-        FileMenu{window.mnuNew, window.mnuOpen, window.mnuOpenRecent, window.mnuSave,
-                 window.mnuSaveAs, window.mnuExit});
-    audioSetup_ = std::make_unique<AudioSetupSubsystem>(*program_, window, window.mnuAudioSetup);
-    about_ = std::make_unique<AboutSubsystem>(window, window.mnuAbout);
-    new ConversionSubsystem(*program_, window,
-                            window.mnuAudioFileConversion);  // the window owns it
-    // The window owns these.
-    new PickersSubsystem(*program_, window, window.mnuGlobalInstrumentChange);
-    new SoundcardSubsystem(*program_, window,
-                           SoundcardMenu{window.mnuSoundcardVolumes, window.mnuShowSoundcardMixer});
-    new PreferencesSubsystem(*program_, window, window.mnuPreferences);
+    window.AddPanel(BuildRecorderAndMetronomeRow(&window, &recorder_->panel(), &metronome.panel()));
 
     connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
-    connect(window.mnuAllSoundsOff, &QAction::triggered, this, &Application::AllSoundsOff);
-    connect(&events_, &ProgramEvents::allSoundsOffRequested, this, &Application::AllSoundsOff);
     connect(&events_, &ProgramEvents::busy, this, [](bool busy) {
         if (busy) {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -134,6 +136,7 @@ void Application::FollowLoadProgress() {
 
 Application::~Application() {
     Shutdown();
+    while (!subsystems_.empty()) subsystems_.pop_back();
 }
 
 PadsPanel& Application::padsPanel() {
@@ -208,8 +211,7 @@ void Application::QuietExit() {
 }
 
 void Application::AllSoundsOff() {
-    dispatcher_->AllWaveSoundsOff();
-    midi_->setup().AllMidiNotesOff();
+    midi_->AllSoundsOff();
 }
 
 }  // namespace oq

@@ -7,16 +7,17 @@
 #include "engine/note_slots.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
+#include "engine/subsystem.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace oq {
 
 class AboutBox;
-class AboutSubsystem;
 class AudioEngine;
 class AudioSetupSubsystem;
 class FileCommands;
@@ -26,6 +27,7 @@ class InputDispatcher;
 class LinkSession;
 class MidiDeviceWatcher;
 class MainWindow;
+class MidiInputPump;
 class MidiSubsystem;
 class PadsPanel;
 class PadsSubsystem;
@@ -65,8 +67,8 @@ struct Backends {
     std::unique_ptr<AudioEngine> offlinePads_;
 };
 
-// The program's shell: builds the engine and each subsystem around one Context, hands every
-// subsystem its panel's place and its menu entries, runs start-up in its fixed order and shuts
+// The program's shell: builds the engine and each subsystem around one Context, has every
+// subsystem add its menu entries, places the panels, runs start-up in its fixed order and shuts
 // down in reverse.
 class Application : public QObject {
     Q_OBJECT
@@ -102,11 +104,20 @@ class Application : public QObject {
     RecorderSubsystem& recorder() { return *recorder_; }
     MidiSubsystem& midi() { return *midi_; }
     FileCommands& fileCommands();
+    // The subsystem of type T.
+    template <class T>
+    T& subsystem() {
+        for (const std::unique_ptr<Subsystem>& built : subsystems_)
+            if (auto* found = dynamic_cast<T*>(built.get())) return *found;
+        qFatal("no such subsystem");
+    }
 
     // Esc and "All Sounds Off": every pad silenced, then every MIDI note ended.
     void AllSoundsOff();
 
   private:
+    template <class T>
+    T& Add();
     void FollowLoadProgress();
     void PrepareWindowHidden();
 
@@ -115,15 +126,19 @@ class Application : public QObject {
     Backends backends_;
     std::unique_ptr<GmNames> names_;
     std::unique_ptr<InputDispatcher> dispatcher_;
+    std::unique_ptr<MidiInputPump> midiInPump_;
     std::unique_ptr<Program> program_;
     // The window outlives the subsystems, whose panels and filters it holds.
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<MidiSubsystem> midi_;
-    std::unique_ptr<PadsSubsystem> pads_;
-    std::unique_ptr<RecorderSubsystem> recorder_;
-    std::unique_ptr<FileSubsystem> files_;
-    std::unique_ptr<AudioSetupSubsystem> audioSetup_;
-    std::unique_ptr<AboutSubsystem> about_;
+    // Every subsystem, in the order they were built, which is the order of their entries within
+    // each menu; destroyed in reverse.
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    // Those the shell calls at start-up and shut-down.
+    MidiSubsystem* midi_ = nullptr;
+    PadsSubsystem* pads_ = nullptr;
+    RecorderSubsystem* recorder_ = nullptr;
+    FileSubsystem* files_ = nullptr;
+    AudioSetupSubsystem* audioSetup_ = nullptr;
     bool shutDown_ = false;
 };
 

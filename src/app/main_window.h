@@ -2,21 +2,25 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QVBoxLayout;
 class QLabel;
 class QMenu;
 
 namespace oq {
 
+struct MenuBar;
 class ProgramEvents;
 
-// The main window, frmRecorder: it hosts the menus, the panels the subsystems make (the pads
-// over the on-screen keyboard, the places of the recorder and the metronome) and the status bar,
-// which follows the program's events. It holds no program logic.
+// The main window, frmRecorder: it hosts the menus (each subsystem adds its own entries), the
+// panels the subsystems make (the pads over the on-screen keyboard, the places of the recorder and
+// the metronome) and the status bar, which follows the program's events. It holds no program logic.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     static QString UntitledCaption();
 
@@ -29,28 +33,8 @@ class MainWindow : public QMainWindow {
     QString DeviceSummary() const;  // "JACK 48 kHz 5.3 ms" at the right end of the status bar
     QString MidiStatus() const;     // beside it, so neither hides the other
 
-    QAction* mnuNew = nullptr;
-    QAction* mnuOpen = nullptr;
-    QMenu* mnuOpenRecent = nullptr;
-    QAction* mnuSave = nullptr;
-    QAction* mnuSaveAs = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuMidiSetup = nullptr;
-    QAction* mnuAudioSetup = nullptr;
-    QAction* mnuGlobalInstrumentChange = nullptr;
-    QAction* mnuTransposeDown = nullptr;
-    QAction* mnuTransposeUp = nullptr;
-    QAction* mnuMidiVelocityDown = nullptr;
-    QAction* mnuMidiVelocityUp = nullptr;
-    QAction* mnuSoundcardVolumes = nullptr;
-    QAction* mnuShowSoundcardMixer = nullptr;
-    QAction* mnuPreferences = nullptr;
-    QAction* mnuAudioFileConversion = nullptr;
-    QAction* mnuRecord = nullptr;
-    QMenu* mnuEditAudio = nullptr;
-    QAction* mnuAllSoundsOff = nullptr;
-    QAction* mnuMetronome = nullptr;
-    QAction* mnuAbout = nullptr;
+    // The menus, empty until the subsystems add their entries.
+    MenuBar& menus() { return *menus_; }
 
   signals:
     // The window closed for good (the close checks, if any, let it).
@@ -62,6 +46,7 @@ class MainWindow : public QMainWindow {
   private:
     void BuildMenus();
 
+    std::unique_ptr<MenuBar> menus_;
     QVBoxLayout* panels_ = nullptr;
     QLabel* deviceSummary_ = nullptr;
     QLabel* midiStatus_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "audio_setup/audio_setup_dialog.h"
 #include "components/audio/audio_engine.h"
+#include "components/widgets/menu_bar.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
 
@@ -9,10 +10,8 @@
 
 namespace oq {
 
-AudioSetupSubsystem::AudioSetupSubsystem(Program& program, QWidget& window, QAction* audioSetupMenu)
+AudioSetupSubsystem::AudioSetupSubsystem(Program& program, QWidget& window)
     : program_(program), window_(window) {
-    audioSetupMenu->setEnabled(program.audio != nullptr);
-    connect(audioSetupMenu, &QAction::triggered, this, &AudioSetupSubsystem::ShowAudioSetup);
     if (program.audio) {
         connect(program.audio, &AudioEngine::statusNotice, &program.events,
                 &ProgramEvents::statusText);
@@ -20,6 +19,13 @@ AudioSetupSubsystem::AudioSetupSubsystem(Program& program, QWidget& window, QAct
         connect(program.audio, &AudioEngine::deviceSummaryChanged, &program.events,
                 &ProgramEvents::audioDeviceChanged);
     }
+}
+
+void AudioSetupSubsystem::addMenuEntries(MenuBar& menus) {
+    QAction* audioSetup =
+        MenuBar::addEntry(menus.settings, QStringLiteral("mnuAudioSetup"), tr("Audio Setup"));
+    audioSetup->setEnabled(program_.audio != nullptr);
+    connect(audioSetup, &QAction::triggered, this, &AudioSetupSubsystem::ShowAudioSetup);
 }
 
 void AudioSetupSubsystem::Start() {

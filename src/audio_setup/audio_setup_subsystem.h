@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/subsystem.h"
+
 #include <QObject>
 
-class QAction;
 class QWidget;
 
 namespace oq {
@@ -12,10 +13,12 @@ struct Program;
 // The sound device: started at start-up, stopped at shut-down, chosen in Settings > Audio Setup
 // (disabled where the pads play without a sound engine). Its notices and its short description
 // go to the status bar through the program's events.
-class AudioSetupSubsystem : public QObject {
+class AudioSetupSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    AudioSetupSubsystem(Program& program, QWidget& window, QAction* audioSetupMenu);
+    AudioSetupSubsystem(Program& program, QWidget& window);
+
+    void addMenuEntries(MenuBar& menus) override;
 
     void Start();
     void Stop();

@@ -1,5 +1,6 @@
 #include "conversion/conversion_subsystem.h"
 
+#include "components/widgets/menu_bar.h"
 #include "conversion/frm_audio_conversion.h"
 #include "engine/program.h"
 
@@ -7,10 +8,13 @@
 
 namespace oq {
 
-ConversionSubsystem::ConversionSubsystem(Program& program, QWidget& window, QAction* conversionMenu)
-    : QObject(&window), program_(program), window_(window) {
-    conversionMenu->setEnabled(true);
-    connect(conversionMenu, &QAction::triggered, this, [this] { ShowConversionDialog(); });
+ConversionSubsystem::ConversionSubsystem(Program& program, QWidget& window)
+    : program_(program), window_(window) {}
+
+void ConversionSubsystem::addMenuEntries(MenuBar& menus) {
+    connect(MenuBar::addEntry(menus.tools, QStringLiteral("mnuAudioFileConversion"),
+                              tr("Audio File Conversion")),
+            &QAction::triggered, this, [this] { ShowConversionDialog(); });
 }
 
 ConversionSubsystem::~ConversionSubsystem() {

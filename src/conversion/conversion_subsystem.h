@@ -1,11 +1,11 @@
 #pragma once
 
 #include "components/worker/background_jobs.h"
+#include "engine/subsystem.h"
 
 #include <QObject>
 #include <QPointer>
 
-class QAction;
 class QWidget;
 
 namespace oq {
@@ -14,12 +14,13 @@ class frmAudioConversion;
 struct Program;
 
 // Tools > Audio File Conversion: one modeless dialog at a time, converting on a worker of its own.
-// The window owns it.
-class ConversionSubsystem : public QObject {
+class ConversionSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    ConversionSubsystem(Program& program, QWidget& window, QAction* conversionMenu);
+    ConversionSubsystem(Program& program, QWidget& window);
     ~ConversionSubsystem() override;
+
+    void addMenuEntries(MenuBar& menus) override;
 
     // Shows the dialog, made afresh when it is not open.
     frmAudioConversion* ShowConversionDialog();

@@ -55,7 +55,7 @@ Metronome::Metronome(Context& context, SettingsStore& settings, MidiOutputPort& 
     clockWanted_ = StoredSwitch(settings, kClockKey);
     flashEnd_.setSingleShot(true);
     flashEnd_.setInterval(kFlashTime);
-    connect(&flashEnd_, &QTimer::timeout, this, [this] { emit events_.metronomeFlash(false); });
+    connect(&flashEnd_, &QTimer::timeout, this, [this] { emit indicatorLit(false); });
     connect(&events, &ProgramEvents::startupDefaultsChanged, this, &Metronome::ShareBeatNote);
     if (link_) {
         connect(link_, &LinkSession::peersChanged, this, &Metronome::ShowLink);
@@ -132,7 +132,7 @@ void Metronome::SwitchChanged(int position) {
         if (clockStarted_) Send(kStop, 0, 0, {});
         clockStarted_ = false;
     }
-    if (position == 0 || position == 1) emit events_.metronomeRunning(position == 1);
+    if (position == 0 || position == 1) emit runningChanged(position == 1);
 }
 
 void Metronome::SetRunning(bool running) {
@@ -184,7 +184,7 @@ void Metronome::Beat(BeatThread::Clock::time_point due, bool onBeat) {
 void Metronome::Flash() {
     // The preferences dialog may have changed the note or the velocity since the last beat.
     ShareBeatNote();
-    emit events_.metronomeFlash(true);
+    emit indicatorLit(true);
     flashEnd_.start();
 }
 

@@ -67,6 +67,10 @@ class Metronome : public QObject {
     void tempoFollowed(int beatsPerMinute);
     // LinkText() and the number of peers while Link is on; "" and -1 once it is off.
     void linkStatus(const QString& text, int peers);
+    // The metronome started or stopped (the switch and the menu's check mark follow).
+    void runningChanged(bool running);
+    // The indicator lit by a beat, or dark again.
+    void indicatorLit(bool lit);
 
   private:
     // On the beat thread.

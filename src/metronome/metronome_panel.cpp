@@ -2,7 +2,6 @@
 
 #include "components/widgets/level_meter.h"
 #include "components/widgets/lever_switch.h"
-#include "engine/program_events.h"
 #include "metronome/metronome.h"
 
 #include <QGridLayout>
@@ -12,7 +11,7 @@
 
 namespace oq {
 
-MetronomePanel::MetronomePanel(Metronome& metronome, ProgramEvents& events, QWidget* parent)
+MetronomePanel::MetronomePanel(Metronome& metronome, QWidget* parent)
     : QGroupBox(tr("Metronome"), parent) {
     setObjectName(QStringLiteral("frameMetronome"));
     switchMetronome = new LeverSwitch(2, this);
@@ -80,9 +79,9 @@ MetronomePanel::MetronomePanel(Metronome& metronome, ProgramEvents& events, QWid
     connect(&metronome, &Metronome::linkStatus, this, showLink);
     connect(&metronome, &Metronome::tempoFollowed, spinMetronomeValue, &QSpinBox::setValue);
     metronome.ShowLink();  // Link may have been switched on at start-up
-    connect(&events, &ProgramEvents::metronomeRunning, switchMetronome,
+    connect(&metronome, &Metronome::runningChanged, switchMetronome,
             [this](bool running) { switchMetronome->setPosition(running ? 1 : 0); });
-    connect(&events, &ProgramEvents::metronomeFlash, MetronomeIndicator,
+    connect(&metronome, &Metronome::indicatorLit, MetronomeIndicator,
             [this](bool lit) { MetronomeIndicator->setLevel(lit ? 1.0f : 0.0f); });
 }
 

@@ -11,14 +11,13 @@ namespace oq {
 class LevelMeter;
 class LeverSwitch;
 class Metronome;
-class ProgramEvents;
 
 // The frame "Metronome" on the main window: the on/off switch, the tempo, the beat indicator and
 // the sound button, wired to the metronome and following its events.
 class MetronomePanel : public QGroupBox {
     Q_OBJECT
   public:
-    MetronomePanel(Metronome& metronome, ProgramEvents& events, QWidget* parent = nullptr);
+    MetronomePanel(Metronome& metronome, QWidget* parent = nullptr);
 
     LeverSwitch* switchMetronome;
     QSpinBox* spinMetronomeValue;

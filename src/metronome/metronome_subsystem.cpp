@@ -1,7 +1,7 @@
 #include "metronome/metronome_subsystem.h"
 
+#include "components/widgets/menu_bar.h"
 #include "engine/program.h"
-#include "engine/program_events.h"
 #include "metronome/metronome.h"
 #include "metronome/metronome_panel.h"
 
@@ -9,20 +9,23 @@
 
 namespace oq {
 
-MetronomeSubsystem::MetronomeSubsystem(Program& program, QWidget& window, QAction* metronomeMenu)
-    : QObject(&window),
-      metronome_(new Metronome(program.context, program.settings, program.midiOut, program.events,
-                               this, program.link)),
-      panel_(new MetronomePanel(*metronome_, program.events, &window)) {
-    metronomeMenu->setEnabled(true);
-    // The menu item is checkable, so its check mark has already changed when it is triggered.
-    connect(metronomeMenu, &QAction::triggered, metronome_, &Metronome::SetRunning);
-    connect(&program.events, &ProgramEvents::metronomeRunning, metronomeMenu, &QAction::setChecked);
+MetronomeSubsystem::MetronomeSubsystem(Program& program, QWidget& window)
+    : metronome_(std::make_unique<Metronome>(program.context, program.settings, program.midiOut,
+                                             program.events, nullptr, program.link)),
+      panel_(new MetronomePanel(*metronome_, &window)) {}
+
+// The panel goes before the metronome it shows; the beats stop with the metronome.
+MetronomeSubsystem::~MetronomeSubsystem() {
+    delete panel_.data();
 }
 
-// The beats stop before the window that holds the panel goes.
-MetronomeSubsystem::~MetronomeSubsystem() {
-    delete metronome_;
+void MetronomeSubsystem::addMenuEntries(MenuBar& menus) {
+    QAction* item = MenuBar::addEntry(menus.control, QStringLiteral("mnuMetronome"),
+                                      tr("Metronome"), Qt::Key_F12);
+    item->setCheckable(true);
+    // The item is checkable, so its check mark has already changed when it is triggered.
+    connect(item, &QAction::triggered, metronome_.get(), &Metronome::SetRunning);
+    connect(metronome_.get(), &Metronome::runningChanged, item, &QAction::setChecked);
 }
 
 }  // namespace oq

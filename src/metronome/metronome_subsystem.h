@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "engine/subsystem.h"
 
-class QAction;
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
 class QWidget;
 
 namespace oq {
@@ -13,18 +17,21 @@ struct Program;
 
 // The metronome: its rules, its frame for the main window, and Control > "Metronome" (F12),
 // whose check mark follows the metronome running.
-class MetronomeSubsystem : public QObject {
+class MetronomeSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    MetronomeSubsystem(Program& program, QWidget& window, QAction* metronomeMenu);
+    MetronomeSubsystem(Program& program, QWidget& window);
     ~MetronomeSubsystem() override;
+
+    void addMenuEntries(MenuBar& menus) override;
 
     Metronome& metronome() { return *metronome_; }
     MetronomePanel& panel() { return *panel_; }
 
   private:
-    Metronome* metronome_;
-    MetronomePanel* panel_;
+    std::unique_ptr<Metronome> metronome_;
+    // A child of the window; gone with it should it close first.
+    QPointer<MetronomePanel> panel_;
 };
 
 }  // namespace oq

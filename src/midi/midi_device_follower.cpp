@@ -3,7 +3,6 @@
 #include "components/midi/midi_device_watcher.h"
 #include "components/midi/midi_port.h"
 #include "engine/note_slots.h"
-#include "engine/program_events.h"
 #include "midi/midi_setup.h"
 
 #include <QStringList>
@@ -40,9 +39,9 @@ Step Decide(const Port& port, const QString& chosen, int& chosenIndex, QString& 
 
 }  // namespace
 
-MidiDeviceFollower::MidiDeviceFollower(MidiSetup& midiSetup, ProgramEvents& events,
-                                       MidiDeviceWatcher& watcher, QObject* parent)
-    : QObject(parent), midiSetup_(midiSetup), events_(events) {
+MidiDeviceFollower::MidiDeviceFollower(MidiSetup& midiSetup, MidiDeviceWatcher& watcher,
+                                       QObject* parent)
+    : QObject(parent), midiSetup_(midiSetup) {
     backNoticeTimer_.setSingleShot(true);
     backNoticeTimer_.setInterval(kBackNoticeMilliseconds);
     connect(&backNoticeTimer_, &QTimer::timeout, this, &MidiDeviceFollower::ForgetReturns);
@@ -58,7 +57,7 @@ void MidiDeviceFollower::Follow() {
                midiSetup_.devices().MidiOutDevice, out_, &MidiSetup::OpenMidiOutPort,
                &MidiSetup::CloseMidiOutPort);
     ShowNotice();
-    emit events_.midiDevicesChanged();
+    emit devicesChanged();
 }
 
 template <class Port>

@@ -8,23 +8,25 @@ namespace oq {
 
 class MidiDeviceWatcher;
 class MidiSetup;
-class ProgramEvents;
 
 // Keeps the two MIDI ports on the devices the player chose while devices come and go. When the
 // chosen In or Out device disappears its port is closed and the status bar says so; when a
 // device of the same name returns, the port opens on it again and the status bar says that for a
 // few seconds. A device list that renumbers itself under an open port moves the port along.
-// Every change is passed on as ProgramEvents::midiDevicesChanged.
+// Every change is passed on as devicesChanged().
 class MidiDeviceFollower : public QObject {
     Q_OBJECT
   public:
-    MidiDeviceFollower(MidiSetup& midiSetup, ProgramEvents& events, MidiDeviceWatcher& watcher,
-                       QObject* parent = nullptr);
+    MidiDeviceFollower(MidiSetup& midiSetup, MidiDeviceWatcher& watcher, QObject* parent = nullptr);
 
     // Lists the devices again and acts on what changed.
     void Follow();
 
     static constexpr int kBackNoticeMilliseconds = 4000;
+
+  signals:
+    // A MIDI device came or went; the lists that show devices list them again.
+    void devicesChanged();
 
   private:
     // What is known of one port's chosen device between two looks at the lists.
@@ -39,7 +41,6 @@ class MidiDeviceFollower : public QObject {
     void ForgetReturns();
 
     MidiSetup& midiSetup_;
-    ProgramEvents& events_;
     Followed in_;
     Followed out_;
     QString shownNotice_;

@@ -1,10 +1,11 @@
 #include "midi/midi_subsystem.h"
 
 #include "components/midi/midi_device_watcher.h"
+#include "components/widgets/menu_bar.h"
+#include "engine/input_dispatcher.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
 #include "midi/midi_device_follower.h"
-#include "midi/midi_input_pump.h"
 #include "midi/midi_setup.h"
 #include "midi/midi_setup_dialog.h"
 #include "midi/startup_device_check.h"
@@ -13,23 +14,27 @@
 
 namespace oq {
 
-MidiSubsystem::MidiSubsystem(Program& program, QWidget& window, QAction* midiSetupMenu)
-    : QObject(nullptr),
-      program_(program),
+MidiSubsystem::MidiSubsystem(Program& program, QWidget& window)
+    : program_(program),
       window_(window),
       setup_(std::make_unique<MidiSetup>(program.context, program.midiIn, program.midiOut,
-                                         program.events)),
-      pump_(std::make_unique<MidiInputPump>(program.midiIn, program.dispatcher)) {
-    if (program.midiDevices != nullptr) {
-        follower_ =
-            std::make_unique<MidiDeviceFollower>(*setup_, program.events, *program.midiDevices);
-    }
-    midiSetupMenu->setEnabled(true);
-    connect(midiSetupMenu, &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
+                                         program.events)) {
+    if (program.midiDevices != nullptr)
+        follower_ = std::make_unique<MidiDeviceFollower>(*setup_, *program.midiDevices);
     connect(&behindCheck_, &QTimer::timeout, this, [this] { setup_->CheckMidiOutBehind(); });
     behindCheck_.start(250);
     connect(&program.events, &ProgramEvents::startupDefaultsChanged, this,
             [this] { setup_->SetMidiMainVolume(); });
+    connect(&program.events, &ProgramEvents::allSoundsOffRequested, this,
+            &MidiSubsystem::AllSoundsOff);
+}
+
+void MidiSubsystem::addMenuEntries(MenuBar& menus) {
+    connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuMidiSetup"), tr("MIDI Setup")),
+            &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
+    connect(
+        MenuBar::addEntry(menus.control, QStringLiteral("mnuAllSoundsOff"), tr("All Sounds Off")),
+        &QAction::triggered, this, &MidiSubsystem::AllSoundsOff);
 }
 
 MidiSubsystem::~MidiSubsystem() = default;
@@ -46,8 +51,10 @@ void MidiSubsystem::FinishStartupCheck() {
 void MidiSubsystem::ShowMidiSetup() {
     if (!dialog_) {
         dialog_ = std::make_unique<MidiSetupDialog>(*setup_, program_.settings, &window_);
-        connect(&program_.events, &ProgramEvents::midiDevicesChanged, dialog_.get(),
-                &MidiSetupDialog::RefreshLists);
+        if (follower_) {
+            connect(follower_.get(), &MidiDeviceFollower::devicesChanged, dialog_.get(),
+                    &MidiSetupDialog::RefreshLists);
+        }
     }
     dialog_->exec();
     // Another MIDI system may have been chosen, with a JACK server started since, and a device
@@ -59,6 +66,11 @@ void MidiSubsystem::ShowMidiSetup() {
 void MidiSubsystem::Close() {
     setup_->CloseMidiInPort();
     setup_->CloseMidiOutPort();
+}
+
+void MidiSubsystem::AllSoundsOff() {
+    program_.dispatcher.AllWaveSoundsOff();
+    setup_->AllMidiNotesOff();
 }
 
 }  // namespace oq

@@ -1,5 +1,6 @@
 #include "pads/pads_subsystem.h"
 
+#include "components/widgets/menu_bar.h"
 #include "engine/computer_keys.h"
 #include "engine/global_midi_commands.h"
 #include "engine/note_slots.h"
@@ -12,11 +13,12 @@
 #include "pads/wave_file_selection.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 namespace oq {
 
-PadsSubsystem::PadsSubsystem(Program& program, QWidget& window, const PadsMenu& menu)
+PadsSubsystem::PadsSubsystem(Program& program, QWidget& window)
     : controls_(std::make_unique<PadControls>(program.context, program.channels, program.dispatcher,
                                               program.names, program.events)),
       globalCommands_(
@@ -29,19 +31,32 @@ PadsSubsystem::PadsSubsystem(Program& program, QWidget& window, const PadsMenu& 
     waveFiles_ = std::make_unique<WaveFileSelection>(program.context, program.channels,
                                                      program.prompts, program.events, *controls_);
     for (int note = kFirstPad; note <= kLastPad; ++note) {
-        QObject::connect(panel_->pad(note)->cmdSelectWaveFile, &QPushButton::clicked, panel_,
-                         [files = waveFiles_.get(), note] { files->SelectWaveFile(note); });
+        connect(panel_->pad(note)->cmdSelectWaveFile, &QPushButton::clicked, panel_,
+                [files = waveFiles_.get(), note] { files->SelectWaveFile(note); });
     }
     new PadFileDrops(*panel_, *waveFiles_);  // the panel owns it
+}
+
+void PadsSubsystem::addMenuEntries(MenuBar& menus) {
     GlobalMidiCommands& commands = *globalCommands_;
-    QObject::connect(menu.transposeDown, &QAction::triggered, panel_,
-                     [&commands] { commands.TransposeDown(); });
-    QObject::connect(menu.transposeUp, &QAction::triggered, panel_,
-                     [&commands] { commands.TransposeUp(); });
-    QObject::connect(menu.velocityDown, &QAction::triggered, panel_,
-                     [&commands] { commands.VelocityDown(); });
-    QObject::connect(menu.velocityUp, &QAction::triggered, panel_,
-                     [&commands] { commands.VelocityUp(); });
+    auto entry = [this](QMenu* menu, const char* name, const QString& caption, Qt::Key key,
+                        auto command) {
+        connect(MenuBar::addEntry(*menu, QString::fromLatin1(name), caption, key),
+                &QAction::triggered, this, command);
+    };
+    QMenu* transpose = MenuBar::addSubmenu(menus.settings, QStringLiteral("mnuGlobalMidiTranspose"),
+                                           tr("Global MIDI Transpose"));
+    entry(transpose, "mnuTransposeDown", tr("Tranpose Semitone Down"), Qt::Key_F5,
+          [&commands] { commands.TransposeDown(); });
+    entry(transpose, "mnuTransposeUp", tr("Transpose Semitone Up"), Qt::Key_F6,
+          [&commands] { commands.TransposeUp(); });
+    QMenu* velocity =
+        MenuBar::addSubmenu(menus.settings, QStringLiteral("mnuGlobalMidiVelocityChange"),
+                            tr("Global MIDI Velocity Change"));
+    entry(velocity, "mnuMidiVelocityDown", tr("Down"), Qt::Key_F7,
+          [&commands] { commands.VelocityDown(); });
+    entry(velocity, "mnuMidiVelocityUp", tr("Up"), Qt::Key_F8,
+          [&commands] { commands.VelocityUp(); });
 }
 
 PadsSubsystem::~PadsSubsystem() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/subsystem.h"
 #include "pads/computer_key_input.h"
 #include "pads/pads_panel.h"
 
@@ -7,7 +8,6 @@
 
 #include <memory>
 
-class QAction;
 class QWidget;
 
 namespace oq {
@@ -18,21 +18,17 @@ class PadControls;
 class WaveFileSelection;
 struct Program;
 
-// The Settings menu's commands that act on every pad.
-struct PadsMenu {
-    QAction* transposeDown;
-    QAction* transposeUp;
-    QAction* velocityDown;
-    QAction* velocityUp;
-};
-
 // The pads: their logic, the panel of sixteen pads over the on-screen keyboard (made a child of
 // `window`, which places it), the computer keyboard and the global transpose and velocity
-// commands, and the choice of each pad's sound file.
-class PadsSubsystem {
+// commands (Settings > "Global MIDI Transpose" and "Global MIDI Velocity Change"), and the
+// choice of each pad's sound file.
+class PadsSubsystem : public QObject, public Subsystem {
+    Q_OBJECT
   public:
-    PadsSubsystem(Program& program, QWidget& window, const PadsMenu& menu);
-    ~PadsSubsystem();
+    PadsSubsystem(Program& program, QWidget& window);
+    ~PadsSubsystem() override;
+
+    void addMenuEntries(MenuBar& menus) override;
 
     PadsPanel& panel() { return *panel_; }
     PadControls& controls() { return *controls_; }

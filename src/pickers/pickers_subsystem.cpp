@@ -1,5 +1,6 @@
 #include "pickers/pickers_subsystem.h"
 
+#include "components/widgets/menu_bar.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
 #include "pickers/frm_select_midi_instrument.h"
@@ -9,14 +10,17 @@
 
 namespace oq {
 
-PickersSubsystem::PickersSubsystem(Program& program, QWidget& window,
-                                   QAction* globalInstrumentChange)
-    : QObject(&window), program_(program), window_(window) {
+PickersSubsystem::PickersSubsystem(Program& program, QWidget& window)
+    : program_(program), window_(window) {
     connect(&program.events, &ProgramEvents::notePickerRequested, this,
             [this] { ShowNotePicker(); });
-    globalInstrumentChange->setEnabled(true);
-    connect(globalInstrumentChange, &QAction::triggered, this,
-            &PickersSubsystem::ShowInstrumentPicker);
+}
+
+void PickersSubsystem::addMenuEntries(MenuBar& menus) {
+    MenuBar::startGroup(menus.settings);
+    connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuGlobalInstrumentChange"),
+                              tr("Global Instrument Change")),
+            &QAction::triggered, this, &PickersSubsystem::ShowInstrumentPicker);
 }
 
 PickersSubsystem::~PickersSubsystem() {

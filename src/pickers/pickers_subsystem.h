@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/subsystem.h"
+
 #include <QObject>
 #include <QPointer>
 
-class QAction;
 class QWidget;
 
 namespace oq {
@@ -12,12 +13,14 @@ class frmSelectMidiNote;
 struct Program;
 
 // The note picker, opened afresh for the slot whenever a key of the on-screen keyboard is
-// clicked, and Settings > Global Instrument Change. The window owns it.
-class PickersSubsystem : public QObject {
+// clicked, and Settings > Global Instrument Change.
+class PickersSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    PickersSubsystem(Program& program, QWidget& window, QAction* globalInstrumentChange);
+    PickersSubsystem(Program& program, QWidget& window);
     ~PickersSubsystem() override;
+
+    void addMenuEntries(MenuBar& menus) override;
 
     // Closes the note picker if it is open and shows it again, loaded for CurrentSlot.
     frmSelectMidiNote* ShowNotePicker();

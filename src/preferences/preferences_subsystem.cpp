@@ -1,5 +1,6 @@
 #include "preferences/preferences_subsystem.h"
 
+#include "components/widgets/menu_bar.h"
 #include "engine/program.h"
 #include "preferences/frm_startup_options.h"
 
@@ -7,11 +8,13 @@
 
 namespace oq {
 
-PreferencesSubsystem::PreferencesSubsystem(Program& program, QWidget& window,
-                                           QAction* preferencesMenu)
-    : QObject(&window), program_(program), window_(window), options_(program) {
-    preferencesMenu->setEnabled(true);
-    connect(preferencesMenu, &QAction::triggered, this, &PreferencesSubsystem::ShowPreferences);
+PreferencesSubsystem::PreferencesSubsystem(Program& program, QWidget& window)
+    : program_(program), window_(window), options_(program) {}
+
+void PreferencesSubsystem::addMenuEntries(MenuBar& menus) {
+    MenuBar::startGroup(menus.settings);
+    connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuPreferences"), tr("Preferences")),
+            &QAction::triggered, this, &PreferencesSubsystem::ShowPreferences);
 }
 
 frmStartupOptions* PreferencesSubsystem::MakePreferencesDialog() {

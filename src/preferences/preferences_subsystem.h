@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/subsystem.h"
 #include "preferences/startup_options.h"
 
 #include <QObject>
 
-class QAction;
 class QWidget;
 
 namespace oq {
@@ -14,10 +14,12 @@ struct Program;
 
 // Settings > "Preferences": the start-up defaults in their dialog, made afresh at each opening
 // so that it shows the current values.
-class PreferencesSubsystem : public QObject {
+class PreferencesSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    PreferencesSubsystem(Program& program, QWidget& window, QAction* preferencesMenu);
+    PreferencesSubsystem(Program& program, QWidget& window);
+
+    void addMenuEntries(MenuBar& menus) override;
 
     // The dialog, not yet shown; the caller runs it.
     frmStartupOptions* MakePreferencesDialog();

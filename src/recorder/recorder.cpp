@@ -32,11 +32,11 @@ Recorder::Recorder(Context& context, ProgramEvents& events, Prompts& prompts, Ta
     timerRecording_.setInterval(kFlashMs);
     connect(&timerRecording_, &QTimer::timeout, this, [this] {
         flashLit_ = !flashLit_;
-        emit events_.recordButtonLit(flashLit_);
+        emit recordButtonLit(flashLit_);
     });
     hiResTimer_.setInterval(kTimeDisplayMs);
     connect(&hiResTimer_, &PreciseTimer::tick, this, &Recorder::ShowTime);
-    connect(&events_, &ProgramEvents::takeBeingSaved, this, &Recorder::UpdateEditCommands);
+    connect(this, &Recorder::takeBeingSaved, this, &Recorder::UpdateEditCommands);
 }
 
 Recorder::~Recorder() {
@@ -69,7 +69,7 @@ void Recorder::SelectTake(int take) {
         editor_->Close();  // no key may edit a take that is not shown
     }
     ShowAudioEditMenu(IsRecorded(take));
-    emit events_.takeSelected(take);  // AlignPointers
+    emit takeSelected(take);  // AlignPointers
     UpdateRecordingControls();
 }
 
@@ -102,10 +102,10 @@ void Recorder::Record() {
         return;
     }
     context_.Recording = true;
-    emit events_.recordingChanged(true);
+    emit recordingChanged(true);
     SetEditMode(false);
     SetPlayEnabled(false);
-    emit events_.recordedTimeShown(TimeText(0));
+    emit recordedTimeShown(TimeText(0));
     timerRecording_.start();
     hiResTimer_.setEnabled(true);
 }
@@ -116,12 +116,12 @@ void Recorder::EndRecording() {
     context_.Recording = false;
     timerRecording_.stop();
     flashLit_ = false;
-    emit events_.recordButtonLit(false);
+    emit recordButtonLit(false);
     hiResTimer_.setEnabled(false);
     waveIn_->stop();
     if (audio_) audio_->stopCapture();
     ShowTime();
-    emit events_.recordingChanged(false);
+    emit recordingChanged(false);
     context_.RecordingUnsaved[static_cast<std::size_t>(recordingIndex_)] = true;
     SetPlayEnabled(true);
     MarkTake(recordingIndex_, true);
@@ -136,7 +136,6 @@ void Recorder::Stop() {
     if (context_.Playing) {
         context_.Playing = false;
         editor_->StopPlaying();
-        emit events_.playingChanged(false);
         UpdateRecordingControls();
         UpdateEditCommands();
     }
@@ -166,17 +165,15 @@ void Recorder::Play() {
     }
     if (!editor_->Play()) return;
     context_.Playing = true;
-    emit events_.playingChanged(true);
     UpdateEditCommands();
     recordEnabled_ = false;
-    emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
+    emit recorderControlsChanged(recordEnabled_, playEnabled_);
 }
 
 void Recorder::FollowPlayback(double percent) {
-    emit events_.playProgress(percent);
+    emit playProgress(percent);
     if (percent == 100.0 && context_.Playing) {
         context_.Playing = false;
-        emit events_.playingChanged(false);
         UpdateRecordingControls();
         UpdateEditCommands();
     }
@@ -216,7 +213,7 @@ bool Recorder::RefusedWhileBusy(const QString& whileRecording, const QString& wh
 
 void Recorder::SetEditMode(bool edit) {
     editMode_ = edit;
-    emit events_.editModeChanged(edit);
+    emit editModeChanged(edit);
     UpdateEditCommands();
 }
 
@@ -224,30 +221,30 @@ void Recorder::UpdateEditCommands() {
     const bool shown = editMode_ && !context_.Recording && !takeExport_->copying();
     const bool edit = shown && !context_.Playing;
     editor_->AllowCommands(shown, edit);
-    emit events_.editCommandsEnabled(shown, edit);
+    emit editCommandsEnabled(shown, edit);
 }
 
 void Recorder::ShowAudioEditMenu(bool shown) {
     menuShown_ = shown;
-    emit events_.audioEditMenuShown(shown);
+    emit audioEditMenuShown(shown);
 }
 
 void Recorder::UpdateRecordingControls() {
     recordEnabled_ = !IsRecorded(recordingIndex_);
-    emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
+    emit recorderControlsChanged(recordEnabled_, playEnabled_);
 }
 
 void Recorder::SetPlayEnabled(bool enabled) {
     playEnabled_ = enabled;
-    emit events_.recorderControlsChanged(recordEnabled_, playEnabled_);
+    emit recorderControlsChanged(recordEnabled_, playEnabled_);
 }
 
 void Recorder::MarkTake(int take, bool recorded) {
-    emit events_.takeMarked(take, recorded);
+    emit takeMarked(take, recorded);
 }
 
 void Recorder::ShowTime() {
-    if (waveIn_) emit events_.recordedTimeShown(TimeText(waveIn_->recordedMilliseconds()));
+    if (waveIn_) emit recordedTimeShown(TimeText(waveIn_->recordedMilliseconds()));
 }
 
 }  // namespace oq

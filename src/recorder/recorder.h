@@ -23,7 +23,7 @@ struct Context;
 // The recorder's workflow over eight takes: selecting a take, Record, Stop, Play, Trash and the
 // recording format, with the flashing Record button and the time display. It keeps the take
 // flags (`RecordingUnsaved`), `Recording` and `Playing` in the Context, where the File menu's
-// exit checks read them, and tells the panel what changed through the program's events.
+// exit checks read them, and tells the panel what changed through its own signals.
 class Recorder : public QObject {
     Q_OBJECT
   public:
@@ -55,12 +55,34 @@ class Recorder : public QObject {
     bool IsRecorded(int take) const;
     bool AnyRecordedMaterialUnsaved() const;
     bool editMode() const { return editMode_; }
+    bool editMenuShown() const { return menuShown_; }
     // The live input the meters, the oscilloscope and the spectrum read at display rate; null
     // before the first recording.
     WaveRecorder* waveIn() const { return waveIn_.get(); }
     // The recorded take in the waveform editor.
     TakeEditor& editor() { return *editor_; }
     TakeExport& takeExport() { return *takeExport_; }
+
+  signals:
+    // What the panel and the menus show: the take selected (the markers move to its button), a
+    // take's button showing the recorded-take picture or not, whether Record and Play can be
+    // pressed, capture mode or edit mode, the menu "Edit Audio" shown or hidden, the time
+    // display while recording and the flashing Record button.
+    void recordingChanged(bool recording);
+    void takeSelected(int take);
+    void takeMarked(int take, bool recorded);
+    void recorderControlsChanged(bool recordEnabled, bool playEnabled);
+    void editModeChanged(bool editMode);
+    void audioEditMenuShown(bool shown);
+    void recordedTimeShown(const QString& text);
+    void recordButtonLit(bool lit);
+    // How far the take has played, 0..100; exactly 100 once when it ends or is stopped.
+    void playProgress(double percent);
+    // A take is being copied into the player's wave file: the recorder's controls rest meanwhile.
+    void takeBeingSaved(bool saving);
+    // Which edit commands act now: those that only move the view or the selection, and those
+    // that change the take (with undo and redo). Both only on a take shown in edit mode.
+    void editCommandsEnabled(bool viewCommands, bool waveCommands);
 
   private:
     void EndRecording();

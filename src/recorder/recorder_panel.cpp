@@ -62,7 +62,7 @@ RecorderPanel::RecorderPanel(Recorder& recorder, ProgramEvents& events, QWidget*
     column->addWidget(modes_, 1);
     display_.setInterval(kDisplayMs);
     connect(&display_, &QTimer::timeout, this, &RecorderPanel::ShowLiveInput);
-    Follow(events);
+    Follow();
 }
 
 QWidget* RecorderPanel::editPage() const {
@@ -222,7 +222,7 @@ QWidget* RecorderPanel::BuildEditPage(ProgramEvents& events) {
         button->setToolTip(command.caption);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, command.run);
-        connect(&events, &ProgramEvents::editCommandsEnabled, button,
+        connect(&recorder_, &Recorder::editCommandsEnabled, button,
                 [button, wave = command.changesWave](bool view, bool edit) {
                     button->setEnabled(wave ? edit : view);
                 });
@@ -259,7 +259,7 @@ QWidget* RecorderPanel::BuildEditPage(ProgramEvents& events) {
     connect(&editor.document(), &WaveDocument::selectionChanged, this,
             &RecorderPanel::ShowViewInfo);
     connect(&editor.document(), &WaveDocument::changed, this, &RecorderPanel::ShowViewInfo);
-    connect(&events, &ProgramEvents::playProgress, this, [this](double percent) {
+    connect(&recorder_, &Recorder::playProgress, this, [this](double percent) {
         progressBar_->setValue(static_cast<int>(percent));
         WavePlayer* player = recorder_.editor().player();
         view_->setPlayPosition(percent < 100.0 && player ? player->position() : -1);
@@ -297,28 +297,28 @@ void RecorderPanel::ShowViewInfo() {
     positionLabels_[3]->setText(info.cursor);
 }
 
-void RecorderPanel::Follow(ProgramEvents& events) {
-    connect(&events, &ProgramEvents::takeSelected, this, &RecorderPanel::AlignPointers);
-    connect(&events, &ProgramEvents::takeMarked, this, [this](int take, bool recorded) {
+void RecorderPanel::Follow() {
+    connect(&recorder_, &Recorder::takeSelected, this, &RecorderPanel::AlignPointers);
+    connect(&recorder_, &Recorder::takeMarked, this, [this](int take, bool recorded) {
         QPushButton* button = btnWaveRecorded_[std::size_t(take)];
         button->setIcon(recorded ? btnDummyRecorded_->icon() : QIcon());
     });
-    connect(&events, &ProgramEvents::recorderControlsChanged, this, [this](bool record, bool play) {
+    connect(&recorder_, &Recorder::recorderControlsChanged, this, [this](bool record, bool play) {
         cmdRecord_->setEnabled(record);
         cmdPlayStop_->setEnabled(play);
     });
-    connect(&events, &ProgramEvents::editModeChanged, this,
+    connect(&recorder_, &Recorder::editModeChanged, this,
             [this](bool edit) { modes_->setCurrentIndex(edit ? 1 : 0); });
     // While a take is copied to its wave file, nothing here may touch the takes.
-    connect(&events, &ProgramEvents::takeBeingSaved, this,
+    connect(&recorder_, &Recorder::takeBeingSaved, this,
             [this](bool saving) { setEnabled(!saving); });
-    connect(&events, &ProgramEvents::recordedTimeShown, lblTimeDisplay_, &QLabel::setText);
-    connect(&events, &ProgramEvents::recordButtonLit, this, [this](bool lit) {
+    connect(&recorder_, &Recorder::recordedTimeShown, lblTimeDisplay_, &QLabel::setText);
+    connect(&recorder_, &Recorder::recordButtonLit, this, [this](bool lit) {
         cmdRecord_->setProperty("lit", lit);
         cmdRecord_->setStyleSheet(lit ? QStringLiteral("background-color: #ff3b30; color: black;")
                                       : QString());
     });
-    connect(&events, &ProgramEvents::recordingChanged, this, [this](bool recording) {
+    connect(&recorder_, &Recorder::recordingChanged, this, [this](bool recording) {
         if (recording) {
             display_.start();
         } else {

@@ -41,7 +41,7 @@ class RecorderPanel : public QGroupBox {
     QWidget* BuildCapturePage();
     QWidget* BuildEditPage(ProgramEvents& events);
     void ShowViewInfo();
-    void Follow(ProgramEvents& events);
+    void Follow();
     void AlignPointers(int take);
     void ShowLiveInput();
 

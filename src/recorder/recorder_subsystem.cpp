@@ -1,6 +1,7 @@
 #include "recorder/recorder_subsystem.h"
 
 #include "components/prompts/prompts.h"
+#include "components/widgets/menu_bar.h"
 #include "engine/note_slots.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
@@ -19,7 +20,7 @@
 
 namespace oq {
 
-RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const RecorderMenu& menu)
+RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window)
     : window_(window), program_(program) {
     takes_ = std::make_unique<TakeStore>(TakeStore::DefaultBase());
     OpenTakeFolder();
@@ -28,20 +29,6 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const Re
     panel_ = new RecorderPanel(*recorder_, program.events, &window);
 
     Recorder& recorder = *recorder_;
-    menu.record->setEnabled(true);
-    connect(menu.record, &QAction::triggered, this, [&recorder] { recorder.Record(); });
-    for (const EditCommand& command : EditCommands(recorder.editor(), program.events, &window)) {
-        if (!command.inMenu) continue;
-        if (auto* item = menu.editAudio->findChild<QAction*>(command.menuName())) {
-            connect(item, &QAction::triggered, this, command.run);
-            connect(&program.events, &ProgramEvents::editCommandsEnabled, item,
-                    [item, wave = command.changesWave](bool view, bool edit) {
-                        item->setEnabled(wave ? edit : view);
-                    });
-        }
-    }
-    if (auto* undo = menu.editAudio->findChild<QAction*>(QStringLiteral("mnuUndo")))
-        undo->setShortcut(QKeySequence::Undo);
     // Redo has no item of its own in the menu, only its keys, which act when Undo's would.
     auto* redo = new QAction(tr("Redo"), panel_);
     redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
@@ -50,7 +37,7 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const Re
     connect(redo, &QAction::triggered, this, [&editor = recorder.editor()] {
         if (editor.allows(true)) editor.Redo();
     });
-    connect(&program.events, &ProgramEvents::editCommandsEnabled, redo,
+    connect(&recorder, &Recorder::editCommandsEnabled, redo,
             [redo](bool, bool edit) { redo->setEnabled(edit); });
     panel_->addAction(redo);
     connect(&program.events, &ProgramEvents::playOrStopRequested, this,
@@ -61,11 +48,37 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window, const Re
                     recorder.Play();
                 }
             });
-    QAction* editAudio = menu.editAudio->menuAction();
-    connect(&program.events, &ProgramEvents::audioEditMenuShown, editAudio, &QAction::setVisible);
     // Start-up ends by selecting the first take, which is empty: capture mode.
     recorder.SelectTake(0);
     window_.installEventFilter(this);
+}
+
+// "Edit Audio" holds the edit commands of the buttons, in their order and groups, each acting
+// when its button does; Control > "Record" records as the button does.
+void RecorderSubsystem::addMenuEntries(MenuBar& menus) {
+    Recorder& recorder = *recorder_;
+    const QStringList groupStarts{"Cut",    "SelectAll", "Delete",  "SilenceSelectedRegion",
+                                  "Volume", "FadeIn",    "Reverse", "ZoomIn"};
+    for (const EditCommand& command : EditCommands(recorder.editor(), program_.events, &window_)) {
+        if (!command.inMenu) continue;
+        if (groupStarts.contains(command.name)) menus.editAudio.addSeparator();
+        const QString caption = command.name == QStringLiteral("SilenceSelectedRegion")
+                                    ? tr("Silence Selected Region")
+                                    : command.caption;
+        QAction* item = MenuBar::addEntry(menus.editAudio, command.menuName(), caption);
+        item->setEnabled(false);
+        if (command.name == QStringLiteral("Undo")) item->setShortcut(QKeySequence::Undo);
+        connect(item, &QAction::triggered, this, command.run);
+        connect(&recorder, &Recorder::editCommandsEnabled, item,
+                [item, wave = command.changesWave](bool view, bool edit) {
+                    item->setEnabled(wave ? edit : view);
+                });
+    }
+    QAction* editAudio = menus.editAudio.menuAction();
+    editAudio->setVisible(recorder.editMenuShown());
+    connect(&recorder, &Recorder::audioEditMenuShown, editAudio, &QAction::setVisible);
+    connect(MenuBar::addEntry(menus.control, QStringLiteral("mnuRecord"), tr("Record")),
+            &QAction::triggered, this, [&recorder] { recorder.Record(); });
 }
 
 RecorderSubsystem::~RecorderSubsystem() {

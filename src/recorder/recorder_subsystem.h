@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/subsystem.h"
 #include "recorder/recorder_panel.h"
 
 #include <QObject>
@@ -7,8 +8,6 @@
 
 #include <memory>
 
-class QAction;
-class QMenu;
 class QWidget;
 
 namespace oq {
@@ -17,21 +16,17 @@ class Recorder;
 class TakeStore;
 struct Program;
 
-// The menu entries the recorder answers: Control > Record, and the menu "Edit Audio" that
-// edit mode shows.
-struct RecorderMenu {
-    QAction* record;
-    QMenu* editAudio;
-};
-
 // The recorder: its take folder (locked for this instance, with the takes a crash left behind
 // recovered), the recording workflow and its panel, made a child of `window` for the shell to
-// place. The take folders lie in the per-user data folder.
-class RecorderSubsystem : public QObject {
+// place, Control > "Record", and the menu "Edit Audio" that edit mode shows. The take folders
+// lie in the per-user data folder.
+class RecorderSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    RecorderSubsystem(Program& program, QWidget& window, const RecorderMenu& menu);
+    RecorderSubsystem(Program& program, QWidget& window);
     ~RecorderSubsystem() override;
+
+    void addMenuEntries(MenuBar& menus) override;
 
     Recorder& recorder() { return *recorder_; }
     RecorderPanel& panel() { return *panel_; }

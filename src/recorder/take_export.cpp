@@ -77,7 +77,7 @@ void TakeExport::SaveWaveFile() {
     const QString source = recorder_.CurrentTakeFile();
     claim_ = WriterClaim(source);
     copying_ = true;
-    emit events_.takeBeingSaved(true);
+    emit recorder_.takeBeingSaved(true);
     emit events_.busy(true);
     JobCallbacks<QString> callbacks;
     callbacks.done = [this, destination](const QString& error) { Copied(destination, error); };
@@ -122,7 +122,7 @@ void TakeExport::Copied(const QString& destination, const QString& error) {
     copying_ = false;
     claim_.release();
     emit events_.busy(false);
-    emit events_.takeBeingSaved(false);
+    emit recorder_.takeBeingSaved(false);
     if (!error.isEmpty()) {
         prompts_.message(Notice(tr("Recording %1 could not be saved as %2:\n%3\n\nThe "
                                    "recording is kept.")

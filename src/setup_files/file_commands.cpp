@@ -160,7 +160,7 @@ void FileCommands::New() {
     context_.CurrentFileName.clear();
     context_.GlobalTranspose = 0;
     emit events_.tableReplaced();
-    emit events_.currentFileChanged(QString());
+    emit fileEvents_.currentFileChanged(QString());
     emit events_.transposeChanged(0);
 }
 
@@ -194,7 +194,7 @@ void FileCommands::Load(const QString& path) {
     context_.CurrentFileName = path;
     context_.FileChanged = false;
     emit events_.tableReplaced();
-    emit events_.currentFileChanged(path);
+    emit fileEvents_.currentFileChanged(path);
     QStringList missing;
     for (const UnloadedPadWave& wave : result.unloadedWaves) missing << wave.fileName;
     ReportMissingWaves(missing);
@@ -227,7 +227,7 @@ bool FileCommands::WriteTo(const QString& path) {
     Remember(path);
     context_.CurrentFileName = path;
     context_.FileChanged = false;
-    emit events_.currentFileChanged(path);
+    emit fileEvents_.currentFileChanged(path);
     return true;
 }
 
@@ -270,7 +270,7 @@ void FileCommands::Exit() {
             Notice(tr("Please save or trash any recorded material"), PromptIcon::Critical));
         return;
     }
-    emit events_.closeRequested();
+    emit fileEvents_.closeRequested();
 }
 
 bool FileCommands::CloseAllowed() {

@@ -3,6 +3,7 @@
 #include "components/prompts/prompts.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 
 namespace oq {
@@ -13,6 +14,16 @@ class ProgramEvents;
 class SettingsStore;
 class WaveChannels;
 struct Context;
+
+// What the File menu's commands tell its window.
+class FileEvents : public QObject {
+    Q_OBJECT
+  signals:
+    // The arrangement was saved under, or opened from, `path` ("" after New).
+    void currentFileChanged(const QString& path);
+    // The main window should close, running its checks as the close box does.
+    void closeRequested();
+};
 
 // The File menu: New, Open, Save, Save As and Exit, the unsaved-changes prompts, the window
 // title and the checks before the window closes. While a file dialog is open MIDI In plays
@@ -47,6 +58,7 @@ class FileCommands {
     // The setup files last opened or saved, the latest first; at most kRecentFiles.
     QStringList RecentFiles() const;
     static constexpr int kRecentFiles = 8;
+    FileEvents& fileEvents() { return fileEvents_; }
 
     // A folder a file dialog may start in: one the user can list, on a disk, not /proc or /sys.
     static bool IsUsableFolder(const QString& folder);
@@ -75,6 +87,7 @@ class FileCommands {
     Prompts& prompts_;
     SettingsStore& settings_;
     ProgramEvents& events_;
+    FileEvents fileEvents_;
 };
 
 }  // namespace oq

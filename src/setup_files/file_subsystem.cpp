@@ -1,7 +1,7 @@
 #include "setup_files/file_subsystem.h"
 
+#include "components/widgets/menu_bar.h"
 #include "engine/program.h"
-#include "engine/program_events.h"
 #include "setup_files/file_commands.h"
 
 #include <QAction>
@@ -14,29 +14,43 @@
 
 namespace oq {
 
-FileSubsystem::FileSubsystem(Program& program, MidiInputGate& midiIn, QWidget& window,
-                             const FileMenu& menu)
+FileSubsystem::FileSubsystem(Program& program, QWidget& window)
     : commands_(std::make_unique<FileCommands>(program.context, program.channels, program.names,
-                                               midiIn, program.prompts, program.settings,
-                                               program.events)),
+                                               program.midiInGate, program.prompts,
+                                               program.settings, program.events)),
       window_(window) {
-    FileCommands& commands = *commands_;
-    connect(menu.newFile, &QAction::triggered, this, [&commands] { commands.New(); });
-    connect(menu.open, &QAction::triggered, this, [&commands] { commands.Open(); });
-    connect(menu.openRecent, &QMenu::aboutToShow, this,
-            [this, recent = menu.openRecent] { ListRecentFiles(*recent); });
-    connect(menu.save, &QAction::triggered, this, [&commands] { commands.Save(); });
-    connect(menu.saveAs, &QAction::triggered, this, [&commands] { commands.SaveAs(); });
-    connect(menu.exit, &QAction::triggered, this, [&commands] { commands.Exit(); });
-    connect(&program.events, &ProgramEvents::currentFileChanged, this,
+    FileEvents& events = commands_->fileEvents();
+    connect(&events, &FileEvents::currentFileChanged, this,
             [this](const QString& path) { window_.setWindowTitle(FileCommands::TitleFor(path)); });
-    connect(&program.events, &ProgramEvents::closeRequested, this, [this] { window_.close(); });
+    connect(&events, &FileEvents::closeRequested, this, [this] { window_.close(); });
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
 }
 
 FileSubsystem::~FileSubsystem() {
     window_.removeEventFilter(this);
+}
+
+void FileSubsystem::addMenuEntries(MenuBar& menus) {
+    FileCommands& commands = *commands_;
+    QMenu& file = menus.file;
+    auto entry = [this, &file](const char* name, const QString& caption,
+                               const QKeySequence& shortcut, auto command) {
+        connect(MenuBar::addEntry(file, QString::fromLatin1(name), caption, shortcut),
+                &QAction::triggered, this, command);
+    };
+    entry("mnuNew", tr("New"), QKeySequence::New, [&commands] { commands.New(); });
+    file.addSeparator();
+    entry("mnuOpen", tr("Open"), QKeySequence::Open, [&commands] { commands.Open(); });
+    QMenu* recent = MenuBar::addSubmenu(file, QStringLiteral("mnuOpenRecent"), tr("Open &Recent"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { ListRecentFiles(*recent); });
+    entry("mnuSave", tr("Save"), QKeySequence::Save, [&commands] { commands.Save(); });
+    file.addSeparator();
+    entry("mnuSaveAs", tr("Save As"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+          [&commands] { commands.SaveAs(); });
+    file.addSeparator();
+    entry("mnuExit", tr("Exit"), QKeySequence(QStringLiteral("Ctrl+Q")),
+          [&commands] { commands.Exit(); });
 }
 
 bool FileSubsystem::eventFilter(QObject* watched, QEvent* event) {

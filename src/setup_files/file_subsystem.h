@@ -1,37 +1,29 @@
 #pragma once
 
+#include "engine/subsystem.h"
+
 #include <QObject>
 
 #include <memory>
 
-class QAction;
 class QMenu;
 class QWidget;
 
 namespace oq {
 
 class FileCommands;
-class MidiInputGate;
 struct Program;
-
-// The File menu's entries.
-struct FileMenu {
-    QAction* newFile;
-    QAction* open;
-    QMenu* openRecent;
-    QAction* save;
-    QAction* saveAs;
-    QAction* exit;
-};
 
 // The File menu: its commands, the window's title naming the arrangement, and the checks that
 // run before the window closes by any means (Exit, the close box, the window manager). A setup
 // file dropped on the window opens as File > Open Recent opens one.
-class FileSubsystem : public QObject {
+class FileSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    FileSubsystem(Program& program, MidiInputGate& midiIn, QWidget& window, const FileMenu& menu);
+    FileSubsystem(Program& program, QWidget& window);
     ~FileSubsystem() override;
+
+    void addMenuEntries(MenuBar& menus) override;
 
     FileCommands& commands() { return *commands_; }
 

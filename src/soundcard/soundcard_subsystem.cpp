@@ -1,6 +1,7 @@
 #include "soundcard/soundcard_subsystem.h"
 
 #include "components/soundcard_mixer/open_soundcard_mixer.h"
+#include "components/widgets/menu_bar.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
 #include "soundcard/desktop_mixer.h"
@@ -11,19 +12,20 @@
 
 namespace oq {
 
-SoundcardSubsystem::SoundcardSubsystem(Program& program, QWidget& window, const SoundcardMenu& menu,
-                                       std::unique_ptr<SoundcardMixer> mixer)
-    : QObject(&window),
-      program_(program),
+SoundcardSubsystem::SoundcardSubsystem(Program& program, QWidget& window)
+    : program_(program),
       window_(window),
-      mixer_(std::move(mixer)),
       keys_(std::make_unique<SoundcardKeys>(program.context, program.dispatcher, program.names,
-                                            program.events)) {
-    menu.soundcardVolumes->setEnabled(true);
-    menu.showSoundcardMixer->setEnabled(true);
-    connect(menu.soundcardVolumes, &QAction::triggered, this, [this] { ShowSoundcardVolumes(); });
-    connect(menu.showSoundcardMixer, &QAction::triggered, this,
-            [this] { ShowSoundcardMixer(program_.prompts); });
+                                            program.events)) {}
+
+void SoundcardSubsystem::addMenuEntries(MenuBar& menus) {
+    MenuBar::startGroup(menus.settings);
+    connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuSoundcardVolumes"),
+                              tr("Soundcard Volumes"), Qt::Key_F9),
+            &QAction::triggered, this, [this] { ShowSoundcardVolumes(); });
+    connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuShowSoundcardMixer"),
+                              tr("Show Soundcard Mixer")),
+            &QAction::triggered, this, [this] { ShowSoundcardMixer(program_.prompts); });
 }
 
 SoundcardSubsystem::~SoundcardSubsystem() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "components/soundcard_mixer/soundcard_mixer.h"
+#include "engine/subsystem.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 
-class QAction;
 class QWidget;
 
 namespace oq {
@@ -16,22 +16,16 @@ class SoundcardKeys;
 class frmSoundcardVolumes;
 struct Program;
 
-// The Settings menu's entries for the soundcard.
-struct SoundcardMenu {
-    QAction* soundcardVolumes;
-    QAction* showSoundcardMixer;
-};
-
 // Settings > "Soundcard Volumes" (one modeless dialog at a time, over the soundcard's mixer,
 // which is opened at its first use and kept for the run) and "Show Soundcard Mixer" (the
-// desktop's own mixer program). The window owns it.
-class SoundcardSubsystem : public QObject {
+// desktop's own mixer program).
+class SoundcardSubsystem : public QObject, public Subsystem {
     Q_OBJECT
   public:
-    // Without a mixer the soundcard's own is opened when first needed.
-    SoundcardSubsystem(Program& program, QWidget& window, const SoundcardMenu& menu,
-                       std::unique_ptr<SoundcardMixer> mixer = nullptr);
+    SoundcardSubsystem(Program& program, QWidget& window);
     ~SoundcardSubsystem() override;
+
+    void addMenuEntries(MenuBar& menus) override;
 
     // Shows the dialog, made afresh when it is not open.
     frmSoundcardVolumes* ShowSoundcardVolumes();
@@ -40,7 +34,7 @@ class SoundcardSubsystem : public QObject {
   private:
     Program& program_;
     QWidget& window_;
-    std::unique_ptr<SoundcardMixer> mixer_;
+    std::unique_ptr<SoundcardMixer> mixer_;  // opened when first needed
     std::unique_ptr<SoundcardKeys> keys_;
     QPointer<frmSoundcardVolumes> dialog_;
 };

@@ -1,5 +1,6 @@
 // The File menu of the real window over scripted prompts and loopback MIDI.
 #include "program_fixture.h"
+#include "support/menu_entry.h"
 
 #include "components/widgets/fader.h"
 #include "components/widgets/lever_switch.h"
@@ -56,9 +57,10 @@ struct FileMenuTest : ProgramTest {
         return drop.isAccepted();
     }
     QStringList RecentMenu() {
-        emit window->mnuOpenRecent->aboutToShow();
+        emit window->findChild<QMenu*>("mnuOpenRecent")->aboutToShow();
         QStringList items;
-        for (QAction* item : window->mnuOpenRecent->actions()) items << item->text();
+        for (QAction* item : window->findChild<QMenu*>("mnuOpenRecent")->actions())
+            items << item->text();
         return items;
     }
 };
@@ -67,7 +69,7 @@ struct FileMenuTest : ProgramTest {
 
 TEST_F(FileMenuTest, SavingAnUntitledArrangementAsksWhereAndCancelChangesNothing) {
     Edit();
-    window->mnuSave->trigger();  // the dialog is cancelled: nothing scripted
+    MenuEntry(*window, "mnuSave")->trigger();  // the dialog is cancelled: nothing scripted
     ASSERT_EQ(prompts->shownSaveDialogs.size(), 1);
     EXPECT_EQ(prompts->shownSaveDialogs[0].filter, "Arrange files (*.set) |*.set");
     EXPECT_EQ(prompts->shownSaveDialogs[0].folder, dir.path());
@@ -82,7 +84,7 @@ TEST_F(FileMenuTest, SavingAnUntitledArrangementAsksWhereAndCancelChangesNothing
     EXPECT_TRUE(dir.isValid() && QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     prompts->chooseFileNext(Path("a"));  // typed without an extension
-    window->mnuSave->trigger();
+    MenuEntry(*window, "mnuSave")->trigger();
     EXPECT_TRUE(QFile::exists(Path("a.set")));
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - a.set");
     EXPECT_EQ(context().CurrentFileName, Path("a.set"));
@@ -91,7 +93,7 @@ TEST_F(FileMenuTest, SavingAnUntitledArrangementAsksWhereAndCancelChangesNothing
     // A titled arrangement is saved again without any question.
     const int questions = prompts->shownMessages.size();
     pads->pad(61)->switchLoopOption->setPosition(1);
-    window->mnuSave->trigger();
+    MenuEntry(*window, "mnuSave")->trigger();
     EXPECT_EQ(prompts->shownSaveDialogs.size(), 2);
     EXPECT_EQ(prompts->shownMessages.size(), questions);
     EXPECT_FALSE(context().FileChanged);
@@ -104,7 +106,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAnsweredNoKeepsTheOldFile) {
     Edit();
     prompts->chooseFileNext(existing);
     prompts->answerNext(PromptButton::No);
-    window->mnuSaveAs->trigger();
+    MenuEntry(*window, "mnuSaveAs")->trigger();
     ASSERT_EQ(prompts->shownMessages.size(), 1);
     EXPECT_EQ(prompts->shownMessages[0].text, "This file already exists. Replace existing file?");
     EXPECT_EQ(prompts->shownMessages[0].defaultButton, PromptButton::No);
@@ -114,7 +116,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAnsweredNoKeepsTheOldFile) {
 
     prompts->chooseFileNext(existing);
     prompts->answerNext(PromptButton::Yes);
-    window->mnuSaveAs->trigger();
+    MenuEntry(*window, "mnuSaveAs")->trigger();
     EXPECT_EQ(prompts->shownSaveDialogs.last().filter, "Setup files (*.set) |*.set");
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - week1.set");
     EXPECT_NE(ReadFile(existing), "an older arrangement");
@@ -130,16 +132,16 @@ TEST_F(FileMenuTest, ARoundTripThroughSaveNewAndOpenRestoresEverySlotAndControl)
     context().NoteSlots.edit(20).MidiPatch = 40;
     const NoteSlotTable before = context().NoteSlots;
     prompts->chooseFileNext(Path("set one.set"));
-    window->mnuSaveAs->trigger();
+    MenuEntry(*window, "mnuSaveAs")->trigger();
 
-    window->mnuNew->trigger();
+    MenuEntry(*window, "mnuNew")->trigger();
     EXPECT_TRUE(prompts->shownMessages.isEmpty());
     EXPECT_EQ(pad->sliderVolume->value(), 0);
     EXPECT_EQ(pad->ModeSelector->position(), 0);
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - Untitled");
 
     prompts->chooseFileNext(Path("set one.set"));
-    window->mnuOpen->trigger();
+    MenuEntry(*window, "mnuOpen")->trigger();
     EXPECT_EQ(context().NoteSlots, before);
     EXPECT_EQ(pad->ModeSelector->position(), 1);
     EXPECT_EQ(pad->switchLoopOption->position(), 2);
@@ -157,13 +159,13 @@ TEST_F(FileMenuTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
     const NoteSlotTable edited = context().NoteSlots;
     // Yes with the dialog cancelled; Yes with a write that fails; Escape on the question.
     prompts->answerNext(PromptButton::Yes);
-    window->mnuNew->trigger();
+    MenuEntry(*window, "mnuNew")->trigger();
     prompts->answerNext(PromptButton::Yes);
     prompts->chooseFileNext("/proc/arrangement.set");
-    window->mnuNew->trigger();
+    MenuEntry(*window, "mnuNew")->trigger();
     EXPECT_EQ(prompts->shownMessages.last().icon, PromptIcon::Critical);
     prompts->answerNext(PromptButton::Cancel);
-    window->mnuOpen->trigger();
+    MenuEntry(*window, "mnuOpen")->trigger();
     EXPECT_EQ(prompts->shownMessages.last().escapeButton, PromptButton::Cancel);
 
     EXPECT_EQ(prompts->shownOpenDialogs.size(), 0);
@@ -177,7 +179,7 @@ TEST_F(FileMenuTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
 TEST_F(FileMenuTest, NewAfterNoKeepsTheChangesMarkedAndABrokenFileChangesNothing) {
     Edit();
     prompts->answerNext(PromptButton::No);
-    window->mnuNew->trigger();
+    MenuEntry(*window, "mnuNew")->trigger();
     EXPECT_EQ(prompts->shownMessages.last().text, "Save changes to your file??");
     EXPECT_EQ(context().NoteSlots[60].WavePlayMode.value(), PlayMode::Once) << "the table is reset";
     EXPECT_TRUE(context().FileChanged) << "so the next command asks again";
@@ -188,7 +190,7 @@ TEST_F(FileMenuTest, NewAfterNoKeepsTheChangesMarkedAndABrokenFileChangesNothing
     const NoteSlotTable before = context().NoteSlots;
     prompts->answerNext(PromptButton::No);
     prompts->chooseFileNext(broken);
-    window->mnuOpen->trigger();
+    MenuEntry(*window, "mnuOpen")->trigger();
     ASSERT_GE(prompts->shownMessages.size(), 2);
     EXPECT_TRUE(prompts->shownMessages.last().text.contains(broken))
         << "the message names the file";
@@ -208,9 +210,9 @@ TEST_F(FileMenuTest, MissingWaveFilesAreNamedInOneMessage) {
         slot.WaveFileName = Path(note == 58 ? "kick.wav" : "snare.wav");  // no such files
     }
     prompts->chooseFileNext(Path("kit.set"));
-    window->mnuSaveAs->trigger();
+    MenuEntry(*window, "mnuSaveAs")->trigger();
     prompts->chooseFileNext(Path("kit.set"));
-    window->mnuOpen->trigger();
+    MenuEntry(*window, "mnuOpen")->trigger();
     ASSERT_EQ(prompts->shownMessages.size(), 1);
     EXPECT_TRUE(prompts->shownMessages[0].text.contains(Path("kick.wav")));
     EXPECT_TRUE(prompts->shownMessages[0].text.contains(Path("snare.wav")));
@@ -238,11 +240,11 @@ TEST_F(FileMenuTest, ClosingAsksAboutTheArrangementThenTheTakes) {
 
     // Exit refuses outright while a take is unsaved, and does nothing while one records.
     const int shown = prompts->shownMessages.size();
-    window->mnuExit->trigger();
+    MenuEntry(*window, "mnuExit")->trigger();
     EXPECT_EQ(prompts->shownMessages.last().text, "Please save or trash any recorded material");
     EXPECT_TRUE(window->isVisible());
     context().Recording = true;
-    window->mnuExit->trigger();
+    MenuEntry(*window, "mnuExit")->trigger();
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts->shownMessages.size(), shown + 1) << "closing while recording asks nothing";
     context().Recording = false;
@@ -261,7 +263,7 @@ TEST_F(FileMenuTest, DroppedAndRecentFilesGoTheWayTheirCommandsGo) {
     for (const char* name :
          {"a.set", "b.set", "c.set", "d.set", "e.set", "f.set", "g.set", "h.set", "i.set"}) {
         prompts->chooseFileNext(Path(name));
-        window->mnuSaveAs->trigger();
+        MenuEntry(*window, "mnuSaveAs")->trigger();
     }
     EXPECT_EQ(RecentMenu().size(), 8);
     EXPECT_EQ(RecentMenu().first(), "&1 " + Path("i.set"));
@@ -287,9 +289,11 @@ TEST_F(FileMenuTest, DroppedAndRecentFilesGoTheWayTheirCommandsGo) {
 
     ASSERT_TRUE(QFile::remove(Path("d.set")));
     const int gone = RecentMenu().indexOf("&7 " + Path("d.set"));
-    window->mnuOpenRecent->actions()[gone]->trigger();
+    window->findChild<QMenu*>("mnuOpenRecent")->actions()[gone]->trigger();
     EXPECT_TRUE(prompts->shownMessages.last().text.endsWith("taken off the recent files."));
     EXPECT_EQ(RecentMenu().size(), 7);
-    window->mnuOpenRecent->actions()[1]->trigger();  // the menu as it was listed last
+    window->findChild<QMenu*>("mnuOpenRecent")
+        ->actions()[1]
+        ->trigger();  // the menu as it was listed last
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - i.set");
 }

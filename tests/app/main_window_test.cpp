@@ -1,6 +1,7 @@
 // The real main window driven as a player would: switches, faders, keys, the mouse on the
 // on-screen keyboard, MIDI from the keyboard and the F-keys.
 #include "program_fixture.h"
+#include "support/menu_entry.h"
 
 #include "about/about_box.h"
 #include "components/widgets/fader.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -271,7 +273,7 @@ TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 
     midiOut->sent.clear();
-    window->mnuAllSoundsOff->trigger();
+    MenuEntry(*window, "mnuAllSoundsOff")->trigger();
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 }
 
@@ -282,24 +284,59 @@ TEST_F(MainWindowTest, HelpAboutStaysUntilOk) {
         stillOpenAfterASecond = box && box->windowTitle() == "About Orvelle Quindara...";
         if (auto* ok = box ? box->findChild<QPushButton*>("cmdOK") : nullptr) ok->click();
     });
-    window->mnuAbout->trigger();  // returns once OK closed it
+    MenuEntry(*window, "mnuAbout")->trigger();  // returns once OK closed it
     EXPECT_TRUE(stillOpenAfterASecond);
 }
 
-// A menu entry stays disabled until the subsystem that answers it is built: one left out is a
-// window the player cannot reach.
-TEST_F(MainWindowTest, EveryMenuEntryIsAnsweredAndMidiSetupCancelledKeepsThePorts) {
-    QStringList disabled;
-    for (const QAction* action : window->findChildren<QAction*>()) {
-        // Edit Audio's items wait for a recorded take (tests/recorder).
-        if (action->objectName().startsWith("mnu") && !action->isSeparator() && !action->menu() &&
-            !action->isEnabled() && action->parent() != window->mnuEditAudio) {
-            disabled << action->objectName();
-        }
+// Each menu's entries as "name caption (keys)", groups parted by "|", submenus in brackets.
+QString Entries(const QMenu& menu) {
+    QStringList entries;
+    for (const QAction* action : menu.actions()) {
+        const QMenu* submenu = action->menu();
+        QString entry =
+            submenu ? submenu->objectName() + " " + action->text() + " [" + Entries(*submenu) + "]"
+                    : action->objectName() + " " + action->text();
+        if (!action->shortcut().isEmpty()) entry += " (" + action->shortcut().toString() + ")";
+        entries << (action->isSeparator() ? "|" : entry);
     }
+    return entries.join(", ");
+}
+
+// The subsystems add their own entries; together they make the menus the player knows, in their
+// order, each entry enabled but Audio Setup (no sound engine here) and Edit Audio's (waiting for
+// a recorded take, tests/recorder).
+TEST_F(MainWindowTest, TheSubsystemsMakeTheMenusAndMidiSetupCancelledKeepsThePorts) {
+    QStringList menus;
+    QStringList disabled;
+    for (const QAction* item : window->menuBar()->actions()) {
+        const QMenu* menu = item->menu();
+        menus << menu->title() + ": " + Entries(*menu);
+        for (const QAction* action : menu->actions())
+            if (!action->isEnabled() && menu->objectName() != "mnuEditAudio")
+                disabled << action->objectName();
+    }
+    const QStringList expected{
+        "&File: mnuNew New (Ctrl+N), |, mnuOpen Open (Ctrl+O), mnuOpenRecent Open &Recent [], "
+        "mnuSave Save (Ctrl+S), |, mnuSaveAs Save As (Ctrl+Shift+S), |, mnuExit Exit (Ctrl+Q)",
+        "&Edit Audio: mnuUndo Undo (Ctrl+Z), |, mnuCut Cut, mnuCopy Copy, mnuPaste Paste, |, "
+        "mnuSelectAll Select All, mnuDeselect Deselect, |, mnuDelete Delete, |, "
+        "mnuSilenceSelectedRegion Silence Selected Region, mnuInsertSilence Insert Silence, |, "
+        "mnuVolume Volume, |, mnuFadeIn Fade In, mnuFadeOut Fade Out, |, mnuReverse Reverse, |, "
+        "mnuZoomIn Zoom In, mnuZoomOut Zoom Out, mnuPanLeft Pan Left, mnuPanRight Pan Right",
+        "&Settings: mnuMidiSetup MIDI Setup, mnuAudioSetup Audio Setup, |, "
+        "mnuGlobalInstrumentChange Global Instrument Change, "
+        "mnuGlobalMidiTranspose Global MIDI Transpose [mnuTransposeDown Tranpose Semitone Down "
+        "(F5), mnuTransposeUp Transpose Semitone Up (F6)], mnuGlobalMidiVelocityChange Global "
+        "MIDI Velocity Change [mnuMidiVelocityDown Down (F7), mnuMidiVelocityUp Up (F8)], |, "
+        "mnuSoundcardVolumes Soundcard Volumes (F9), mnuShowSoundcardMixer Show Soundcard Mixer, "
+        "|, mnuPreferences Preferences",
+        "&Tools: mnuAudioFileConversion Audio File Conversion",
+        "&Control: mnuRecord Record, mnuAllSoundsOff All Sounds Off, mnuMetronome Metronome (F12)",
+        "&Help: mnuAbout About"};
+    EXPECT_EQ(menus, expected);
     EXPECT_EQ(disabled, QStringList{"mnuAudioSetup"}) << "no sound engine in this test";
 
-    window->mnuMidiSetup->trigger();
+    MenuEntry(*window, "mnuMidiSetup")->trigger();
     EXPECT_EQ(midiSetupDialogsShown, 1);
     EXPECT_TRUE(midiIn->isOpen());
     EXPECT_TRUE(midiOut->isOpen());

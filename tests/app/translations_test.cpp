@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 
 #include "app/translations.h"
+#include "support/menu_entry.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -12,13 +13,13 @@ static const QString kFolder = QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR);
 TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst) {
     struct Case {
         QStringList languages;
-        QString installed, fileMenu, newEntry, untitled;
+        QString installed, fileMenu, untitled;
     };
     const Case cases[] = {
-        {{"de-DE", "de", "en-US"}, "de", "&Datei", "Neu", "Unbenannt"},
-        {{"it-IT", "fr-FR"}, "fr", "&Fichier", "Nouveau", "Sans titre"},
-        {{"en-GB", "de-DE"}, "", "&File", "New", "Untitled"},
-        {{"it-IT"}, "", "&File", "New", "Untitled"},
+        {{"de-DE", "de", "en-US"}, "de", "&Datei", "Unbenannt"},
+        {{"it-IT", "fr-FR"}, "fr", "&Fichier", "Sans titre"},
+        {{"en-GB", "de-DE"}, "", "&File", "Untitled"},
+        {{"it-IT"}, "", "&File", "Untitled"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languages.join(u' ').toStdString());
@@ -26,11 +27,10 @@ TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst
         EXPECT_EQ(translations.Install(c.languages, kFolder), c.installed);
         MainWindow window;
         EXPECT_EQ(window.menuBar()->actions().value(0)->text(), c.fileMenu);
-        EXPECT_EQ(window.findChild<QAction*>("mnuNew")->text(), c.newEntry);
         EXPECT_EQ(window.windowTitle(), "Tarvik Radio - Orvelle Quindara - " + c.untitled);
     }
     // Gone with the object that installed them.
-    EXPECT_EQ(MainWindow().findChild<QAction*>("mnuNew")->text(), "New");
+    EXPECT_EQ(MainWindow().menuBar()->actions().value(0)->text(), "&File");
 }
 
 using GermanDesktop = ProgramTest;
@@ -44,8 +44,9 @@ TEST_F(GermanDesktop, ThePadsTheMenusFromTablesAndQtsOwnButtonsSpeakGerman) {
     MainWindow& window = program->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.findChild<QPushButton*>("cmdSelectWaveFile60")->text(), "Datei wählen");
+    EXPECT_EQ(MenuEntry(window, "mnuNew")->text(), "Neu");
     // Captions built from a table.
-    EXPECT_EQ(window.mnuEditAudio->title(), "Audio &bearbeiten");
+    EXPECT_EQ(window.findChild<QMenu*>("mnuEditAudio")->title(), "Audio &bearbeiten");
     EXPECT_EQ(window.findChild<QAction*>("mnuSilenceSelectedRegion")->text(),
               "Ausgewählten Bereich stummschalten");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");

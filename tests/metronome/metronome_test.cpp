@@ -1,10 +1,12 @@
 // The metronome's frame on the real main window, beating into the loopback MIDI Out port.
 #include "app/program_fixture.h"
+#include "support/menu_entry.h"
 
 #include "components/widgets/level_meter.h"
 #include "components/widgets/lever_switch.h"
 #include "metronome/metronome.h"
 #include "metronome/metronome_panel.h"
+#include "metronome/metronome_subsystem.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,14 +24,14 @@ struct MetronomeTest : ProgramTest {
         Build();
         program->Start();
         panel = program->window().findChild<MetronomePanel*>();
-        metronome = program->window().findChild<Metronome*>();
+        metronome = &program->subsystem<MetronomeSubsystem>().metronome();
         ASSERT_TRUE(panel && metronome);
         program->window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window()));
     }
     // The beat that lights the indicator next.
     ShortMessage NextBeat() {
-        QSignalSpy flash(&program->events(), &ProgramEvents::metronomeFlash);
+        QSignalSpy flash(metronome, &Metronome::indicatorLit);
         EXPECT_TRUE(QTest::qWaitFor([&] { return flash.contains(QVariantList{true}); }, 1000));
         EXPECT_FLOAT_EQ(panel->MetronomeIndicator->level(), 1.0f);
         return midiOut->sent.empty() ? ShortMessage{} : midiOut->sent.back();
@@ -58,10 +60,10 @@ TEST_F(MetronomeTest, F12StartsAndStopsWithTheSwitchAndTheCheckMarkFollowing) {
         QTest::keyClick(&window, Qt::Key_F12);
         EXPECT_EQ(metronome->running(), running);
         EXPECT_EQ(panel->switchMetronome->position(), running ? 1 : 0);
-        EXPECT_EQ(window.mnuMetronome->isChecked(), running);
+        EXPECT_EQ(MenuEntry(window, "mnuMetronome")->isChecked(), running);
     }
     panel->switchMetronome->setPosition(1);
-    EXPECT_TRUE(metronome->running() && window.mnuMetronome->isChecked());
+    EXPECT_TRUE(metronome->running() && MenuEntry(window, "mnuMetronome")->isChecked());
 }
 
 TEST_F(MetronomeTest, SoundOffBeatsSilentlyAndSoundOnReadsTheStoredVelocityAfresh) {

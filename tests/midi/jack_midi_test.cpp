@@ -48,7 +48,7 @@ struct JackMidiTest : MidiTest {
     void QuitAndRestart(MidiSetup& jackSetup, std::unique_ptr<JackPeer>& peer, bool in,
                         const std::function<void()>& whileGone = {}) {
         SystemMidiDeviceWatcher watcher;
-        MidiDeviceFollower follower{jackSetup, events, watcher};
+        MidiDeviceFollower follower{jackSetup, watcher};
         const QString side = in ? "MIDI In" : "MIDI Out";
         const QString name = in ? peer->playingPort() : peer->listeningPort();
         const auto isOpen = [&] {

@@ -8,7 +8,7 @@ namespace {
 // The ports follow the devices the test plugs in and out of the loopback backend.
 struct MidiDeviceFollowerTest : MidiTest {
     ManualMidiDeviceWatcher watcher;
-    MidiDeviceFollower follower{setup, events, watcher};
+    MidiDeviceFollower follower{setup, watcher};
 
     void Plug(const QStringList& in, const QStringList& out) {
         midiIn.setDeviceNames(in);

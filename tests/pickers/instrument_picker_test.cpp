@@ -4,6 +4,7 @@
 #include "pickers/frm_select_midi_instrument.h"
 #include "pickers/frm_select_midi_note.h"
 #include "pickers/staff_canvas.h"
+#include "support/menu_entry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,18 +76,18 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     // The open picker's edits are asked about; it steps on from a file opened or a transpose.
     QTemporaryDir dir;
     prompts->chooseFileNext(dir.filePath("a.set"));
-    program->window().mnuSaveAs->trigger();
+    MenuEntry(program->window(), "mnuSaveAs")->trigger();
     pickers[0]->spinMidiNoteValue->stepUp();
     prompts->answerNext(PromptButton::No);
     prompts->chooseFileNext(dir.filePath("a.set"));
-    program->window().mnuOpen->trigger();
+    MenuEntry(program->window(), "mnuOpen")->trigger();
     EXPECT_EQ(prompts->shownMessages.size(), 1);
     pickers[0]->spinMidiNoteValue->stepUp();
     EXPECT_EQ(StoredText(note), " 66");
-    program->window().mnuTransposeUp->trigger();
+    MenuEntry(program->window(), "mnuTransposeUp")->trigger();
     pickers[0]->spinMidiNoteValue->stepUp();
     EXPECT_EQ(StoredText(note), " 68");
-    program->window().mnuSave->trigger();
+    MenuEntry(program->window(), "mnuSave")->trigger();
 
     QTimer::singleShot(0, &program->window(), [this] {
         auto* picker = program->window().findChild<frmSelectMidiInstrument*>();
@@ -94,11 +95,11 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
         picker->listMidiInstruments->setCurrentRow(5);
         picker->cmdSelect->click();
     });
-    program->window().mnuGlobalInstrumentChange->trigger();
+    MenuEntry(program->window(), "mnuGlobalInstrumentChange")->trigger();
     EXPECT_EQ(StoredText(program->context().NoteSlots[57].MidiPatch), " 5");
     EXPECT_EQ(pickers[0]->listMidiInstruments->currentRow(), 5);
     prompts->answerNext(PromptButton::No);
-    program->window().mnuNew->trigger();
+    MenuEntry(program->window(), "mnuNew")->trigger();
     EXPECT_EQ(prompts->shownMessages.size(), 2) << "Save changes to your file??";
 }
 

@@ -23,7 +23,7 @@ struct PreferencesTest : ProgramTest {
         NewDialog();
     }
     void NewDialog() {
-        dialog = program->window().findChild<PreferencesSubsystem*>()->MakePreferencesDialog();
+        dialog = program->subsystem<PreferencesSubsystem>().MakePreferencesDialog();
         dialog->show();
     }
     bool EverySlotOnChannel(const QString& channel) const {

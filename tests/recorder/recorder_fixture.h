@@ -34,7 +34,9 @@ struct RecorderTest : ProgramTest {
     bool editModeShown() {
         return program->window().findChild<QWidget*>("frameEditMode")->isVisible();
     }
-    bool editMenuShown() { return program->window().mnuEditAudio->menuAction()->isVisible(); }
+    bool editMenuShown() {
+        return program->window().findChild<QMenu*>("mnuEditAudio")->menuAction()->isVisible();
+    }
     QAction* item(const char* name) { return program->window().findChild<QAction*>(name); }
     // Until the take is loaded into the editor.
     void WaitForTake() {

@@ -9,6 +9,7 @@
 #include "recorder/recorder_subsystem.h"
 #include "sine_pad.h"
 #include "soundcard/frm_soundcard_volumes.h"
+#include "support/menu_entry.h"
 #include "support/sound_servers.h"
 
 #include <QListWidget>
@@ -68,7 +69,7 @@ TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComes
     EXPECT_TRUE(program->window().DeviceSummary().startsWith("PulseAudio"));
     EXPECT_NEAR(recordTake(1), -6.02, 1.0) << "the pad plays on into the server that came back";
 
-    program->window().mnuSoundcardVolumes->trigger();
+    MenuEntry(program->window(), "mnuSoundcardVolumes")->trigger();
     auto* dialog = program->window().findChild<frmSoundcardVolumes*>();
     ASSERT_TRUE(dialog && QTest::qWaitFor([&] { return dialog->lstLines->count() > 0; }, 5000));
     const auto lines = dialog->lstLines->findItems("Dummy Output", Qt::MatchExactly);

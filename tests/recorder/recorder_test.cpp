@@ -17,7 +17,7 @@ TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
     button("Recording 4")->click();
     button("Mono Recording")->click();
     button("Sample Rate 11kHz")->click();
-    QSignalSpy flashes(&program->events(), &ProgramEvents::recordButtonLit);
+    QSignalSpy flashes(&recorder(), &Recorder::recordButtonLit);
     button("Record")->click();
     ASSERT_TRUE(program->context().Recording);
     EXPECT_FALSE(button("Play")->isEnabled());

@@ -5,6 +5,7 @@
 #include "recorder/recorder_fixture.h"
 #include "recorder/take_store.h"
 #include "support/file_size_limit.h"
+#include "support/menu_entry.h"
 
 #include "base/midi_bytes.h"
 #include "components/audio/playback/engine_wave_channels.h"
@@ -39,7 +40,7 @@ TEST_F(FaultTest, AFullDiskDuringASaveKeepsTheOldFileAndSaysSo) {
     const QString path = folder.filePath("kit.set");
     MainWindow& window = program->window();
     prompts->chooseFileNext(path);
-    window.mnuSaveAs->trigger();
+    MenuEntry(window, "mnuSaveAs")->trigger();
     const QByteArray saved = Contents(path);
     ASSERT_FALSE(saved.isEmpty());
     program->padsPanel().pad(60)->switchLoopOption->setPosition(3);
@@ -48,14 +49,14 @@ TEST_F(FaultTest, AFullDiskDuringASaveKeepsTheOldFileAndSaysSo) {
     const qsizetype messages = prompts->shownMessages.size();
     {
         FileSizeLimit full(saved.size() + 100);
-        window.mnuSave->trigger();
+        MenuEntry(window, "mnuSave")->trigger();
     }
     ASSERT_EQ(prompts->shownMessages.size(), messages + 1);
     EXPECT_TRUE(prompts->shownMessages.last().text.contains(path));
     EXPECT_EQ(Contents(path), saved);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kit.set"});
     EXPECT_TRUE(program->context().FileChanged) << "the changes are still unsaved";
-    window.mnuSave->trigger();
+    MenuEntry(window, "mnuSave")->trigger();
     EXPECT_NE(Contents(path), saved) << "with room again the save goes through";
     EXPECT_FALSE(program->context().FileChanged);
 }

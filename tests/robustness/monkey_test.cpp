@@ -35,8 +35,9 @@ struct MonkeyTest : RecorderTest {
         MainWindow& window = program->window();
         for (QAction* action : window.findChildren<QAction*>()) {
             // Quitting ends the run; the desktop's mixer is another program.
-            if (action->isEnabled() && !action->isSeparator() && action != window.mnuExit &&
-                action != window.mnuShowSoundcardMixer)
+            if (action->isEnabled() && !action->isSeparator() &&
+                action->objectName() != "mnuExit" &&
+                action->objectName() != "mnuShowSoundcardMixer")
                 found << action;
         }
         return found;

@@ -3,13 +3,14 @@
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
 #include "soundcard/frm_soundcard_volumes.h"
+#include "support/menu_entry.h"
 
 TEST_F(ProgramTest, SoundcardVolumesOpensFromTheMenuAndItsPStopsARecording) {
     Build();
     program->Start();
     MainWindow& window = program->window();
-    ASSERT_TRUE(window.mnuSoundcardVolumes->isEnabled());
-    window.mnuSoundcardVolumes->trigger();
+    ASSERT_TRUE(MenuEntry(window, "mnuSoundcardVolumes")->isEnabled());
+    MenuEntry(window, "mnuSoundcardVolumes")->trigger();
     auto* dialog = window.findChild<frmSoundcardVolumes*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
