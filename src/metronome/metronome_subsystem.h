@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/subsystem.h"
+#include "metronome/metronome_panel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,6 @@ class QWidget;
 namespace oq {
 
 class Metronome;
-class MetronomePanel;
 struct Program;
 
 // The metronome: its rules, its frame for the main window, and Control > "Metronome" (F12),
