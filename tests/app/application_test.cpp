@@ -1,9 +1,6 @@
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 #include "support/wave_files.h"
-
-#include <QTemporaryDir>
-#include <QTest>
 
 TEST_F(ProgramTest, FirstRunAsksForDevicesAndStartsWithTheDefaultTable) {
     Build();

@@ -1,6 +1,6 @@
 // The File menu of the real window over scripted prompts and loopback MIDI.
-#include "program_fixture.h"
 #include "support/menu_entry.h"
+#include "support/program_fixture.h"
 
 #include "components/widgets/fader.h"
 #include "components/widgets/lever_switch.h"
@@ -8,7 +8,7 @@
 #include "components/widgets/rotary_knob.h"
 #include "pads/pad_strip.h"
 #include "setup_files/file_commands.h"
-#include "setup_files/setup_file_builders.h"
+#include "support/setup_file_builders.h"
 
 #include <QDropEvent>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The real windows under German, French, English and untranslated desktops' languages.
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 #include "app/translations.h"
 #include "support/menu_entry.h"

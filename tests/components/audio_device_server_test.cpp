@@ -13,12 +13,6 @@
 #include "support/sound_servers.h"
 #include "support/wave_files.h"
 
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>

@@ -3,8 +3,6 @@
 #include "components/audio/devices/null_audio_device.h"
 #include "components/settings/memory_settings_store.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>

@@ -4,11 +4,6 @@
 #include "components/settings/memory_settings_store.h"
 #include "support/wave_files.h"
 
-#include <QSignalSpy>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 

@@ -1,10 +1,7 @@
 #include "components/worker/background_jobs.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <QThread>
-
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 

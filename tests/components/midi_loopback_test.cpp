@@ -1,10 +1,7 @@
 #include "components/audio/devices/audio_device.h"
 #include "components/midi/loopback_midi.h"
 
-#include <QTest>
 #include <QThread>
-
-#include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>

@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <alsa/asoundlib.h>
-#include <gtest/gtest.h>
 
 TEST(RtMidiBackend, SendsOnlyTheBytesEachStatusCallsFor) {
     // A trailing 0 after a program change would be read as a second change to program 0. Not

@@ -1,10 +1,6 @@
 #include "components/prompts/qt_prompts.h"
 #include "components/settings/qsettings_store.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 TEST(QSettingsStoreTest, ValuesSurviveARestartAsTextInTheirGroups) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("settings.ini"));

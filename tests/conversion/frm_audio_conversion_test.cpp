@@ -2,8 +2,6 @@
 #include "components/prompts/scripted_prompts.h"
 #include "support/wave_files.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,11 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <cmath>
 #include <memory>

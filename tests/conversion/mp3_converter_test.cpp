@@ -1,12 +1,9 @@
 #include "components/converter/mp3_converter.h"
 #include "support/wave_files.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -42,27 +39,12 @@ class Mp3ConverterTest : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
-TEST_F(Mp3ConverterTest, RoundTripKeepsLengthAndLevel) {
-    const QString source = StereoWave();
+TEST_F(Mp3ConverterTest, RoundTripsKeepLengthAndLevelAndChannelKeywordsPickMixOrForce) {
     int last = -1;
-    ASSERT_EQ(EncodeMp3(source, Path("a.mp3"), "iLevel2 iOM_S",
-                        [&](int p) {
-                            last = p;
-                            return true;
-                        }),
+    const auto progress = [&](int percent) { return last = percent, true; };
+    ASSERT_EQ(EncodeMp3(StereoWave(), Path("s.mp3"), "iLevel2 iOM_S", progress),
               kConversionSuccess);
     EXPECT_EQ(last, 100);
-    ASSERT_EQ(DecodeMp3(Path("a.mp3"), Path("b.wav"), "iRDEPTH_BIT iRIFF_WAVEPCM"),
-              kConversionSuccess);
-    const ReadWave original = ReadTestWave(source);
-    const ReadWave back = ReadTestWave(Path("b.wav"));
-    ASSERT_EQ(back.channels, 2);
-    EXPECT_NEAR(back.frames(), original.frames(), kMp3Frame);
-    for (int c = 0; c < 2; ++c) EXPECT_NEAR(LevelDb(back, c), LevelDb(original, c), 1.0);
-}
-
-TEST_F(Mp3ConverterTest, ChannelKeywordsPickMixOrForce) {
-    ASSERT_EQ(EncodeMp3(StereoWave(), Path("s.mp3"), "iOM_S"), kConversionSuccess);
     const double left = 20 * std::log10(0.5 / std::sqrt(2.0));
     const double right = 20 * std::log10(0.25 / std::sqrt(2.0));
     const double mix = 20 * std::log10(0.375 / std::sqrt(2.0));
@@ -70,12 +52,17 @@ TEST_F(Mp3ConverterTest, ChannelKeywordsPickMixOrForce) {
         const char* keywords;
         int channels;
         double level;
-    } cases[] = {{"iLEFT", 1, left}, {"iRIGHT", 1, right}, {"iMIX", 1, mix}, {"iSFORCE", 2, left}};
+    } cases[] = {{"iRDEPTH_BIT iRIFF_WAVEPCM", 2, left},
+                 {"iLEFT", 1, left},
+                 {"iRIGHT", 1, right},
+                 {"iMIX", 1, mix},
+                 {"iSFORCE", 2, left}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keywords);
         ASSERT_EQ(DecodeMp3(Path("s.mp3"), Path("out.wav"), c.keywords), kConversionSuccess);
         const ReadWave wave = ReadTestWave(Path("out.wav"));
         EXPECT_EQ(wave.channels, c.channels);
+        EXPECT_NEAR(wave.frames(), kFrames, kMp3Frame);
         EXPECT_NEAR(LevelDb(wave, 0), c.level, 1.0);
     }
     // A mono mp3 mixes both channels; forced to stereo it comes back on both.

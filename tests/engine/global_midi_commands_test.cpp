@@ -1,7 +1,7 @@
 // The keys, the limit of +50, the labels and their colours are driven through the window in
 // tests/app; here what the commands do to the table.
 #include "engine/global_midi_commands.h"
-#include "dispatch_fixture.h"
+#include "support/dispatch_fixture.h"
 
 namespace {
 

@@ -5,9 +5,6 @@
 #include "engine/note_slots.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 

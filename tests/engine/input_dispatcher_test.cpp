@@ -1,6 +1,6 @@
 // Slot messages and note-offs go through the MIDI In pump in tests/midi, the play modes are heard
 // in pad_sound_test.cpp; here what only the dispatcher decides.
-#include "dispatch_fixture.h"
+#include "support/dispatch_fixture.h"
 
 using MidiSlotDispatch = DispatchTest;
 using WaveSlotDispatch = DispatchTest;

@@ -1,7 +1,7 @@
 // Notes placed at their frames: events stamped on the device's clock, MIDI In read in the
 // period itself, and the table snapshots the real-time side plays from.
-#include "dispatch_fixture.h"
 #include "engine/pad_response.h"
+#include "support/dispatch_fixture.h"
 
 #include <cmath>
 
@@ -115,8 +115,6 @@ TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
     EXPECT_EQ(live.tables().heldTables(), 1u);
 }
 
-// An edit of the table reaches the real-time side as soon as the event that made it is done:
-// nobody announces it and no timer has to come round.
 // A dispatcher that goes stops the output its live side renders for first: the device's
 // callback may be inside that side.
 TEST_F(LiveSideTest, TheOutputStopsBeforeItsLiveSideGoes) {
@@ -128,6 +126,7 @@ TEST_F(LiveSideTest, TheOutputStopsBeforeItsLiveSideGoes) {
     EXPECT_EQ(other.renderer(), nullptr);
 }
 
+// An edit reaches the real-time side once the event that made it is done, with no timer.
 TEST_F(LiveSideTest, AnEditIsPublishedOnceTheEventThatMadeItIsDone) {
     NoteSlot& slot = context.NoteSlots.edit(10);
     slot.MidiVelocity = 33;

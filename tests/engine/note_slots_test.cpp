@@ -1,4 +1,4 @@
-#include "dispatch_fixture.h"
+#include "support/dispatch_fixture.h"
 
 using SlotTableTest = DispatchTest;  // after a reset with no stored defaults
 

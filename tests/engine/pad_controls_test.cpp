@@ -1,5 +1,5 @@
 #include "engine/pad_controls.h"
-#include "dispatch_fixture.h"
+#include "support/dispatch_fixture.h"
 #include "support/slot_text.h"
 
 namespace {

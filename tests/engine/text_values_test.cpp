@@ -2,8 +2,6 @@
 
 #include <QList>
 
-#include <gtest/gtest.h>
-
 TEST(TextValues, LenientNumberTakesTheLeadingDecimalNumber) {
     QList<int> read;
     for (QStringView text : {u" 60", u"-5000", u"+7", u"12abc", u"12.9", u"\t 3 4", u"abc", u"",

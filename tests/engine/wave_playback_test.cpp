@@ -1,8 +1,7 @@
 // The wave pads' rules as the real-time side plays them, each note handled as it comes.
-#include "dispatch_fixture.h"
+#include "support/dispatch_fixture.h"
 
 #include <QFile>
-#include <QTest>
 
 using WavePlaybackTest = DispatchTest;
 

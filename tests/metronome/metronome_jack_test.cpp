@@ -10,7 +10,6 @@
 #include "support/sound_servers.h"
 
 #include <QCoreApplication>
-#include <QTest>
 
 #include <algorithm>
 #include <chrono>

@@ -7,11 +7,6 @@
 #include "metronome/metronome.h"
 #include "support/link_peer_process.h"
 
-#include <QSignalSpy>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 namespace {

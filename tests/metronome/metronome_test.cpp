@@ -1,6 +1,6 @@
 // The metronome's frame on the real main window, beating into the loopback MIDI Out port.
-#include "app/program_fixture.h"
 #include "support/menu_entry.h"
+#include "support/program_fixture.h"
 
 #include "components/widgets/level_meter.h"
 #include "components/widgets/lever_switch.h"

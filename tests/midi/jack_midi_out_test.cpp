@@ -8,9 +8,6 @@
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
 #include "support/realtime_guard.h"
-#include "support/sound_servers.h"
-
-#include <QTest>
 
 #include <csignal>
 #include <memory>

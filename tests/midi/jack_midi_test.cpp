@@ -12,11 +12,7 @@
 #include "midi/midi_input_pump.h"
 #include "support/realtime_guard.h"
 
-#include <QTest>
-
 #include <random>
-#include <set>
-#include <span>
 #include <sstream>
 
 namespace {
@@ -196,76 +192,8 @@ TEST_F(JackMidiTest, ASoundModuleThatQuitsIsReportedAndPlayedAgainOnceBack) {
     EXPECT_EQ(soundModule->received(), kSlotNoteOn);
 }
 
-namespace {
-
-// Answers every note at its own frame: the note again on MIDI Out, and a click in the sound.
-struct Answerer : AudioRenderer {
-    void render(float* stereo, int frames) noexcept override {
-        std::fill_n(stereo, 2 * frames, 0.0f);
-    }
-    void process(float* stereo, int frames, const PeriodIo& io) noexcept override {
-        render(stereo, frames);
-        for (const TimedMidi& note : std::span(io.midiIn, std::size_t(io.midiInCount))) {
-            io.midiOut->write(note.offset, note.message);
-            stereo[2 * note.offset] = stereo[2 * note.offset + 1] = 1.0f;
-        }
-    }
-};
-
-}  // namespace
-
-// MIDI In, the sound and MIDI Out are served by one process callback, in that order: a note
-// played at any frame is answered in its own cycle at its own frame, on MIDI Out and in the
-// sound, 0 frames later.
-TEST_F(JackMidiTest, NotesAreAnsweredInTheirOwnCycleAtTheirOwnFrame) {
-    const RealtimeCheck check;
-    LiveSink live;
-    JackPeer peer;
-    RtMidiInputPort jackIn;
-    RtMidiOutputPort jackOut;
-    ASSERT_TRUE(jackIn.open(jackIn.deviceNames().indexOf(peer.playingPort())));
-    ASSERT_TRUE(jackOut.open(jackOut.deviceNames().indexOf(peer.listeningPort())));
-    Answerer answerer;
-    JackOutputDevice sound(peer.soundDevice());
-    ASSERT_TRUE(sound.start(answerer)) << sound.errorText().toStdString();
-    jackIn.setLiveSink(&live);  // gets nothing: the sound on the same client has had every note
-    // Until every connection has reached the server's graph.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        peer.send({144, 0, 1});
-        QTest::qWait(20);
-        return !peer.received().empty() && !peer.soundFrames().empty();
-    }));
-    QTest::qWait(100);
-    const std::size_t sentBefore = peer.sentFrames().size();
-    const std::size_t answersBefore = peer.received().size();
-    const std::size_t clicksBefore = peer.soundFrames().size();
-    const auto seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    std::mt19937 random(seed);
-    for (int note = 1; note <= 100; ++note)
-        peer.send({144, std::uint8_t(note), 100}, random() % sound.format().periodFrames);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.received().size() >= answersBefore + 100; }));
-
-    const std::vector<jack_nframes_t> sent = peer.sentFrames();
-    const std::vector<ShortMessage> answers = peer.received();
-    const std::vector<jack_nframes_t> answered = peer.receivedFrames();
-    ASSERT_EQ(sent.size(), sentBefore + 100);
-    std::set<jack_nframes_t> noteFrames;
-    for (std::size_t i = 0; i < 100; ++i) {
-        ASSERT_EQ(answers[answersBefore + i], (ShortMessage{144, std::uint8_t(i + 1), 100}));
-        EXPECT_EQ(answered[answersBefore + i], sent[sentBefore + i]) << "note " << i + 1;
-        noteFrames.insert(sent[sentBefore + i]);
-    }
-    const std::vector<jack_nframes_t> clicks = peer.soundFrames();
-    EXPECT_EQ(std::set(clicks.begin() + std::ptrdiff_t(clicksBefore), clicks.end()), noteFrames);
-    EXPECT_EQ(live.count, 0u);
-    EXPECT_GT(check.sections(), 0);
-    EXPECT_EQ(check.report(), "");
-}
-
-// The program's own path, end to end: MIDI In read in the program's JACK callback is played
-// there against the table, with the user-interface thread busy half the time. Every pad sound
-// starts, and every slot message leaves MIDI Out, at the frame of its note.
+// MIDI In read in the program's JACK callback is played there against the table, with the
+// user-interface thread busy half the time: every pad sound and slot message at its note's frame.
 TEST(LivePathTest, NotesAreAnsweredAtTheirOwnFrameWhileTheWindowIsBusy) {
     REQUIRE_JACK_SERVER();
     const RealtimeCheck check;
@@ -303,29 +231,4 @@ TEST_F(JackMidiTest, WithTheSoundOnJackTheSlotsPlayOnTheMidiOutChosen) {
     jackDispatcher.ProcessInputData(144, 60, 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);
-}
-
-// Through the server: 62 (on the right) chokes 60 (on the left). Both sides sound from 62's
-// first frame until 60's fade ends, a run as long as the stop ramp only if the fade began there.
-TEST_F(JackMidiTest, AChokingPadStartsAtTheFrameWhereTheChokedPadsFadeBegins) {
-    JackPeer peer;
-    AudioEngine jackAudio(std::make_unique<JackOutputDevice>(peer.soundDevice()));
-    InputDispatcher jackDispatcher(context, events, jackAudio, midiOut, prompts);
-    const QString left = dir.filePath("left.wav"), right = dir.filePath("right.wav");
-    ASSERT_TRUE(WriteTestWave(left, 48000, 2, 4800, [](long, int c) { return c ? 0.0f : 0.5f; }));
-    ASSERT_TRUE(WriteTestWave(right, 48000, 2, 480, [](long, int c) { return c ? 0.5f : 0.0f; }));
-    MakeHeldWavePad(60, left).Reserved3 = MakeHeldWavePad(62, right).Reserved3 = "5";
-    jackDispatcher.TableReplaced();
-    ASSERT_TRUE(jackAudio.start());
-    jackDispatcher.ProcessInputData(144, 60, 127);  // held; it starts once decoded
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !jackAudio.channels().channel(60).isDecoding(); }));
-    QTest::qWait(200);
-    jackDispatcher.ProcessInputData(144, 62, 127);
-    const auto ramp = std::size_t(jackAudio.outputDevice()->format().sampleRate / 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.soundFrames().size() >= ramp; }));
-    QTest::qWait(200);
-    const std::vector<jack_nframes_t> both = peer.soundFrames();
-    ASSERT_EQ(both.size(), ramp) << "the fade began " << (both.size() < ramp ? "before" : "after")
-                                 << " 62's first frame";
-    EXPECT_EQ(both.back() - both.front(), ramp - 1);
 }

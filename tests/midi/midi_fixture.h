@@ -11,10 +11,6 @@
 #include "support/midi_slot.h"
 #include "support/wave_files.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <ostream>
 #include <vector>

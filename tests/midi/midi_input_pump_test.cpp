@@ -2,8 +2,6 @@
 
 #include "midi/midi_input_pump.h"
 
-#include <QTest>
-
 namespace {
 
 // The real pump between the loopback MIDI In and the real dispatcher. Notes 56 and 73 are MIDI

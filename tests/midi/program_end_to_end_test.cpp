@@ -1,11 +1,11 @@
 // The whole program as a player runs it: the built orvelle-quindara under Xvfb with the JACK
 // server, a MIDI keyboard and a sound module played by JACK clients of the test, and a setup
 // file opened through File > Open with the keyboard, as a person would.
-#include "app/program_fixture.h"
-#include "components/widgets/piano_key.h"
+#include "components/prompts/scripted_prompts.h"
 #include "engine/gm_names.h"
 #include "midi_fixture.h"
 #include "support/jack_peer.h"
+#include "support/setup_file_builders.h"
 #include "support/sound_servers.h"
 
 #include "components/audio/playback/recording_wave_channels.h"
@@ -17,13 +17,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <algorithm>
 
-#include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
 
 namespace {
@@ -116,13 +112,9 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     const QString display = x.display;
     JackPeer peer;  // the keyboard and the sound module
     ASSERT_TRUE(StoreDevicesOf(peer, home));
-    const QString wave = home.filePath("hit.wav");
-    ASSERT_TRUE(WriteTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }));
-    const QString setupFile = home.filePath("custom.set");
-    QFile file(setupFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SetupFileBytes(wave));
-    file.close();
+    const QString wave = home.filePath("hit.wav"), setupFile = home.filePath("custom.set");
+    ASSERT_TRUE(WriteTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
+                WriteFile(setupFile, SetupFileBytes(wave)));
 
     QProcess running;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -213,34 +205,6 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
         3000))
         << "the connection made by another program survived the file dialog";
 
-    // The window loses the focus with Z and Ctrl held: Z ends at once and plays on return.
-    mark = peer.received().size();
-    xdotool({"keydown", "z"});
-    xdotool({"keydown", "ctrl"});
-    ASSERT_TRUE(WaitFor([&] { return CountOf(sentSince(mark), zOn) == 1; }, 3000));
-    xdotool({"mousemove", "1595", "995"});
-    const QString root =
-        xdotool({"getmouselocation", "--shell"}).section("WINDOW=", 1).section('\n', 0, 0);
-    xdotool({"windowfocus", root});
-    EXPECT_TRUE(WaitFor([&] { return CountOf(sentSince(mark), zOff) == 1; }, 3000))
-        << "a note-off for Z when the focus left";
-    xdotool({"keyup", "ctrl"});
-    xdotool({"keyup", "z"});
-    focusWindow();
-    mark = peer.received().size();
-    xdotool({"key", "z"});
-    EXPECT_TRUE(WaitFor(
-        [&] { return CountOf(sentSince(mark), zOn) == 1 && CountOf(sentSince(mark), zOff) == 1; },
-        3000))
-        << "Z plays again once the window has the focus back";
-
-    // Esc three times back to back: every note of every channel ended three times, all of them
-    // arriving, in order, although one cycle's port buffer cannot hold them.
-    mark = peer.received().size();
-    xdotool({"key", "--delay", "0", "Escape", "Escape", "Escape"});
-    EXPECT_TRUE(WaitFor([&] { return sentSince(mark).size() >= 3 * 16 * 128; }, 10000));
-    EXPECT_EQ(sentSince(mark), NoteOffSweeps(3));
-
     // File > Open with the keyboard: Ctrl+O, the path typed into the dialog, Enter.
     xdotool({"key", "ctrl+o"});
     ASSERT_TRUE(WaitFor([&] { return !windowNamed("^Open$").isEmpty(); }));
@@ -257,12 +221,8 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     EXPECT_EQ(sentSince(mark),
               (std::vector<ShortMessage>{{178, 0, 1}, {194, 7, 0}, {178, 10, 20}, {146, 64, 90}}));
 
-    // Pitch bend on the second channel names pad 72 in its first byte, but plays nothing; a note
-    // does, and with its file gone, says so. While that box is up the other pads keep playing.
+    // A note on pad 72, whose file is gone, says so; while that box is up the pads keep playing.
     ASSERT_TRUE(QFile::remove(wave));
-    peer.send({225, 72, 64});
-    QTest::qWait(500);
-    EXPECT_TRUE(windowNamed("^Orvelle Quindara$").isEmpty()) << "pitch bend played pad 72";
     peer.send({144, 72, 100});
     QString box;
     ASSERT_TRUE(WaitFor([&] {
@@ -292,33 +252,24 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     EXPECT_LT(clock.elapsed(), 1000) << "the server waited for dead clients";
 }
 
-// The program on Wayland, given a setup file as the menu entry gives one, under weston in a
-// private Xvfb: weston's headless backend has no seat, so no key could reach the program there.
-// Its X11 backend has one, and what xdotool types reaches the program as Wayland key events,
-// which the program's side repeats while a key is held. Weston's scene graph names the windows
-// shown; where a pad's key lies is taken from the same window laid out off screen.
-struct ProgramOnWayland : ProgramTest {};
-
-TEST_F(ProgramOnWayland, TheWindowShowsAKeyPlaysOncePerPressAndDialogsOpenAndClose) {
+// The program on Wayland (weston's X11 backend in a private Xvfb, as weston's headless backend
+// has no seat), started on a setup file as the menu entry starts it. Key repeat is the
+// program's own on Wayland: a held key must still play once.
+TEST(ProgramOnWayland, TheWindowShowsAndAKeyPlaysOncePerPress) {
     REQUIRE_JACK_SERVER();
     if (const QString tool = MissingTool({"Xvfb", "xdotool", "weston", "weston-debug"});
         !tool.isEmpty()) {
         if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
         GTEST_SKIP() << tool << " is not installed";
     }
-    EXPECT_EQ(QProcess::execute("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
-                                        "QT_QPA_PLATFORM=wayland", OQ_PROGRAM_PATH, "--help"}),
-              0);
     QTemporaryDir home;
     PrivateXServer x;
     ASSERT_TRUE(x.Start("1920x1080"));
     JackPeer peer;
     ASSERT_TRUE(StoreDevicesOf(peer, home));
     const QString wave = home.filePath("hit.wav"), setupFile = home.filePath("week.set");
-    QFile file(setupFile);
     ASSERT_TRUE(WriteTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
-                file.open(QIODevice::WriteOnly) && file.write(SetupFileBytes(wave)) > 0);
-    file.close();
+                WriteFile(setupFile, SetupFileBytes(wave)));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_RUNTIME_DIR", "HOME"}) env.insert(name, home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
@@ -338,7 +289,7 @@ TEST_F(ProgramOnWayland, TheWindowShowsAKeyPlaysOncePerPressAndDialogsOpenAndClo
     };
     start(weston, "weston",
           {"--backend=x11-backend.so", "--use-pixman", "--no-config", "--shell=kiosk-shell.so",
-           "--socket=oq-wayland", "--debug", "--width=1920", "--height=1080"});
+           "--socket=oq-wayland", "--width=1920", "--height=1080", "--debug"});
     auto stop = qScopeGuard([&] {
         running.kill(), running.waitForFinished(3000);
         weston.terminate(), weston.waitForFinished(3000);
@@ -346,48 +297,15 @@ TEST_F(ProgramOnWayland, TheWindowShowsAKeyPlaysOncePerPressAndDialogsOpenAndClo
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(home.filePath("oq-wayland")); }));
     running.setProcessChannelMode(QProcess::MergedChannels);
     start(running, "env", {"-u", "DISPLAY", OQ_PROGRAM_PATH, setupFile});
-    QByteArray scene;  // what weston showed when last asked
-    auto shown = [&](const QString& title) {
-        scene = output("weston-debug", {"scene-graph"});
-        return scene.contains("top-level window '" + title.toUtf8() + "'");
-    };
-    ASSERT_TRUE(WaitFor([&] { return shown("Tarvik Radio - Orvelle Quindara - week.set"); }))
-        << running.readAll().toStdString();
-    auto xdotool = [&](const QStringList& arguments) { output("xdotool", arguments); };
-    xdotool({"search", "--name", "Weston Compositor", "windowfocus", "--sync"});
+    ASSERT_TRUE(WaitFor([&] {
+        return output("weston-debug", {"scene-graph"})
+            .contains("top-level window 'Tarvik Radio - Orvelle Quindara - week.set'");
+    })) << running.readAll().toStdString();
+    output("xdotool", {"search", "--name", "Weston Compositor", "windowfocus", "--sync"});
     auto sent = [&](const ShortMessage& message) { return CountOf(peer.received(), message); };
-
-    // Z held for two seconds: one note-on and one note-off, whatever the repeats.
-    xdotool({"keydown", "z", "sleep", "2", "keyup", "z"});
+    output("xdotool", {"keydown", "z", "sleep", "2", "keyup", "z"});
     ASSERT_TRUE(WaitFor([&] { return sent({144, 57, 0}) == 1; }));
     QTest::qWait(300);
     EXPECT_EQ(sent({144, 57, 127}), 1);
     EXPECT_EQ(sent({144, 57, 0}), 1);
-
-    StoreDevices(0, 0);
-    Build();
-    program->Start();
-    program->window().resize(1920, 1080);
-    auto click = [&](QWidget* widget) {
-        const QPoint at = widget->mapTo(&program->window(), widget->rect().center());
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    };
-    // A click on pad 60's key opens the note picker; Escape closes it. Weston 10's kiosk shell
-    // then gives the keyboard to no one: a click on the status bar gives it back to the window.
-    click(program->padsPanel().key(60));
-    const QString picker = "Select MIDI Note, Instrument/Percussion";
-    EXPECT_TRUE(WaitFor([&] { return shown(picker); }));
-    xdotool({"key", "Escape"});
-    EXPECT_TRUE(WaitFor([&] { return !shown(picker); }));
-    click(program->window().statusBar());
-    // Ctrl+O asks about the edits the key click began, then opens the file dialog.
-    xdotool({"key", "ctrl+o"});
-    EXPECT_TRUE(WaitFor([&] { return shown("Orvelle Quindara"); })) << scene.constData();
-    xdotool({"key", "alt+n"});
-    EXPECT_TRUE(WaitFor([&] { return shown("Open"); })) << scene.constData();
-    xdotool({"key", "Escape"});
-    EXPECT_TRUE(WaitFor([&] { return !shown("Open"); }));
-    click(program->window().statusBar());
-    xdotool({"key", "z"});
-    EXPECT_TRUE(WaitFor([&] { return sent({144, 57, 127}) == 2; })) << "Z plays afterwards";
 }

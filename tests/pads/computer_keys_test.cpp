@@ -1,10 +1,9 @@
 #include "engine/computer_keys.h"
-#include "engine/dispatch_fixture.h"
 #include "pads/key_release_filter.h"
 #include "pads/qt_key_codes.h"
+#include "support/dispatch_fixture.h"
 
 #include <QKeyEvent>
-#include <QTest>
 
 #include <tuple>
 

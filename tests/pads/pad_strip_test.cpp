@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include <gtest/gtest.h>
-
 TEST(PadStripTest, AWavePadShowsItsFileNameElidedWithTheFullPathInTheToolTip) {
     PadStrip strip(60, QStringLiteral("Note 4 C4"));
     strip.show();

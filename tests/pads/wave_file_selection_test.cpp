@@ -1,12 +1,12 @@
 // A pad's "Select Wave File" in the real window, with the file dialog scripted.
 #include "pads/wave_file_selection.h"
-#include "app/program_fixture.h"
 #include "components/converter/mp3_converter.h"
 #include "components/widgets/lever_switch.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 #include "pads/pads_subsystem.h"
-#include "setup_files/setup_file_builders.h"
+#include "support/program_fixture.h"
+#include "support/setup_file_builders.h"
 
 #include <QPushButton>
 

@@ -1,18 +1,16 @@
-#include "app/program_fixture.h"
 #include "components/widgets/piano_key.h"
-#include "engine/dispatch_fixture.h"
 #include "pickers/frm_select_midi_instrument.h"
 #include "pickers/frm_select_midi_note.h"
 #include "pickers/staff_canvas.h"
+#include "support/dispatch_fixture.h"
 #include "support/menu_entry.h"
+#include "support/program_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSpinBox>
-#include <QTest>
 
 namespace oq {
 namespace {

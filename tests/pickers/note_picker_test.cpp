@@ -1,8 +1,8 @@
 #include "components/widgets/lever_switch.h"
-#include "engine/dispatch_fixture.h"
 #include "pickers/frm_select_midi_note.h"
 #include "pickers/staff_canvas.h"
 #include "pickers/staff_geometry.h"
+#include "support/dispatch_fixture.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -10,10 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSpinBox>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace oq {
 namespace {

@@ -1,5 +1,5 @@
 // The "Startup Defaults" dialog on the real main window, over an in-memory settings store.
-#include "app/program_fixture.h"
+#include "support/program_fixture.h"
 
 #include "preferences/frm_startup_options.h"
 #include "preferences/preferences_subsystem.h"

@@ -1,8 +1,8 @@
 #include "components/editor/view/wave_view.h"
 #include "components/widgets/lever_switch.h"
-#include "recorder/recorder_fixture.h"
 #include "recorder/recorder_panel.h"
 #include "recorder/take_editor.h"
+#include "support/recorder_fixture.h"
 
 #include <QDialog>
 #include <QProgressBar>
@@ -86,8 +86,8 @@ TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
     EXPECT_FALSE(document().hasSelection());
 }
 
-// The path: a take edited, trashed, and a new one recorded while the keys and the menu
-// try every kind of edit on the old one. The new recording is what the take file holds.
+// A take edited, trashed, and a new one recorded while the keys and the menu try every kind of
+// edit on the old one: the new recording is what the take file holds.
 TEST_F(EditModeTest, NoEditUndoOrRedoReachesATakeBeingRecorded) {
     const QString file = RecordTake(44100, 0.25f);
     item("mnuSelectAll")->trigger();

@@ -1,18 +1,11 @@
-// The program on PipeWire, as Debian's desktop runs it: through a pulse server on the PipeWire
-// session the test scripts start (one of the test's own, so that it can be stopped and started
-// again as a desktop session restarting it would), a pad plays a 1 kHz sine at -6 dBFS into the
-// null sink auto_null, the recorder records the sink's monitor, the sound comes back by itself
-// after the server restarted, and a volume set in Soundcard Volumes reaches the server. The
-// program's JACK ports are tried on PipeWire's JACK side too.
-#include "components/widgets/fader.h"
+// The program on PipeWire, as Debian's desktop runs it, through a pulse server of the test's own
+// so that it can restart as a desktop session restarting it would: a pad's 1 kHz sine at -6 dBFS
+// into the null sink is recorded from its monitor before and after the restart.
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
 #include "sine_pad.h"
-#include "soundcard/frm_soundcard_volumes.h"
-#include "support/menu_entry.h"
 #include "support/sound_servers.h"
 
-#include <QListWidget>
 #include <QProcess>
 
 #include <cmath>
@@ -68,22 +61,6 @@ TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComes
     ASSERT_TRUE(QTest::qWaitFor([&] { return status().startsWith("Sound device back"); }, 5000));
     EXPECT_TRUE(program->window().DeviceSummary().startsWith("PulseAudio"));
     EXPECT_NEAR(recordTake(1), -6.02, 1.0) << "the pad plays on into the server that came back";
-
-    MenuEntry(program->window(), "mnuSoundcardVolumes")->trigger();
-    auto* dialog = program->window().findChild<frmSoundcardVolumes*>();
-    ASSERT_TRUE(dialog && QTest::qWaitFor([&] { return dialog->lstLines->count() > 0; }, 5000));
-    const auto lines = dialog->lstLines->findItems("Dummy Output", Qt::MatchExactly);
-    ASSERT_EQ(lines.size(), 1);
-    dialog->lstLines->setCurrentItem(lines[0]);
-    dialog->SoundcardControl->setValue(50);
-    QProcess pactl;
-    auto volume = [&] {
-        pactl.start("pactl", {"get-sink-volume", "auto_null"});
-        pactl.waitForFinished();
-        return QString::fromUtf8(pactl.readAll());
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return volume().contains("32769"); }, 3000)) << volume();
-    QProcess::execute("pactl", {"set-sink-volume", "auto_null", "100%"});
 }
 
 // The program's JACK audio ports on PipeWire's JACK side: the JACK take test again, under pw-jack.

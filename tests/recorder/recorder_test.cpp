@@ -1,7 +1,7 @@
-#include "recorder/recorder_fixture.h"
 #include "recorder/take_store.h"
 #include "setup_files/file_commands.h"
 #include "support/file_size_limit.h"
+#include "support/recorder_fixture.h"
 
 namespace {
 

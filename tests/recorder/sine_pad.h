@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_fixture.h"
+#include "support/program_fixture.h"
 
 #include <cmath>
 #include <numbers>

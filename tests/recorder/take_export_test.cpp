@@ -1,6 +1,6 @@
 // "Save current recording": a take becomes the player's wave file, or stays when it cannot.
 #include "recorder/take_export.h"
-#include "recorder/recorder_fixture.h"
+#include "support/recorder_fixture.h"
 
 namespace {
 

@@ -1,11 +1,8 @@
 #include "recorder/take_store.h"
 #include "support/wave_files.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 

@@ -1,11 +1,12 @@
 // Outside components failing under the real window: each says so, loses nothing already saved
 // and leaves the program running.
-#include "app/program_fixture.h"
 #include "components/widgets/lever_switch.h"
-#include "recorder/recorder_fixture.h"
 #include "recorder/take_store.h"
 #include "support/file_size_limit.h"
 #include "support/menu_entry.h"
+#include "support/program_fixture.h"
+#include "support/recorder_fixture.h"
+#include "support/setup_file_builders.h"
 
 #include "base/midi_bytes.h"
 #include "components/audio/playback/engine_wave_channels.h"
@@ -20,11 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct FaultTest : ProgramTest {
     QTemporaryDir folder;
@@ -41,7 +37,7 @@ TEST_F(FaultTest, AFullDiskDuringASaveKeepsTheOldFileAndSaysSo) {
     MainWindow& window = program->window();
     prompts->chooseFileNext(path);
     MenuEntry(window, "mnuSaveAs")->trigger();
-    const QByteArray saved = Contents(path);
+    const QByteArray saved = ReadFile(path);
     ASSERT_FALSE(saved.isEmpty());
     program->padsPanel().pad(60)->switchLoopOption->setPosition(3);
     for (int slot = 0; slot < kSlotCount; ++slot)
@@ -53,11 +49,11 @@ TEST_F(FaultTest, AFullDiskDuringASaveKeepsTheOldFileAndSaysSo) {
     }
     ASSERT_EQ(prompts->shownMessages.size(), messages + 1);
     EXPECT_TRUE(prompts->shownMessages.last().text.contains(path));
-    EXPECT_EQ(Contents(path), saved);
+    EXPECT_EQ(ReadFile(path), saved);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kit.set"});
     EXPECT_TRUE(program->context().FileChanged) << "the changes are still unsaved";
     MenuEntry(window, "mnuSave")->trigger();
-    EXPECT_NE(Contents(path), saved) << "with room again the save goes through";
+    EXPECT_NE(ReadFile(path), saved) << "with room again the save goes through";
     EXPECT_FALSE(program->context().FileChanged);
 }
 
@@ -154,7 +150,7 @@ struct ReadOnlyTakeFolderTest : RecorderTest {
 // the take already recorded stays as it was, and once the folder is writable again all works.
 TEST_F(ReadOnlyTakeFolderTest, RecordingAndEditingSayWhyAndKeepTheTake) {
     const QString file = RecordTake(4410, 0.25f);
-    const QByteArray kept = Contents(file);
+    const QByteArray kept = ReadFile(file);
     {
         const ReadOnlyFolder readOnly(QFileInfo(file).path());
         button("Recording 2")->click();
@@ -170,7 +166,7 @@ TEST_F(ReadOnlyTakeFolderTest, RecordingAndEditingSayWhyAndKeepTheTake) {
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return prompts->shownMessages.size() > messages; }, 3000));
         EXPECT_TRUE(LastMessage().contains(QFileInfo(file).fileName())) << LastMessage();
-        EXPECT_EQ(Contents(file), kept);
+        EXPECT_EQ(ReadFile(file), kept);
     }
     button("Recording 2")->click();
     EXPECT_FALSE(RecordTake(4410, 0.25f).isEmpty());

@@ -3,23 +3,16 @@
 #include "setup_files/setup_file_format.h"
 #include "support/capture_signals.h"
 #include "support/kill_scenes.h"
-
-#include <gtest/gtest.h>
+#include "support/setup_file_builders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <optional>
 #include <random>
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Each run kills at other moments; the seed comes with every failure.
 struct KillTest : ::testing::Test {
@@ -50,7 +43,7 @@ TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatI
     int broken = 0;
     for (int kill = 0; kill < 60; ++kill) {
         ASSERT_TRUE(RunAndKill({"save", path}, Moment(0, 25)));
-        const QByteArray now = Contents(path);
+        const QByteArray now = ReadFile(path);
         broken += now != versions[0] && now != versions[1];
     }
     EXPECT_EQ(broken, 0);
@@ -63,7 +56,7 @@ TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatI
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected);
-    for (const QString& name : others) EXPECT_EQ(Contents(folder.filePath(name)), name.toUtf8());
+    for (const QString& name : others) EXPECT_EQ(ReadFile(folder.filePath(name)), name.toUtf8());
 }
 
 TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {

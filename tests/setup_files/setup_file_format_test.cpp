@@ -1,9 +1,7 @@
 #include "setup_files/setup_file_format.h"
 
-#include "setup_file_builders.h"
+#include "support/setup_file_builders.h"
 #include "support/slot_text.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

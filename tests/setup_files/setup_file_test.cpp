@@ -1,14 +1,11 @@
 #include "setup_files/setup_file.h"
 
 #include "components/audio/playback/recording_wave_channels.h"
-#include "setup_file_builders.h"
 #include "support/file_size_limit.h"
+#include "support/setup_file_builders.h"
 #include "support/slot_text.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 

@@ -2,10 +2,6 @@
 #include "components/prompts/scripted_prompts.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 // Stand-ins for the desktop's mixers on a PATH of their own: each writes its name and
 // arguments to a file when started.

@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTest>
 
 #include <cmath>
 

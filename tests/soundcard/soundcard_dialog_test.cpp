@@ -1,9 +1,9 @@
 // The dialog over a soundcard held in memory, with the real keys, dispatcher and commands.
 #include "components/soundcard_mixer/memory_soundcard_mixer.h"
 #include "components/widgets/fader.h"
-#include "engine/dispatch_fixture.h"
 #include "soundcard/frm_soundcard_volumes.h"
 #include "soundcard/soundcard_keys.h"
+#include "support/dispatch_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTest>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The dialog in the whole program: the menu opens it, and its P reaches the recorder.
-#include "app/program_fixture.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
 #include "soundcard/frm_soundcard_volumes.h"
 #include "support/menu_entry.h"
+#include "support/program_fixture.h"
 
 TEST_F(ProgramTest, SoundcardVolumesOpensFromTheMenuAndItsPStopsARecording) {
     Build();

@@ -1,7 +1,13 @@
 #pragma once
 // Readable QString values in test failure messages (EXPECT_EQ output and `<< text` after an
-// assertion), and the program's namespace; included into every test file by the build.
+// assertion), the program's namespace, and what every test uses (the same as the tests'
+// precompiled header); included into every test file by the build.
+#include <QSignalSpy>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 

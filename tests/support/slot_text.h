@@ -3,8 +3,6 @@
 #include "base/text_values.h"
 #include "setup_files/setup_file_format.h"
 
-#include <gtest/gtest.h>
-
 #include <QString>
 
 #include <string_view>

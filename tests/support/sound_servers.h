@@ -10,8 +10,6 @@
 #include <QProcess>
 #include <QString>
 
-#include <gtest/gtest.h>
-
 #include <string>
 
 inline QByteArray SoundServerLog(const char* file) {

@@ -1,7 +1,4 @@
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <optional>
 

@@ -4,10 +4,6 @@
 #include "support/realtime_guard.h"
 #include "support/wave_files.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 namespace {

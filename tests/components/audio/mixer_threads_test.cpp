@@ -1,7 +1,5 @@
 #include "components/audio/playback/wave_mixer.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <memory>
 #include <thread>

@@ -1,8 +1,6 @@
 // Pad sounds the fuzz target found faults with, read again by the real loader.
 #include "components/audio/playback/sample_buffer.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 namespace {

@@ -2,9 +2,6 @@
 #include "components/timing/precise_timer.h"
 
 #include <QElapsedTimer>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 TEST(PathAndTimeText, PartsOfPathsAndTimes) {
     EXPECT_EQ(FileNamePart("C:\\Music\\Loop.MP3"), "Loop.MP3");

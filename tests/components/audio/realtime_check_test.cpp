@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
 #include <mutex>

@@ -1,9 +1,7 @@
 #include "components/audio/playback/sample_buffer.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <cmath>

@@ -4,8 +4,6 @@
 #include "support/capture_signals.h"
 #include "support/realtime_guard.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 namespace {

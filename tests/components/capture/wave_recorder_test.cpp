@@ -2,11 +2,7 @@
 #include "support/capture_signals.h"
 #include "support/file_size_limit.h"
 
-#include <gtest/gtest.h>
-
 #include <QFileInfo>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 

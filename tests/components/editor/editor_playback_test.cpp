@@ -6,12 +6,6 @@
 #include "components/editor/wave_player.h"
 #include "support/realtime_guard.h"
 
-#include <gtest/gtest.h>
-
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-
 namespace {
 
 TEST(WavePlayer, PlaysTheSelectionAcrossBlocksAsTheDocumentHoldsIt) {

@@ -1,10 +1,6 @@
 // Takes the fuzz target found faults with, read again by the real loader.
 #include "components/editor/wave_file_io.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

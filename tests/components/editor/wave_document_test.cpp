@@ -2,10 +2,7 @@
 
 #include "support/wave_files.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>

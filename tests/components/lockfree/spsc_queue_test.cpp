@@ -1,7 +1,5 @@
 #include "components/lockfree/spsc_queue.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <thread>
 

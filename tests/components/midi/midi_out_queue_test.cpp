@@ -1,7 +1,5 @@
 #include "components/midi/midi_out_queue.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <latch>
 #include <thread>

@@ -1,10 +1,5 @@
 #include "components/widgets/piano_key.h"
 
-#include <QSignalSpy>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
 TEST(PianoKeyTest, MousePlaysHoversClicksAndEndsANoteHeldWhileHidden) {
     PianoKey key(60);
     key.resize(key.sizeHint());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/program_fixture.h"
 #include "components/audio/capture/wave_recorder.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
 #include "recorder/take_editor.h"
 #include "support/capture_signals.h"
+#include "support/program_fixture.h"
 
 #include <QLabel>
 #include <QMenu>

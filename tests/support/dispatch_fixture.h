@@ -14,10 +14,6 @@
 #include "support/wave_files.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -16,12 +16,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
