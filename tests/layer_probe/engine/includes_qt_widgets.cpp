@@ -1,0 +1,4 @@
+// The engine using Qt Widgets. Refused: QPushButton
+#include "engine/program.h"
+
+#include <QPushButton>
