@@ -7,7 +7,7 @@ class ProgramEvents;
 struct Context;
 
 // The computer keyboard as a two-row piano: Z S X C F V G B N J M K , L . / play the pads 57..72.
-// The window feeds it key codes (the Windows virtual-key numbers, see engine/qt_key_codes.h). Esc asks
+// The window feeds it key codes (the Windows virtual-key numbers, see qt_key_codes.h). Esc asks
 // for all sounds off, T for the transpose info, the keypad's 8, 2, 4 and 6 zoom and scroll the
 // wave editor's view.
 class ComputerKeyboard {

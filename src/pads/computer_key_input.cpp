@@ -1,9 +1,9 @@
 #include "pads/computer_key_input.h"
 
 #include "engine/computer_keys.h"
+#include "engine/qt_key_codes.h"
 #include "pads/key_release_filter.h"
 #include "pads/pads_panel.h"
-#include "engine/qt_key_codes.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -25,8 +25,7 @@ KeyReleaseFilter::KeyReleaseFilter(ComputerKeyboard& keyboard, bool holdReleases
 }
 
 bool KeyReleaseFilter::Feed(const QKeyEvent& event) {
-    const int code =
-        VirtualKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+    const int code = VirtualKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
     if (event.type() == QEvent::KeyPress) {
         if (heldReleaseCode_ != 0 && code == heldReleaseCode_ &&
             event.timestamp() == heldReleaseTime_) {

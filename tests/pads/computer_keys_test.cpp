@@ -1,7 +1,7 @@
 #include "engine/computer_keys.h"
 #include "engine/dispatch_fixture.h"
-#include "pads/key_release_filter.h"
 #include "engine/qt_key_codes.h"
+#include "pads/key_release_filter.h"
 
 #include <QKeyEvent>
 #include <QTest>
