@@ -298,6 +298,21 @@ Sie wird aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>oq::CapturePage</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Meter sensitivity</source>
+        <translation>Empfindlichkeit der Anzeige</translation>
+    </message>
+</context>
+<context>
     <name>oq::ChoiceDialog</name>
     <message>
         <source>Increase Volume (Amplify)</source>
@@ -421,6 +436,25 @@ Bitte sehen Sie in der Dokumentation Ihrer Soundkarte nach.</translation>
     <message>
         <source>Show All</source>
         <translation>Alles zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>oq::EditPage</name>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
     </message>
 </context>
 <context>
@@ -1149,102 +1183,6 @@ Das bis dahin Aufgenommene bleibt als Aufnahme %2 erhalten.</translation>
         <source>Recording %1</source>
         <translation>Aufnahme %1</translation>
     </message>
-    <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Trash</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Trash current recording</source>
-        <translation>Aktuelle Aufnahme verwerfen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save current recording</source>
-        <translation>Aktuelle Aufnahme speichern</translation>
-    </message>
-    <message>
-        <source>Mono Recording</source>
-        <translation>Mono-Aufnahme</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>Stereo Recording</source>
-        <translation>Stereo-Aufnahme</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>Sample Rate 22kHz</source>
-        <translation>Abtastrate 22 kHz</translation>
-    </message>
-    <message>
-        <source>22k</source>
-        <translation>22k</translation>
-    </message>
-    <message>
-        <source>Sample Rate 11kHz</source>
-        <translation>Abtastrate 11 kHz</translation>
-    </message>
-    <message>
-        <source>11k</source>
-        <translation>11k</translation>
-    </message>
-    <message>
-        <source>Sample Rate 44kHz</source>
-        <translation>Abtastrate 44 kHz</translation>
-    </message>
-    <message>
-        <source>44k</source>
-        <translation>44k</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Meter sensitivity</source>
-        <translation>Empfindlichkeit der Anzeige</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Anfang</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Länge</translation>
-    </message>
-    <message>
-        <source>Cursor</source>
-        <translation>Cursor</translation>
-    </message>
 </context>
 <context>
     <name>oq::RecorderSubsystem</name>
@@ -1564,6 +1502,77 @@ Die Aufnahme bleibt erhalten.</translation>
     <message>
         <source>Every take folder in %1 is in use</source>
         <translation>Jeder Aufnahmeordner in %1 ist belegt</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TransportRow</name>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Trash current recording</source>
+        <translation>Aktuelle Aufnahme verwerfen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save current recording</source>
+        <translation>Aktuelle Aufnahme speichern</translation>
+    </message>
+    <message>
+        <source>Mono Recording</source>
+        <translation>Mono-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo Recording</source>
+        <translation>Stereo-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Sample Rate 22kHz</source>
+        <translation>Abtastrate 22 kHz</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22k</translation>
+    </message>
+    <message>
+        <source>Sample Rate 11kHz</source>
+        <translation>Abtastrate 11 kHz</translation>
+    </message>
+    <message>
+        <source>11k</source>
+        <translation>11k</translation>
+    </message>
+    <message>
+        <source>Sample Rate 44kHz</source>
+        <translation>Abtastrate 44 kHz</translation>
+    </message>
+    <message>
+        <source>44k</source>
+        <translation>44k</translation>
     </message>
 </context>
 <context>

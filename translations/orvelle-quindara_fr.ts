@@ -298,6 +298,21 @@ Il est retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
+    <name>oq::CapturePage</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Meter sensitivity</source>
+        <translation>Sensibilité du vumètre</translation>
+    </message>
+</context>
+<context>
     <name>oq::ChoiceDialog</name>
     <message>
         <source>Increase Volume (Amplify)</source>
@@ -421,6 +436,25 @@ Veuillez consulter la documentation de votre carte son.</translation>
     <message>
         <source>Show All</source>
         <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>oq::EditPage</name>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Curseur</translation>
     </message>
 </context>
 <context>
@@ -1149,102 +1183,6 @@ Ce qui a été enregistré jusque-là est conservé comme prise %2.</translation
         <source>Recording %1</source>
         <translation>Prise %1</translation>
     </message>
-    <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêt</translation>
-    </message>
-    <message>
-        <source>Trash</source>
-        <translation>Jeter</translation>
-    </message>
-    <message>
-        <source>Trash current recording</source>
-        <translation>Jeter l&apos;enregistrement actuel</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save current recording</source>
-        <translation>Enregistrer la prise actuelle</translation>
-    </message>
-    <message>
-        <source>Mono Recording</source>
-        <translation>Enregistrement mono</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>Stereo Recording</source>
-        <translation>Enregistrement stéréo</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stéréo</translation>
-    </message>
-    <message>
-        <source>Sample Rate 22kHz</source>
-        <translation>Fréquence d&apos;échantillonnage 22 kHz</translation>
-    </message>
-    <message>
-        <source>22k</source>
-        <translation>22k</translation>
-    </message>
-    <message>
-        <source>Sample Rate 11kHz</source>
-        <translation>Fréquence d&apos;échantillonnage 11 kHz</translation>
-    </message>
-    <message>
-        <source>11k</source>
-        <translation>11k</translation>
-    </message>
-    <message>
-        <source>Sample Rate 44kHz</source>
-        <translation>Fréquence d&apos;échantillonnage 44 kHz</translation>
-    </message>
-    <message>
-        <source>44k</source>
-        <translation>44k</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Meter sensitivity</source>
-        <translation>Sensibilité du vumètre</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longueur</translation>
-    </message>
-    <message>
-        <source>Cursor</source>
-        <translation>Curseur</translation>
-    </message>
 </context>
 <context>
     <name>oq::RecorderSubsystem</name>
@@ -1564,6 +1502,77 @@ La prise est conservée.</translation>
     <message>
         <source>Every take folder in %1 is in use</source>
         <translation>Tous les dossiers de prises dans %1 sont utilisés</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TransportRow</name>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Jeter</translation>
+    </message>
+    <message>
+        <source>Trash current recording</source>
+        <translation>Jeter l&apos;enregistrement actuel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save current recording</source>
+        <translation>Enregistrer la prise actuelle</translation>
+    </message>
+    <message>
+        <source>Mono Recording</source>
+        <translation>Enregistrement mono</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo Recording</source>
+        <translation>Enregistrement stéréo</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>Sample Rate 22kHz</source>
+        <translation>Fréquence d&apos;échantillonnage 22 kHz</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22k</translation>
+    </message>
+    <message>
+        <source>Sample Rate 11kHz</source>
+        <translation>Fréquence d&apos;échantillonnage 11 kHz</translation>
+    </message>
+    <message>
+        <source>11k</source>
+        <translation>11k</translation>
+    </message>
+    <message>
+        <source>Sample Rate 44kHz</source>
+        <translation>Fréquence d&apos;échantillonnage 44 kHz</translation>
+    </message>
+    <message>
+        <source>44k</source>
+        <translation>44k</translation>
     </message>
 </context>
 <context>

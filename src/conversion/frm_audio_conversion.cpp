@@ -90,7 +90,7 @@ void frmAudioConversion::Hint(QWidget* control, const QString& text) {
     control->installEventFilter(this);
 }
 
-void frmAudioConversion::BuildLayout() {
+QGroupBox* frmAudioConversion::BuildConversionType() {
     auto* conversionType = new QGroupBox(tr("Select type of conversion"));
     optWaveToMp3 = new QRadioButton(tr("Create Mp3 file from Wave file"));
     optMp3ToWave = new QRadioButton(tr("Create Wave file from Mp3 file"));
@@ -103,7 +103,10 @@ void frmAudioConversion::BuildLayout() {
     auto* typeLayout = new QVBoxLayout(conversionType);
     typeLayout->addWidget(optWaveToMp3);
     typeLayout->addWidget(optMp3ToWave);
+    return conversionType;
+}
 
+QGroupBox* frmAudioConversion::BuildSourceFrame() {
     auto* sourceFrame = new QGroupBox(tr("Select Source (Existing) File"));
     cmdSource = Button(QStringLiteral("cmdSource"), tr("..."), tr("Select file to be converted"));
     Hint(cmdSource, tr("Select file to be converted. It will be left intact after "
@@ -113,7 +116,10 @@ void frmAudioConversion::BuildLayout() {
     sourceLayout->addWidget(lblSourceFile, 1);
     sourceLayout->addWidget(cmdSource);
     connect(cmdSource, &QPushButton::clicked, this, &frmAudioConversion::cmdSource_Click);
+    return sourceFrame;
+}
 
+QGroupBox* frmAudioConversion::BuildDestinationFrame() {
     auto* destinationFrame = new QGroupBox(tr("Select Destination (New) File"));
     cmdDestination = Button(QStringLiteral("cmdDestination"), tr("..."),
                             tr("Select file name for created file"));
@@ -125,7 +131,10 @@ void frmAudioConversion::BuildLayout() {
     destinationLayout->addWidget(lblDestinationFile, 1);
     destinationLayout->addWidget(cmdDestination);
     connect(cmdDestination, &QPushButton::clicked, this, &frmAudioConversion::cmdDestination_Click);
+    return destinationFrame;
+}
 
+void frmAudioConversion::BuildMp3Options() {
     frameSelectMp3Parameters_ = new QGroupBox(tr("Wave to Mp3  Options"));
     sliderCompression = new QSlider(Qt::Horizontal);
     sliderCompression->setObjectName(QStringLiteral("sliderCompression"));
@@ -152,7 +161,9 @@ void frmAudioConversion::BuildLayout() {
     mp3Layout->addWidget(new QLabel(tr("High")), 2, 2, Qt::AlignRight);
     mp3Layout->addWidget(mp3Mono, 3, 0);
     mp3Layout->addWidget(mp3Stereo, 3, 1);
+}
 
+void frmAudioConversion::BuildWaveOptions() {
     frameSelectWaveParameters_ = new QGroupBox(tr("Mp3 to Wave Options"));
     auto* waveStereo = Option(tr("Stereo Output"),
                               tr("Creates a new Wave file with Left and Right channel in stereo"),
@@ -174,7 +185,9 @@ void frmAudioConversion::BuildLayout() {
                tr("Creates a new Wave file using information from the left channel "
                   "only"),
                QStringLiteral("iLEFT"), &WaveChannelMode));
+}
 
+void frmAudioConversion::BuildActions() {
     direction_ = new QLabel;
     direction_->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
     cmdConvert = Button(QStringLiteral("cmdConvert"), tr("Convert"), tr("Create a new file"));
@@ -189,6 +202,15 @@ void frmAudioConversion::BuildLayout() {
     progressConversion->setRange(0, 100);
     InfoStatusBar = new QStatusBar;
     InfoStatusBar->setSizeGripEnabled(false);
+}
+
+void frmAudioConversion::BuildLayout() {
+    QGroupBox* conversionType = BuildConversionType();
+    QGroupBox* sourceFrame = BuildSourceFrame();
+    QGroupBox* destinationFrame = BuildDestinationFrame();
+    BuildMp3Options();
+    BuildWaveOptions();
+    BuildActions();
 
     // The steps down the left side, the sections beside them; the two option frames share one
     // place.

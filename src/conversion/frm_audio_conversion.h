@@ -55,6 +55,12 @@ class frmAudioConversion : public QDialog {
 
   private:
     void BuildLayout();
+    QGroupBox* BuildConversionType();
+    QGroupBox* BuildSourceFrame();
+    QGroupBox* BuildDestinationFrame();
+    void BuildMp3Options();
+    void BuildWaveOptions();
+    void BuildActions();
     void SetDirection(int direction);
     void InitializeConvertParameters();
     void cmdSource_Click();

@@ -1,9 +1,9 @@
 #include "pads/computer_key_input.h"
 
 #include "engine/computer_keys.h"
+#include "engine/qt_key_codes.h"
 #include "pads/key_release_filter.h"
 #include "pads/pads_panel.h"
-#include "pads/qt_key_codes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,7 +48,9 @@ bool ComputerKeyInput::eventFilter(QObject* watched, QEvent* event) {
     const bool firstReceiver = widget == QApplication::focusWidget() || widget == &window_;
     if (!widget || widget->window() != &window_ || !firstReceiver) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (!ComputerKeyboard::Handles(VirtualKeyCode(*keyEvent))) return false;
+    const int code =
+        VirtualKeyCode(keyEvent->key(), keyEvent->modifiers().testFlag(Qt::KeypadModifier));
+    if (!ComputerKeyboard::Handles(code)) return false;
     keyFilter_->Feed(*keyEvent);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "pads/key_release_filter.h"
 
 #include "engine/computer_keys.h"
-#include "pads/qt_key_codes.h"
+#include "engine/qt_key_codes.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,7 +25,7 @@ KeyReleaseFilter::KeyReleaseFilter(ComputerKeyboard& keyboard, bool holdReleases
 }
 
 bool KeyReleaseFilter::Feed(const QKeyEvent& event) {
-    const int code = VirtualKeyCode(event);
+    const int code = VirtualKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
     if (event.type() == QEvent::KeyPress) {
         if (heldReleaseCode_ != 0 && code == heldReleaseCode_ &&
             event.timestamp() == heldReleaseTime_) {

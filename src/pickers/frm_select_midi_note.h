@@ -31,8 +31,6 @@ class frmSelectMidiNote : public QDialog {
     void ShowSlot();
 
     NoteSlotEditor& editor() { return editor_; }
-    // The staff position of the chosen note.
-    float notePosition() const { return notePosition_; }
 
     StaffCanvas* picCanvas = nullptr;
     QSpinBox* spinMidiNoteValue = nullptr;
@@ -92,6 +90,7 @@ class frmSelectMidiNote : public QDialog {
     ProgramEvents& events_;
     const GmNames& names_;
     NoteSlotEditor editor_;
+    // The staff position of the chosen note.
     float notePosition_ = 0;
     QGridLayout* lists_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/audio/capture/capture_bands.h"
-#include "components/audio/capture/scope_exchange.h"
+#include "components/lockfree/scope_exchange.h"
 
 #include <QWidget>
 

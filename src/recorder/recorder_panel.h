@@ -5,25 +5,23 @@
 
 #include <array>
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
-class QSlider;
 class QStackedWidget;
 
 namespace oq {
 
-class LevelMeter;
-class OscilloscopeView;
+class CapturePage;
+class EditPage;
 class ProgramEvents;
 class Recorder;
-class SpectrumView;
 class TakeMarkers;
+class TransportRow;
 class WaveView;
 
 // The recorder's frame under the pads: the eight take buttons with their markers, the transport
 // and format buttons, and below them capture mode (meters, oscilloscope, spectrum, time) or edit
-// mode. It only shows what the recorder's events say and passes the clicks on.
+// mode, each a class of its own. It only shows what the recorder's events say and passes the
+// clicks on.
 class RecorderPanel : public QGroupBox {
     Q_OBJECT
   public:
@@ -31,16 +29,10 @@ class RecorderPanel : public QGroupBox {
 
     RecorderPanel(Recorder& recorder, ProgramEvents& events, QWidget* parent = nullptr);
 
-    // The frame that edit mode shows instead of the capture displays.
-    QWidget* editPage() const;
-    WaveView& view() const { return *view_; }
+    WaveView& view() const;
 
   private:
     QWidget* BuildTakeRow();
-    QWidget* BuildTransportRow();
-    QWidget* BuildCapturePage();
-    QWidget* BuildEditPage(ProgramEvents& events);
-    void ShowViewInfo();
     void Follow();
     void AlignPointers(int take);
     void ShowLiveInput();
@@ -49,18 +41,10 @@ class RecorderPanel : public QGroupBox {
     std::array<QPushButton*, 8> btnWaveRecorded_{};
     QPushButton* btnDummyRecorded_ = nullptr;
     TakeMarkers* markers_ = nullptr;
-    QPushButton* cmdRecord_ = nullptr;
-    QPushButton* cmdPlayStop_ = nullptr;
+    TransportRow* transport_ = nullptr;
     QStackedWidget* modes_ = nullptr;
-    QWidget* editPage_ = nullptr;
-    std::array<LevelMeter*, 2> MainVolumeMeter_{};
-    QSlider* sliderMainMetersAdjust_ = nullptr;
-    OscilloscopeView* scope_ = nullptr;
-    SpectrumView* spectrum_ = nullptr;
-    QLabel* lblTimeDisplay_ = nullptr;
-    WaveView* view_ = nullptr;
-    std::array<QLabel*, 4> positionLabels_{};
-    QProgressBar* progressBar_ = nullptr;
+    CapturePage* capture_ = nullptr;
+    EditPage* edit_ = nullptr;
     QTimer display_;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/computer_keys.h"
+#include "engine/qt_key_codes.h"
 #include "pads/key_release_filter.h"
-#include "pads/qt_key_codes.h"
 #include "support/dispatch_fixture.h"
 
 #include <QKeyEvent>
@@ -112,7 +112,7 @@ TEST_F(ComputerKeysTest, QtKeysMapToTheTablesCodes) {
         {Qt::Key_F5, {}, 116},
         {Qt::Key_unknown, {}, 0}};
     for (const auto& [key, modifiers, code] : cases)
-        EXPECT_EQ(VirtualKeyCode(QKeyEvent(QEvent::KeyPress, key, modifiers)), code) << key;
+        EXPECT_EQ(VirtualKeyCode(key, modifiers.testFlag(Qt::KeypadModifier)), code) << key;
 }
 
 TEST_F(ComputerKeysTest, X11AutoRepeatPairsSoundOnceAndReleaseOnce) {

@@ -62,7 +62,6 @@ class WaveDocument : public QObject {
     bool undo();
     bool redo();
     bool canUndo() const { return !undo_.empty(); }
-    bool canRedo() const { return !redo_.empty(); }
 
     // One min/max pair per column for frames [first, first + framesPerColumn * columns) of one
     // channel, from the blocks' summaries.

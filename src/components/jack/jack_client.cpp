@@ -1,7 +1,7 @@
 #include "components/jack/jack_client.h"
 
 #include "components/jack/jack_cycle.h"
-#include "components/midi/midi_out_queue.h"
+#include "components/lockfree/midi_out_queue.h"
 #include "components/midi/rtmidi_client.h"
 #include "components/servers/jack_probe.h"
 

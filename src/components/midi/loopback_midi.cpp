@@ -68,7 +68,6 @@ void LoopbackMidiOutput::sendAt(const ShortMessage& message, std::int64_t dueNs)
 void LoopbackMidiOutput::Record(const ShortMessage& message, std::int64_t dueNs) {
     sent.push_back(message);
     sentDue.push_back(dueNs);
-    if (forwardTo_ != nullptr) forwardTo_->inject(message);
 }
 
 void LoopbackMidiOutput::RecordQueued() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/midi/midi_out_queue.h"
+#include "components/lockfree/midi_out_queue.h"
 #include "components/midi/queued_midi_input.h"
 
 #include <QObject>
@@ -55,11 +55,10 @@ class LoopbackMidiOutput : public MidiOutputPort {
     int deviceIndex() const override { return openDevice_.load(); }
     QString errorText() const override { return errorText_; }
 
-    // Records the message while open, and hands it on to the connected input if there is one.
+    // Records the message while open.
     void send(const ShortMessage& message) override;
     // The same, its due time recorded in sentDue; it is handed on at once all the same.
     void sendAt(const ShortMessage& message, std::int64_t dueNs) override;
-    void connectTo(LoopbackMidiInput* input) { forwardTo_ = input; }
     bool isBehind() const override { return behind; }
 
     // What isBehind() reports; the loopback itself never falls behind.
@@ -78,7 +77,6 @@ class LoopbackMidiOutput : public MidiOutputPort {
     QStringList deviceNames_;
     std::atomic<int> openDevice_{-1};
     QString errorText_;
-    LoopbackMidiInput* forwardTo_ = nullptr;
     std::thread::id owner_ = std::this_thread::get_id();
     MidiOutQueue foreign_;
     QObject ownerContext_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/midi/midi_out_queue.h"
+#include "components/lockfree/midi_out_queue.h"
 #include "components/midi/midi_out_transport.h"
 #include "components/midi/midi_port.h"
 

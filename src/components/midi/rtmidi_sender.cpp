@@ -2,7 +2,7 @@
 
 #include "base/realtime_priority.h"
 #include "components/audio/devices/audio_device.h"
-#include "components/midi/midi_out_queue.h"
+#include "components/lockfree/midi_out_queue.h"
 
 #include <sys/prctl.h>
 

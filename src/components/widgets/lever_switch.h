@@ -29,7 +29,6 @@ class LeverSwitch : public HandDrawnControl, public AccessibleValueSource {
     // One tool tip a position; the switch's tool tip follows its position. An empty list leaves
     // the tool tip to the caller.
     void setPositionToolTips(const QStringList& tips);
-    QStringList positionToolTips() const { return tips_; }
 
     // The position's tool tip, or its number where there is none.
     QString valueText() const;

@@ -28,7 +28,6 @@ class PianoKey : public QWidget {
     bool isPressed() const { return pressed_; }
 
     void setMarked(bool marked);
-    bool isMarked() const { return marked_; }
 
     // Ends a press of the mouse whose release this key will not see (the window was blocked by
     // a modal window or lost the focus): the key comes up and reports the release. No click.

@@ -30,7 +30,6 @@ class ValueControl : public HandDrawnControl, public AccessibleValueSource {
 
     // Where a double click puts the value (clamped into the range then); 0 at first.
     void setDefaultValue(int value) { defaultValue_ = value; }
-    int defaultValue() const { return defaultValue_; }
 
     // Steps of the arrow keys and wheel, and of Page Up and Page Down. Until set they follow
     // the range: a hundredth and a tenth of it.

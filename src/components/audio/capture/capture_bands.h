@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/audio/capture/scope_exchange.h"
+#include "components/lockfree/scope_exchange.h"
 
 #include <array>
 

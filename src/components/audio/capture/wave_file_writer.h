@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/writer_claims.h"
-#include "components/audio/capture/sample_ring.h"
+#include "components/lockfree/sample_ring.h"
 
 #include <QString>
 

@@ -27,12 +27,9 @@ void RtAudioOutputDevice::stop() {
     renderer_ = nullptr;
 }
 
-int RtAudioOutputDevice::Callback(void* output, void*, unsigned int frames, double,
-                                  unsigned int status, void* self) {
+int RtAudioOutputDevice::Callback(void* output, void*, unsigned int frames, double, unsigned int,
+                                  void* self) {
     auto& device = *static_cast<RtAudioOutputDevice*>(self);
-    if (status & RTAUDIO_OUTPUT_UNDERFLOW) {
-        device.underflows_.fetch_add(1, std::memory_order_relaxed);
-    }
     device.renderer_->process(static_cast<float*>(output), static_cast<int>(frames),
                               PeriodIo{SteadyNowNs()});
     return 0;

@@ -2,8 +2,6 @@
 
 #include "components/audio/devices/rtaudio_stream.h"
 
-#include <atomic>
-
 namespace oq {
 
 // Stereo float playback through RtAudio at the device's own rate. JACK sets the rate and period
@@ -23,16 +21,12 @@ class RtAudioOutputDevice : public AudioOutputDevice {
     QString description() const override { return stream_.description(); }
     QString errorText() const override { return stream_.errorText(); }
 
-    // Periods the device reported as played late (gaps in the sound).
-    int underflowCount() const { return underflows_.load(std::memory_order_relaxed); }
-
   private:
     static int Callback(void* output, void* input, unsigned int frames, double time,
                         unsigned int status, void* self);
 
     RtAudioStream stream_;
     AudioRenderer* renderer_ = nullptr;
-    std::atomic<int> underflows_{0};
 };
 
 }  // namespace oq

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,6 +32,40 @@ inline float Hermite(float a, float b, float c, float d, float t) {
     const float cubic = w + v + 0.5f * (d - b);
     const float square = w + cubic;
     return ((cubic * t - square) * t + slope) * t + b;
+}
+
+// The envelope of the next frame of a sound: the fade-in's ramp up, times the fade-out's ramp
+// down while it fades out, each counting its frames down. Empty once the fade-out has run out:
+// the sound ends before that frame.
+inline std::optional<float> FadeEnvelope(int& fadeIn, int& fadeOut, bool fadingOut,
+                                         float fadeInStep, float fadeOutStep) noexcept {
+    float envelope = 1.0f;
+    if (fadeIn > 0) {
+        // The very first frame already carries sound, so a pad answers without delay.
+        --fadeIn;
+        envelope = 1.0f - static_cast<float>(fadeIn) * fadeInStep;
+    }
+    if (fadingOut) {
+        if (fadeOut <= 0) return std::nullopt;
+        envelope *= static_cast<float>(fadeOut) * fadeOutStep;
+        --fadeOut;
+    }
+    return envelope;
+}
+
+// Adds one frame to `frame` (left, right) at gains one step nearer their targets and at the
+// envelope, and keeps the peaks of what it added.
+inline void MixFrame(float left, float right, float envelope, float& gainL, float& gainR,
+                     float leftStep, float rightStep, float* frame, float& peakL,
+                     float& peakR) noexcept {
+    gainL += leftStep;
+    gainR += rightStep;
+    const float outL = left * gainL * envelope;
+    const float outR = right * gainR * envelope;
+    frame[0] += outL;
+    frame[1] += outR;
+    peakL = std::max(peakL, std::fabs(outL));
+    peakR = std::max(peakR, std::fabs(outR));
 }
 
 // One channel's sample at a frame index that may lie outside the sound: looped sounds wrap,
@@ -454,25 +489,11 @@ bool WaveMixer::RenderSound(Sound& sound, std::uint64_t step, bool looping, floa
                                                  SampleAt(buffer, index + 1, 1, looping),
                                                  SampleAt(buffer, index + 2, 1, looping), t)
                                        : left;
-        float envelope = 1.0f;
-        if (sound.fadeIn > 0) {
-            // The very first frame already carries sound, so a pad answers without delay.
-            --sound.fadeIn;
-            envelope = 1.0f - static_cast<float>(sound.fadeIn) * fadeInStep;
-        }
-        if (fadingOut) {
-            if (sound.fadeOut <= 0) break;
-            envelope *= static_cast<float>(sound.fadeOut) * fadeOutStep;
-            --sound.fadeOut;
-        }
-        gainL += leftStep;
-        gainR += rightStep;
-        const float outL = left * gainL * envelope;
-        const float outR = right * gainR * envelope;
-        stereo[2 * i] += outL;
-        stereo[2 * i + 1] += outR;
-        peakL = std::max(peakL, std::fabs(outL));
-        peakR = std::max(peakR, std::fabs(outR));
+        const std::optional<float> envelope =
+            FadeEnvelope(sound.fadeIn, sound.fadeOut, fadingOut, fadeInStep, fadeOutStep);
+        if (!envelope) break;
+        MixFrame(left, right, *envelope, gainL, gainR, leftStep, rightStep, stereo + 2 * i, peakL,
+                 peakR);
         position += step;
         ++i;
     }
@@ -517,27 +538,14 @@ bool WaveMixer::RenderStream(Sound& sound, std::uint64_t step, float targetLeft,
             const float t = Fraction(position);
             const float left = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
             const float right = channels == 2 ? Hermite(p[1], p[3], p[5], p[7], t) : left;
-            float envelope = 1.0f;
-            if (sound.fadeIn > 0) {
-                --sound.fadeIn;
-                envelope = 1.0f - static_cast<float>(sound.fadeIn) * fadeInStep;
+            const std::optional<float> envelope =
+                FadeEnvelope(sound.fadeIn, sound.fadeOut, fadingOut, fadeInStep, fadeOutStep);
+            if (!envelope) {
+                faded = true;
+                break;
             }
-            if (fadingOut) {
-                if (sound.fadeOut <= 0) {
-                    faded = true;
-                    break;
-                }
-                envelope *= static_cast<float>(sound.fadeOut) * fadeOutStep;
-                --sound.fadeOut;
-            }
-            gainL += leftStep;
-            gainR += rightStep;
-            const float outL = left * gainL * envelope;
-            const float outR = right * gainR * envelope;
-            stereo[2 * i] += outL;
-            stereo[2 * i + 1] += outR;
-            peakL = std::max(peakL, std::fabs(outL));
-            peakR = std::max(peakR, std::fabs(outR));
+            MixFrame(left, right, *envelope, gainL, gainR, leftStep, rightStep, stereo + 2 * i,
+                     peakL, peakR);
             position += step;
         }
     }

@@ -1,4 +1,4 @@
-#include "components/midi/midi_out_queue.h"
+#include "components/lockfree/midi_out_queue.h"
 
 namespace oq {
 

@@ -1,4 +1,4 @@
-#include "components/audio/capture/sample_ring.h"
+#include "components/lockfree/sample_ring.h"
 
 #include <algorithm>
 #include <cassert>

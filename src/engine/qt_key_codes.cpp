@@ -1,6 +1,6 @@
-#include "pads/qt_key_codes.h"
+#include "engine/qt_key_codes.h"
 
-#include <QKeyEvent>
+#include <Qt>
 
 namespace oq {
 
@@ -132,12 +132,11 @@ int MainKeyCode(int key) {
 
 }  // namespace
 
-int VirtualKeyCode(const QKeyEvent& event) {
-    const int key = event.key();
-    if (event.modifiers().testFlag(Qt::KeypadModifier)) {
-        if (const int code = KeypadCode(key)) return code;
+int VirtualKeyCode(int qtKey, bool keypad) {
+    if (keypad) {
+        if (const int code = KeypadCode(qtKey)) return code;
     }
-    return MainKeyCode(key);
+    return MainKeyCode(qtKey);
 }
 
 }  // namespace oq

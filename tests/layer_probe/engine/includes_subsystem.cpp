@@ -1,0 +1,3 @@
+// The engine reaching up into a subsystem. Refused: pads/pads_panel.h
+#include "engine/program.h"
+#include "pads/pads_panel.h"
