@@ -10,7 +10,7 @@
 #include "components/widgets/dark_theme.h"
 #include "engine/pad_controls.h"
 #include "pads/pads_subsystem.h"
-#include "pickers/frm_select_midi_note.h"
+#include "pickers/note_picker_dialog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     slot.MidiPatch = 11;       // Vibraphone
     slot.MidiPan = 40;
     program.pads().controls().KeyClicked(61);
-    auto* picker = program.window().findChild<frmSelectMidiNote*>();
+    auto* picker = program.window().findChild<NotePickerDialog*>();
     if (!picker) return 1;
 
     Wait(300);  // the sprites' move timers and the first paint

@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "components/settings/memory_settings_store.h"
 #include "components/widgets/dark_theme.h"
-#include "preferences/frm_startup_options.h"
+#include "preferences/startup_options_dialog.h"
 #include "preferences/preferences_subsystem.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     const auto started = tool.Start();
     Application& program = *started;
 
-    frmStartupOptions* dialog = program.subsystem<PreferencesSubsystem>().MakePreferencesDialog();
+    StartupOptionsDialog* dialog = program.subsystem<PreferencesSubsystem>().MakePreferencesDialog();
     dialog->spinMidiPatch->setValue(48);
     dialog->spinMidiMetronome->setValue(42);
     dialog->spinMidiMainVolume->setValue(96);

@@ -1692,7 +1692,7 @@ Ein Pad spielt nur Wave-, MP3-, FLAC-, Ogg- und AIFF-Dateien.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmAudioConversion</name>
+    <name>oq::AudioConversionDialog</name>
     <message>
         <source>Audio File Conversion</source>
         <translation>Audiodatei-Konvertierung</translation>
@@ -1915,7 +1915,7 @@ Ein Pad spielt nur Wave-, MP3-, FLAC-, Ogg- und AIFF-Dateien.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmSelectMidiInstrument</name>
+    <name>oq::InstrumentPickerDialog</name>
     <message>
         <source>Select MIDI Instrument</source>
         <translation>MIDI-Instrument wählen</translation>
@@ -1950,7 +1950,7 @@ Ein Pad spielt nur Wave-, MP3-, FLAC-, Ogg- und AIFF-Dateien.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmSelectMidiNote</name>
+    <name>oq::NotePickerDialog</name>
     <message>
         <source>Right click to test</source>
         <translation>Rechtsklick zum Testen</translation>
@@ -2045,7 +2045,7 @@ Ein Pad spielt nur Wave-, MP3-, FLAC-, Ogg- und AIFF-Dateien.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmSoundcardVolumes</name>
+    <name>oq::SoundcardVolumesDialog</name>
     <message>
         <source>Soundcard Volumes</source>
         <translation>Soundkarten-Lautstärken</translation>
@@ -2132,7 +2132,7 @@ Ein Pad spielt nur Wave-, MP3-, FLAC-, Ogg- und AIFF-Dateien.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmStartupOptions</name>
+    <name>oq::StartupOptionsDialog</name>
     <message>
         <source>Startup Defaults</source>
         <translation>Startvorgaben</translation>

@@ -1692,7 +1692,7 @@ Un pad ne joue que des fichiers wave, mp3, FLAC, Ogg et AIFF.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmAudioConversion</name>
+    <name>oq::AudioConversionDialog</name>
     <message>
         <source>Audio File Conversion</source>
         <translation>Conversion de fichiers audio</translation>
@@ -1915,7 +1915,7 @@ Un pad ne joue que des fichiers wave, mp3, FLAC, Ogg et AIFF.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmSelectMidiInstrument</name>
+    <name>oq::InstrumentPickerDialog</name>
     <message>
         <source>Select MIDI Instrument</source>
         <translation>Choisir un instrument MIDI</translation>
@@ -1950,7 +1950,7 @@ Un pad ne joue que des fichiers wave, mp3, FLAC, Ogg et AIFF.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmSelectMidiNote</name>
+    <name>oq::NotePickerDialog</name>
     <message>
         <source>Right click to test</source>
         <translation>Clic droit pour tester</translation>
@@ -2045,7 +2045,7 @@ Un pad ne joue que des fichiers wave, mp3, FLAC, Ogg et AIFF.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmSoundcardVolumes</name>
+    <name>oq::SoundcardVolumesDialog</name>
     <message>
         <source>Soundcard Volumes</source>
         <translation>Volumes de la carte son</translation>
@@ -2132,7 +2132,7 @@ Un pad ne joue que des fichiers wave, mp3, FLAC, Ogg et AIFF.</translation>
     </message>
 </context>
 <context>
-    <name>oq::frmStartupOptions</name>
+    <name>oq::StartupOptionsDialog</name>
     <message>
         <source>Startup Defaults</source>
         <translation>Valeurs par défaut au démarrage</translation>

@@ -1,7 +1,7 @@
 #include "conversion/conversion_subsystem.h"
 
 #include "components/widgets/menu_bar.h"
-#include "conversion/frm_audio_conversion.h"
+#include "conversion/audio_conversion_dialog.h"
 #include "engine/program.h"
 
 #include <QAction>
@@ -21,8 +21,8 @@ ConversionSubsystem::~ConversionSubsystem() {
     delete dialog_.data();
 }
 
-frmAudioConversion* ConversionSubsystem::ShowConversionDialog() {
-    if (!dialog_) dialog_ = new frmAudioConversion(program_.prompts, jobs_, &window_);
+AudioConversionDialog* ConversionSubsystem::ShowConversionDialog() {
+    if (!dialog_) dialog_ = new AudioConversionDialog(program_.prompts, jobs_, &window_);
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace oq {
 
-class frmAudioConversion;
+class AudioConversionDialog;
 struct Program;
 
 // Tools > Audio File Conversion: one modeless dialog at a time, converting on a worker of its own.
@@ -23,13 +23,13 @@ class ConversionSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // Shows the dialog, made afresh when it is not open.
-    frmAudioConversion* ShowConversionDialog();
+    AudioConversionDialog* ShowConversionDialog();
 
   private:
     Program& program_;
     QWidget& window_;
     BackgroundJobs jobs_{1};
-    QPointer<frmAudioConversion> dialog_;
+    QPointer<AudioConversionDialog> dialog_;
 };
 
 }  // namespace oq

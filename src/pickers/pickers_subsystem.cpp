@@ -3,8 +3,8 @@
 #include "components/widgets/menu_bar.h"
 #include "engine/program.h"
 #include "engine/program_events.h"
-#include "pickers/frm_select_midi_instrument.h"
-#include "pickers/frm_select_midi_note.h"
+#include "pickers/instrument_picker_dialog.h"
+#include "pickers/note_picker_dialog.h"
 
 #include <QAction>
 
@@ -27,9 +27,9 @@ PickersSubsystem::~PickersSubsystem() {
     delete notePicker_.data();
 }
 
-frmSelectMidiNote* PickersSubsystem::ShowNotePicker() {
+NotePickerDialog* PickersSubsystem::ShowNotePicker() {
     delete notePicker_.data();
-    notePicker_ = new frmSelectMidiNote(program_.context, program_.names, program_.dispatcher,
+    notePicker_ = new NotePickerDialog(program_.context, program_.names, program_.dispatcher,
                                         program_.events, &window_);
     notePicker_->show();
     notePicker_->raise();
@@ -37,12 +37,12 @@ frmSelectMidiNote* PickersSubsystem::ShowNotePicker() {
     return notePicker_;
 }
 
-frmSelectMidiNote* PickersSubsystem::notePicker() const {
+NotePickerDialog* PickersSubsystem::notePicker() const {
     return notePicker_;
 }
 
 void PickersSubsystem::ShowInstrumentPicker() {
-    frmSelectMidiInstrument dialog(program_.context, program_.names, program_.events, &window_);
+    InstrumentPickerDialog dialog(program_.context, program_.names, program_.events, &window_);
     dialog.exec();
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace oq {
 
-class frmSelectMidiNote;
+class NotePickerDialog;
 struct Program;
 
 // The note picker, opened afresh for the slot whenever a key of the on-screen keyboard is
@@ -23,15 +23,15 @@ class PickersSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // Closes the note picker if it is open and shows it again, loaded for CurrentSlot.
-    frmSelectMidiNote* ShowNotePicker();
-    frmSelectMidiNote* notePicker() const;
+    NotePickerDialog* ShowNotePicker();
+    NotePickerDialog* notePicker() const;
     // The instrument picker, modal.
     void ShowInstrumentPicker();
 
   private:
     Program& program_;
     QWidget& window_;
-    QPointer<frmSelectMidiNote> notePicker_;
+    QPointer<NotePickerDialog> notePicker_;
 };
 
 }  // namespace oq

@@ -2,7 +2,7 @@
 
 #include "components/widgets/menu_bar.h"
 #include "engine/program.h"
-#include "preferences/frm_startup_options.h"
+#include "preferences/startup_options_dialog.h"
 
 #include <QAction>
 
@@ -17,8 +17,8 @@ void PreferencesSubsystem::addMenuEntries(MenuBar& menus) {
             &QAction::triggered, this, &PreferencesSubsystem::ShowPreferences);
 }
 
-frmStartupOptions* PreferencesSubsystem::MakePreferencesDialog() {
-    auto* dialog = new frmStartupOptions(options_, program_.names, &window_);
+StartupOptionsDialog* PreferencesSubsystem::MakePreferencesDialog() {
+    auto* dialog = new StartupOptionsDialog(options_, program_.names, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     return dialog;
 }

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace oq {
 
-class frmStartupOptions;
+class StartupOptionsDialog;
 struct Program;
 
 // Settings > "Preferences": the start-up defaults in their dialog, made afresh at each opening
@@ -22,7 +22,7 @@ class PreferencesSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // The dialog, not yet shown; the caller runs it.
-    frmStartupOptions* MakePreferencesDialog();
+    StartupOptionsDialog* MakePreferencesDialog();
     // Shows it modally and returns when it has closed.
     void ShowPreferences();
 

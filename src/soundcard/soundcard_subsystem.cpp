@@ -5,7 +5,7 @@
 #include "engine/program.h"
 #include "engine/program_events.h"
 #include "soundcard/desktop_mixer.h"
-#include "soundcard/frm_soundcard_volumes.h"
+#include "soundcard/soundcard_volumes_dialog.h"
 #include "soundcard/soundcard_keys.h"
 
 #include <QAction>
@@ -37,8 +37,8 @@ SoundcardMixer& SoundcardSubsystem::mixer() {
     return *mixer_;
 }
 
-frmSoundcardVolumes* SoundcardSubsystem::ShowSoundcardVolumes() {
-    if (!dialog_) dialog_ = new frmSoundcardVolumes(mixer(), keys_.get(), &window_);
+SoundcardVolumesDialog* SoundcardSubsystem::ShowSoundcardVolumes() {
+    if (!dialog_) dialog_ = new SoundcardVolumesDialog(mixer(), keys_.get(), &window_);
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();

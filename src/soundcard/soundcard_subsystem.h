@@ -13,7 +13,7 @@ class QWidget;
 namespace oq {
 
 class SoundcardKeys;
-class frmSoundcardVolumes;
+class SoundcardVolumesDialog;
 struct Program;
 
 // Settings > "Soundcard Volumes" (one modeless dialog at a time, over the soundcard's mixer,
@@ -28,7 +28,7 @@ class SoundcardSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // Shows the dialog, made afresh when it is not open.
-    frmSoundcardVolumes* ShowSoundcardVolumes();
+    SoundcardVolumesDialog* ShowSoundcardVolumes();
     SoundcardMixer& mixer();
 
   private:
@@ -36,7 +36,7 @@ class SoundcardSubsystem : public QObject, public Subsystem {
     QWidget& window_;
     std::unique_ptr<SoundcardMixer> mixer_;  // opened when first needed
     std::unique_ptr<SoundcardKeys> keys_;
-    QPointer<frmSoundcardVolumes> dialog_;
+    QPointer<SoundcardVolumesDialog> dialog_;
 };
 
 }  // namespace oq

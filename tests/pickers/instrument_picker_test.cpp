@@ -1,6 +1,6 @@
 #include "components/widgets/piano_key.h"
-#include "pickers/frm_select_midi_instrument.h"
-#include "pickers/frm_select_midi_note.h"
+#include "pickers/instrument_picker_dialog.h"
+#include "pickers/note_picker_dialog.h"
 #include "pickers/staff_canvas.h"
 #include "support/dispatch_fixture.h"
 #include "support/menu_entry.h"
@@ -20,7 +20,7 @@ using InstrumentPickerTest = DispatchTest;
 TEST_F(InstrumentPickerTest, SelectGivesThePadsAndOnlyThePadsTheInstrument) {
     MakeWavePad(60, "0").Description = "Wave Sound /sounds/hit.wav";
     const NoteSlotTable before = context.NoteSlots;
-    frmSelectMidiInstrument picker(context, names, events);
+    InstrumentPickerDialog picker(context, names, events);
     QSignalSpy accepted(&picker, &QDialog::accepted);
     picker.cmdSelect->click();  // nothing chosen yet: nothing happens
     EXPECT_EQ(context.NoteSlots, before);
@@ -41,7 +41,7 @@ TEST_F(InstrumentPickerTest, SelectGivesThePadsAndOnlyThePadsTheInstrument) {
 
 TEST_F(InstrumentPickerTest, SetIndexRefusesNumbersOutsideTheListAndEscapeChangesNothing) {
     const NoteSlotTable before = context.NoteSlots;
-    frmSelectMidiInstrument picker(context, names, events);
+    InstrumentPickerDialog picker(context, names, events);
     for (auto [text, row] : {std::pair{"40", 40}, {"500", 40}, {"-2", 40}, {"-1", -1}}) {
         picker.txtListIndexNumber->setText(text);
         picker.cmdSetListIndex->click();
@@ -63,7 +63,7 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     InitializeAllMidiNotes(program->context(), names, Channels());
     QTest::mouseClick(program->padsPanel().key(62), Qt::LeftButton);
     QTest::mouseClick(program->padsPanel().key(64), Qt::LeftButton);
-    const auto pickers = program->window().findChildren<frmSelectMidiNote*>();
+    const auto pickers = program->window().findChildren<NotePickerDialog*>();
     ASSERT_EQ(pickers.size(), 1);
     EXPECT_TRUE(pickers[0]->isVisible());
     EXPECT_EQ(pickers[0]->lblCurrentNoteDisplay->text(), "E 64 ");
@@ -88,7 +88,7 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     MenuEntry(program->window(), "mnuSave")->trigger();
 
     QTimer::singleShot(0, &program->window(), [this] {
-        auto* picker = program->window().findChild<frmSelectMidiInstrument*>();
+        auto* picker = program->window().findChild<InstrumentPickerDialog*>();
         ASSERT_TRUE(picker && picker->isModal());
         picker->listMidiInstruments->setCurrentRow(5);
         picker->cmdSelect->click();

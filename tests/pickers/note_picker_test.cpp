@@ -1,5 +1,5 @@
 #include "components/widgets/lever_switch.h"
-#include "pickers/frm_select_midi_note.h"
+#include "pickers/note_picker_dialog.h"
 #include "pickers/staff_canvas.h"
 #include "pickers/staff_geometry.h"
 #include "support/dispatch_fixture.h"
@@ -17,12 +17,12 @@ namespace {
 
 // The note picker over the real dispatcher and the loopback MIDI port.
 struct NotePickerTest : DispatchTest {
-    QPointer<frmSelectMidiNote> picker;
+    QPointer<NotePickerDialog> picker;
 
     void TearDown() override { delete picker.data(); }
     void Open(int slot, const GmNames& lists) {
         context.CurrentSlot = slot;
-        picker = new frmSelectMidiNote(context, lists, dispatcher, events);
+        picker = new NotePickerDialog(context, lists, dispatcher, events);
     }
     void Open(int slot) { Open(slot, names); }
     void ClickStaff(int y, Qt::MouseButton button = Qt::LeftButton) {
@@ -139,8 +139,8 @@ TEST_F(NotePickerTest, DrumChannelPutsTheDrumsLeftAndPercussionBackGoesToChannel
 
 TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMarkerAway) {
     QSignalSpy marker(&events, &ProgramEvents::noteMarkerMoved);
-    for (auto [slot, button] : {std::pair{72, &frmSelectMidiNote::cmdNext},
-                                std::pair{57, &frmSelectMidiNote::cmdPrevious}}) {
+    for (auto [slot, button] : {std::pair{72, &NotePickerDialog::cmdNext},
+                                std::pair{57, &NotePickerDialog::cmdPrevious}}) {
         Open(slot);
         (picker->*button)->click();
         EXPECT_EQ(context.CurrentSlot, slot);

@@ -1,7 +1,7 @@
 // The "Startup Defaults" dialog on the real main window, over an in-memory settings store.
 #include "support/program_fixture.h"
 
-#include "preferences/frm_startup_options.h"
+#include "preferences/startup_options_dialog.h"
 #include "preferences/preferences_subsystem.h"
 
 #include <QComboBox>
@@ -13,7 +13,7 @@
 namespace {
 
 struct PreferencesTest : ProgramTest {
-    frmStartupOptions* dialog = nullptr;
+    StartupOptionsDialog* dialog = nullptr;
 
     void Open() {
         StoreDevices(0, 0);

@@ -3,7 +3,7 @@
 #include "components/soundcard_mixer/alsa_soundcard_mixer.h"
 #include "components/soundcard_mixer/pulse_soundcard_mixer.h"
 #include "components/widgets/fader.h"
-#include "soundcard/frm_soundcard_volumes.h"
+#include "soundcard/soundcard_volumes_dialog.h"
 #include "support/sound_servers.h"
 
 #include <QCheckBox>
@@ -54,7 +54,7 @@ int Peak(const QByteArray& recorded, int frames) {
 
 struct PulseSoundcardTest : ::testing::Test {
     PulseSoundcardMixer mixer;
-    QPointer<frmSoundcardVolumes> dialog;
+    QPointer<SoundcardVolumesDialog> dialog;
 
     void SetUp() override {
         REQUIRE_SOUND_SERVER(qEnvironmentVariableIsSet("OQ_PULSE_AVAILABLE"), "PulseAudio");
@@ -62,7 +62,7 @@ struct PulseSoundcardTest : ::testing::Test {
         Pactl({"set-sink-mute", "oq_null_sink", "0"});
         ASSERT_TRUE(mixer.Open());
         ASSERT_TRUE(QTest::qWaitFor([this] { return mixer.RecordingLineCount() >= 2; }, 5000));
-        dialog = new frmSoundcardVolumes(mixer, nullptr);
+        dialog = new SoundcardVolumesDialog(mixer, nullptr);
         dialog->show();
         SelectLine("Null Output");
     }

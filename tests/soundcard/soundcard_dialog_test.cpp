@@ -1,7 +1,7 @@
 // The dialog over a soundcard held in memory, with the real keys, dispatcher and commands.
 #include "components/soundcard_mixer/memory_soundcard_mixer.h"
 #include "components/widgets/fader.h"
-#include "soundcard/frm_soundcard_volumes.h"
+#include "soundcard/soundcard_volumes_dialog.h"
 #include "soundcard/soundcard_keys.h"
 #include "support/dispatch_fixture.h"
 
@@ -29,14 +29,14 @@ QStringList Entries(const QListWidget* list) {
 struct SoundcardDialogTest : DispatchTest {
     MemorySoundcardMixer mixer;
     SoundcardKeys keys{context, dispatcher, names, events};
-    QPointer<frmSoundcardVolumes> dialog;
+    QPointer<SoundcardVolumesDialog> dialog;
 
     void SetUp() override {
         DispatchTest::SetUp();
         mixer.SetLines(Kind::Playback, {{1, "Speakers", 30000, true, -40, false},
                                         {2, "Mono Out", 500, false, 0, true}});
         mixer.SetLines(Kind::Recording, {{3, "Microphone", 20000, true, 10, false}});
-        dialog = new frmSoundcardVolumes(mixer, &keys);
+        dialog = new SoundcardVolumesDialog(mixer, &keys);
     }
     void TearDown() override { delete dialog.data(); }
     // On the box itself: beside its caption a check box takes no clicks.

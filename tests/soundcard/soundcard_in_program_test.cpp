@@ -1,7 +1,7 @@
 // The dialog in the whole program: the menu opens it, and its P reaches the recorder.
 #include "recorder/recorder.h"
 #include "recorder/recorder_subsystem.h"
-#include "soundcard/frm_soundcard_volumes.h"
+#include "soundcard/soundcard_volumes_dialog.h"
 #include "support/menu_entry.h"
 #include "support/program_fixture.h"
 
@@ -11,7 +11,7 @@ TEST_F(ProgramTest, SoundcardVolumesOpensFromTheMenuAndItsPStopsARecording) {
     MainWindow& window = program->window();
     ASSERT_TRUE(MenuEntry(window, "mnuSoundcardVolumes")->isEnabled());
     MenuEntry(window, "mnuSoundcardVolumes")->trigger();
-    auto* dialog = window.findChild<frmSoundcardVolumes*>();
+    auto* dialog = window.findChild<SoundcardVolumesDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     program->recorder().recorder().Record();

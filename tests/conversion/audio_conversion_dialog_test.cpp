@@ -1,4 +1,4 @@
-#include "conversion/frm_audio_conversion.h"
+#include "conversion/audio_conversion_dialog.h"
 #include "components/prompts/scripted_prompts.h"
 #include "support/wave_files.h"
 
@@ -32,8 +32,8 @@ class AudioConversionTest : public ::testing::Test {
     QTemporaryDir dir_;
     ScriptedPrompts prompts_;
     BackgroundJobs jobs_{1};
-    std::unique_ptr<frmAudioConversion> dialog_ =
-        std::make_unique<frmAudioConversion>(prompts_, jobs_);
+    std::unique_ptr<AudioConversionDialog> dialog_ =
+        std::make_unique<AudioConversionDialog>(prompts_, jobs_);
 };
 
 TEST_F(AudioConversionTest, DirectionSwitchClearsCaptionsAndConvertNeedsASource) {
@@ -84,7 +84,7 @@ TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {
     const QString folder = dir_.filePath("My Music");
     prompts_.chooseFileNext(WriteWave(folder + "/Song One.wav"));
     dialog_->cmdSource->click();
-    QSignalSpy finished(dialog_.get(), &frmAudioConversion::conversionFinished);
+    QSignalSpy finished(dialog_.get(), &AudioConversionDialog::conversionFinished);
     dialog_->cmdConvert->click();
     EXPECT_FALSE(dialog_->cmdConvert->isEnabled());
     EXPECT_EQ(dialog_->InfoStatusBar->currentMessage(), "Converting audio file. Please wait...");
@@ -110,7 +110,7 @@ TEST_F(AudioConversionTest, CloseBoxAsksWhileConvertingAndHintsGiveWayOnLeave) {
     WriteTestWave(dir_.filePath("high.wav"), 96000, 2, 96000,
                   [](long f, int) { return 0.3f * std::sin(f * 0.05f); });
     dialog_->cmdSource->click();
-    QSignalSpy finished(dialog_.get(), &frmAudioConversion::conversionFinished);
+    QSignalSpy finished(dialog_.get(), &AudioConversionDialog::conversionFinished);
     dialog_->cmdConvert->click();
     prompts_.answerNext(PromptButton::No);
     dialog_->close();

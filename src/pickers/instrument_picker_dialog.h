@@ -17,10 +17,10 @@ struct Context;
 
 // Settings > Global Instrument Change: one MIDI instrument for all sixteen pads. Modal; it keeps
 // nothing of its own and writes straight into the table when an instrument is chosen.
-class frmSelectMidiInstrument : public QDialog {
+class InstrumentPickerDialog : public QDialog {
     Q_OBJECT
   public:
-    frmSelectMidiInstrument(Context& context, const GmNames& names, ProgramEvents& events,
+    InstrumentPickerDialog(Context& context, const GmNames& names, ProgramEvents& events,
                             QWidget* parent = nullptr);
 
     // The chosen instrument for every pad, then the dialog closes; with nothing chosen it stays.

@@ -19,10 +19,10 @@ class StaffCanvas;
 // Select MIDI Note, Instrument/Percussion: edits the MIDI side of CurrentSlot, its note on a
 // grand staff, its instrument or drum key, channel, bank, velocity and pan. Every change goes
 // straight into the table; there is no OK or Cancel. Modeless; deletes itself when closed.
-class frmSelectMidiNote : public QDialog {
+class NotePickerDialog : public QDialog {
     Q_OBJECT
   public:
-    frmSelectMidiNote(Context& context, const GmNames& names, InputDispatcher& dispatcher,
+    NotePickerDialog(Context& context, const GmNames& names, InputDispatcher& dispatcher,
                       ProgramEvents& events, QWidget* parent = nullptr);
 
     // Sets every control from the slot now current (first opening, Default, Next, Previous).

@@ -1,4 +1,4 @@
-#include "pickers/frm_select_midi_instrument.h"
+#include "pickers/instrument_picker_dialog.h"
 
 #include "base/text_values.h"
 #include "components/widgets/dialog_controls.h"
@@ -17,7 +17,7 @@
 
 namespace oq {
 
-frmSelectMidiInstrument::frmSelectMidiInstrument(Context& context, const GmNames& names,
+InstrumentPickerDialog::InstrumentPickerDialog(Context& context, const GmNames& names,
                                                  ProgramEvents& events, QWidget* parent)
     : QDialog(parent), context_(context), names_(names), events_(events) {
     setObjectName(QStringLiteral("frmSelectMidiInstrument"));
@@ -45,18 +45,18 @@ frmSelectMidiInstrument::frmSelectMidiInstrument(Context& context, const GmNames
     connect(listMidiInstruments, &QListWidget::currentRowChanged, this,
             [this](int row) { lblListIndex->setText(NumberText(row)); });
     connect(listMidiInstruments, &QListWidget::itemDoubleClicked, this,
-            &frmSelectMidiInstrument::MidiPatchGlobalChange);
+            &InstrumentPickerDialog::MidiPatchGlobalChange);
     connect(cmdSelect, &QPushButton::clicked, this,
-            &frmSelectMidiInstrument::MidiPatchGlobalChange);
+            &InstrumentPickerDialog::MidiPatchGlobalChange);
     connect(cmdSetListIndex, &QPushButton::clicked, this,
-            &frmSelectMidiInstrument::cmdSetListIndex_Click);
+            &InstrumentPickerDialog::cmdSetListIndex_Click);
 
     FillList(listMidiInstruments, names_.LoadInstrumentList(true));
     SelectListPosition(listMidiInstruments, -1);
 }
 
 // A strip of no size: the controls stay in the tab order but take no room.
-QWidget* frmSelectMidiInstrument::BuildListIndexControls() {
+QWidget* InstrumentPickerDialog::BuildListIndexControls() {
     auto* strip = new QWidget(this);
     strip->setFixedSize(0, 0);
     txtListIndexNumber = new QLineEdit(strip);
@@ -73,14 +73,14 @@ QWidget* frmSelectMidiInstrument::BuildListIndexControls() {
     return strip;
 }
 
-void frmSelectMidiInstrument::MidiPatchGlobalChange() {
+void InstrumentPickerDialog::MidiPatchGlobalChange() {
     if (!oq::MidiPatchGlobalChange(context_, names_, events_, listMidiInstruments->currentRow()))
         return;
     accept();
 }
 
 // -1 clears the choice; a number the list does not have is refused and the choice stays.
-void frmSelectMidiInstrument::cmdSetListIndex_Click() {
+void InstrumentPickerDialog::cmdSetListIndex_Click() {
     const int position = LenientNumber(txtListIndexNumber->text());
     if (position < -1 || position >= listMidiInstruments->count()) {
         QApplication::beep();
@@ -90,7 +90,7 @@ void frmSelectMidiInstrument::cmdSetListIndex_Click() {
     lblListIndex->setText(NumberText(position));
 }
 
-void frmSelectMidiInstrument::showEvent(QShowEvent* event) {
+void InstrumentPickerDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());

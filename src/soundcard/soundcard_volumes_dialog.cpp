@@ -1,4 +1,4 @@
-#include "soundcard/frm_soundcard_volumes.h"
+#include "soundcard/soundcard_volumes_dialog.h"
 
 #include "components/widgets/dialog_controls.h"
 #include "components/widgets/fader.h"
@@ -34,7 +34,7 @@ Widget* Named(Widget* widget, const char* name, const QString& tip) {
 
 }  // namespace
 
-frmSoundcardVolumes::frmSoundcardVolumes(SoundcardMixer& mixer, SoundcardKeys* keys,
+SoundcardVolumesDialog::SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardKeys* keys,
                                          QWidget* parent)
     : QDialog(parent), mixer_(mixer), keys_(keys) {
     setObjectName(QStringLiteral("frmSoundcardVolumes"));
@@ -50,7 +50,7 @@ frmSoundcardVolumes::frmSoundcardVolumes(SoundcardMixer& mixer, SoundcardKeys* k
         chkMute->hide();
         if (optRecording->isChecked()) FillLines(std::nullopt);
     });
-    connect(lstLines, &QListWidget::currentRowChanged, this, &frmSoundcardVolumes::lstLines_Click);
+    connect(lstLines, &QListWidget::currentRowChanged, this, &SoundcardVolumesDialog::lstLines_Click);
     connect(chkMute, &QCheckBox::clicked, this, [this](bool muted) {
         mixer_.SetLineControl(SelectedLineId(lstLines->currentRow()), muted ? 1 : 0,
                               SoundcardMixer::kMuteControl);
@@ -76,20 +76,20 @@ frmSoundcardVolumes::frmSoundcardVolumes(SoundcardMixer& mixer, SoundcardKeys* k
         listVolumesPlayback->clear();
         FillTheList();
     });
-    connect(&mixer_, &SoundcardMixer::Change, this, &frmSoundcardVolumes::SoundcardControl_Change);
-    connect(&mixer_, &SoundcardMixer::linesChanged, this, &frmSoundcardVolumes::LinesChanged);
+    connect(&mixer_, &SoundcardMixer::Change, this, &SoundcardVolumesDialog::SoundcardControl_Change);
+    connect(&mixer_, &SoundcardMixer::linesChanged, this, &SoundcardVolumesDialog::LinesChanged);
 
     GetSoundcardSettings();
     FillTheList();
     qApp->installEventFilter(this);
 }
 
-frmSoundcardVolumes::~frmSoundcardVolumes() {
+SoundcardVolumesDialog::~SoundcardVolumesDialog() {
     qApp->removeEventFilter(this);
     if (keys_ != nullptr) keys_->ReleaseAll();
 }
 
-void frmSoundcardVolumes::BuildControls() {
+void SoundcardVolumesDialog::BuildControls() {
     frameSoundcardControl = Named(new QGroupBox(this), "frameSoundcardControl", QString());
     optPlayback = Named(new QRadioButton(tr("Playback"), this), "optPlayback",
                         tr("List the soundcard's playback lines"));
@@ -158,7 +158,7 @@ void frmSoundcardVolumes::BuildControls() {
 }
 
 // The control's two settings: its scale runs from 0 to 100.
-void frmSoundcardVolumes::GetSoundcardSettings() {
+void SoundcardVolumesDialog::GetSoundcardSettings() {
     SoundcardControl->setRange(0, 100);
     mixer_.SetCurrentLineId(mixer_.PlaybackLineId(0));
     optPlayback->setChecked(true);
@@ -166,7 +166,7 @@ void frmSoundcardVolumes::GetSoundcardSettings() {
 }
 
 // The lines of the kind chosen, selecting the line `keepId` where listed, else the first.
-void frmSoundcardVolumes::FillLines(std::optional<quint32> keepId) {
+void SoundcardVolumesDialog::FillLines(std::optional<quint32> keepId) {
     const bool playback = optPlayback->isChecked();
     const int count = playback ? mixer_.PlaybackLineCount() : mixer_.RecordingLineCount();
     lstLines->clear();
@@ -178,11 +178,11 @@ void frmSoundcardVolumes::FillLines(std::optional<quint32> keepId) {
     if (count >= 1) lstLines->setCurrentRow(selected);
 }
 
-quint32 frmSoundcardVolumes::SelectedLineId(int entry) const {
+quint32 SoundcardVolumesDialog::SelectedLineId(int entry) const {
     return optPlayback->isChecked() ? mixer_.PlaybackLineId(entry) : mixer_.RecordingLineId(entry);
 }
 
-void frmSoundcardVolumes::lstLines_Click(int entry) {
+void SoundcardVolumesDialog::lstLines_Click(int entry) {
     if (entry < 0) return;
     const quint32 id = SelectedLineId(entry);
     mixer_.SetCurrentLineId(id);
@@ -191,7 +191,7 @@ void frmSoundcardVolumes::lstLines_Click(int entry) {
 }
 
 // Shows the current line as the mixer has it now; showing it writes nothing back.
-void frmSoundcardVolumes::SoundcardControl_Change() {
+void SoundcardVolumesDialog::SoundcardControl_Change() {
     const quint32 id = mixer_.CurrentLineId();
     const int volume = mixer_.GetLineControl(id, SoundcardMixer::kVolumeControl);
     lblCurrentVolume->setText(QString::number(volume));
@@ -203,7 +203,7 @@ void frmSoundcardVolumes::SoundcardControl_Change() {
         static_cast<int>(std::lround(volume * 100.0 / SoundcardMixer::kMaxVolume)));
 }
 
-void frmSoundcardVolumes::FillTheList() {
+void SoundcardVolumesDialog::FillTheList() {
     const int count = mixer_.PlaybackLineCount();
     if (count < 1) return;
     comboControlNumber->clear();
@@ -224,7 +224,7 @@ void frmSoundcardVolumes::FillTheList() {
 
 // Lines came or went (or the mixer has just listed them): the lists follow, keeping the line
 // selected where it is still there.
-void frmSoundcardVolumes::LinesChanged() {
+void SoundcardVolumesDialog::LinesChanged() {
     FillLines(lstLines->count() > 0 ? std::optional(mixer_.CurrentLineId()) : std::nullopt);
     if (lstLines->count() == 0) {
         lblCurrentVolume->clear();
@@ -239,14 +239,14 @@ void frmSoundcardVolumes::LinesChanged() {
     }
 }
 
-void frmSoundcardVolumes::mouseReleaseEvent(QMouseEvent* event) {
+void SoundcardVolumesDialog::mouseReleaseEvent(QMouseEvent* event) {
     if (event->modifiers().testFlag(Qt::ShiftModifier)) FframeDebug->show();
     QDialog::mouseReleaseEvent(event);
 }
 
 // The dialog sees keys before its controls; the main window's playing keys go on to it. Keys are
 // taken where they first arrive (the focused control, or the dialog itself) and only once.
-bool frmSoundcardVolumes::eventFilter(QObject* watched, QEvent* event) {
+bool SoundcardVolumesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstLines->viewport() && event->type() == QEvent::MouseMove)
         SoundcardControl->setFocus();
     if (watched == this && event->type() == QEvent::WindowDeactivate && keys_ != nullptr)

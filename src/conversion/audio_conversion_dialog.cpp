@@ -1,4 +1,4 @@
-#include "conversion/frm_audio_conversion.h"
+#include "conversion/audio_conversion_dialog.h"
 
 #include "components/prompts/prompts.h"
 
@@ -48,7 +48,7 @@ struct ConversionOutcome {
 
 }  // namespace
 
-frmAudioConversion::frmAudioConversion(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent)
+AudioConversionDialog::AudioConversionDialog(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent)
     : QDialog(parent), prompts_(prompts), jobs_(jobs) {
     setObjectName(QStringLiteral("frmAudioConversion"));
     setWindowTitle(tr("Audio File Conversion"));
@@ -59,17 +59,17 @@ frmAudioConversion::frmAudioConversion(Prompts& prompts, BackgroundJobs& jobs, Q
     SetDirection(1);
 }
 
-frmAudioConversion::~frmAudioConversion() {
+AudioConversionDialog::~AudioConversionDialog() {
     job_.cancel();
 }
 
-void frmAudioConversion::InitializeConvertParameters() {
+void AudioConversionDialog::InitializeConvertParameters() {
     WaveChannelMode = QStringLiteral("iSFORCE");
     Mp3CompressionLevel = QStringLiteral("iLevel5");
     Mp3OutputMode = QStringLiteral("iOM_S");
 }
 
-QString frmAudioConversion::Keywords() const {
+QString AudioConversionDialog::Keywords() const {
     if (ConversionDirection != 0) {
         return QStringLiteral("if48 iBw160 ") + Mp3CompressionLevel + QLatin1Char(' ') +
                Mp3OutputMode;
@@ -77,7 +77,7 @@ QString frmAudioConversion::Keywords() const {
     return WaveChannelMode + QStringLiteral(" iRDEPTH_BIT iRIFF_WAVEPCM");
 }
 
-QRadioButton* frmAudioConversion::Option(const QString& caption, const QString& hint,
+QRadioButton* AudioConversionDialog::Option(const QString& caption, const QString& hint,
                                          const QString& keyword, QString* target) {
     auto* option = new QRadioButton(caption);
     Hint(option, hint);
@@ -85,12 +85,12 @@ QRadioButton* frmAudioConversion::Option(const QString& caption, const QString& 
     return option;
 }
 
-void frmAudioConversion::Hint(QWidget* control, const QString& text) {
+void AudioConversionDialog::Hint(QWidget* control, const QString& text) {
     hints_.insert(control, text);
     control->installEventFilter(this);
 }
 
-QGroupBox* frmAudioConversion::BuildConversionType() {
+QGroupBox* AudioConversionDialog::BuildConversionType() {
     auto* conversionType = new QGroupBox(tr("Select type of conversion"));
     optWaveToMp3 = new QRadioButton(tr("Create Mp3 file from Wave file"));
     optMp3ToWave = new QRadioButton(tr("Create Wave file from Mp3 file"));
@@ -106,7 +106,7 @@ QGroupBox* frmAudioConversion::BuildConversionType() {
     return conversionType;
 }
 
-QGroupBox* frmAudioConversion::BuildSourceFrame() {
+QGroupBox* AudioConversionDialog::BuildSourceFrame() {
     auto* sourceFrame = new QGroupBox(tr("Select Source (Existing) File"));
     cmdSource = Button(QStringLiteral("cmdSource"), tr("..."), tr("Select file to be converted"));
     Hint(cmdSource, tr("Select file to be converted. It will be left intact after "
@@ -115,11 +115,11 @@ QGroupBox* frmAudioConversion::BuildSourceFrame() {
     auto* sourceLayout = new QHBoxLayout(sourceFrame);
     sourceLayout->addWidget(lblSourceFile, 1);
     sourceLayout->addWidget(cmdSource);
-    connect(cmdSource, &QPushButton::clicked, this, &frmAudioConversion::cmdSource_Click);
+    connect(cmdSource, &QPushButton::clicked, this, &AudioConversionDialog::cmdSource_Click);
     return sourceFrame;
 }
 
-QGroupBox* frmAudioConversion::BuildDestinationFrame() {
+QGroupBox* AudioConversionDialog::BuildDestinationFrame() {
     auto* destinationFrame = new QGroupBox(tr("Select Destination (New) File"));
     cmdDestination = Button(QStringLiteral("cmdDestination"), tr("..."),
                             tr("Select file name for created file"));
@@ -130,11 +130,11 @@ QGroupBox* frmAudioConversion::BuildDestinationFrame() {
     auto* destinationLayout = new QHBoxLayout(destinationFrame);
     destinationLayout->addWidget(lblDestinationFile, 1);
     destinationLayout->addWidget(cmdDestination);
-    connect(cmdDestination, &QPushButton::clicked, this, &frmAudioConversion::cmdDestination_Click);
+    connect(cmdDestination, &QPushButton::clicked, this, &AudioConversionDialog::cmdDestination_Click);
     return destinationFrame;
 }
 
-void frmAudioConversion::BuildMp3Options() {
+void AudioConversionDialog::BuildMp3Options() {
     frameSelectMp3Parameters_ = new QGroupBox(tr("Wave to Mp3  Options"));
     sliderCompression = new QSlider(Qt::Horizontal);
     sliderCompression->setObjectName(QStringLiteral("sliderCompression"));
@@ -163,7 +163,7 @@ void frmAudioConversion::BuildMp3Options() {
     mp3Layout->addWidget(mp3Stereo, 3, 1);
 }
 
-void frmAudioConversion::BuildWaveOptions() {
+void AudioConversionDialog::BuildWaveOptions() {
     frameSelectWaveParameters_ = new QGroupBox(tr("Mp3 to Wave Options"));
     auto* waveStereo = Option(tr("Stereo Output"),
                               tr("Creates a new Wave file with Left and Right channel in stereo"),
@@ -187,15 +187,15 @@ void frmAudioConversion::BuildWaveOptions() {
                QStringLiteral("iLEFT"), &WaveChannelMode));
 }
 
-void frmAudioConversion::BuildActions() {
+void AudioConversionDialog::BuildActions() {
     direction_ = new QLabel;
     direction_->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
     cmdConvert = Button(QStringLiteral("cmdConvert"), tr("Convert"), tr("Create a new file"));
     Hint(cmdConvert, tr("Converts selected file to a new file based on selection. If "
                         "a new file exists a warning will come up."));
-    connect(cmdConvert, &QPushButton::clicked, this, &frmAudioConversion::cmdConvert_Click);
+    connect(cmdConvert, &QPushButton::clicked, this, &AudioConversionDialog::cmdConvert_Click);
     cmdCancel = Button(QStringLiteral("cmdCancel"), tr("Cancel"));
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAudioConversion::cmdCancel_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &AudioConversionDialog::cmdCancel_Click);
     cmdExit = Button(QStringLiteral("cmdExit"), tr("Exit"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     progressConversion = new QProgressBar;
@@ -204,7 +204,7 @@ void frmAudioConversion::BuildActions() {
     InfoStatusBar->setSizeGripEnabled(false);
 }
 
-void frmAudioConversion::BuildLayout() {
+void AudioConversionDialog::BuildLayout() {
     QGroupBox* conversionType = BuildConversionType();
     QGroupBox* sourceFrame = BuildSourceFrame();
     QGroupBox* destinationFrame = BuildDestinationFrame();
@@ -254,7 +254,7 @@ void frmAudioConversion::BuildLayout() {
     SetWorking(false);
 }
 
-bool frmAudioConversion::eventFilter(QObject* watched, QEvent* event) {
+bool AudioConversionDialog::eventFilter(QObject* watched, QEvent* event) {
     // Leaving a control for its frame or the background enters nothing, so the hint goes here
     // and the dialog's own status shows again.
     if (event->type() == QEvent::Enter && hints_.contains(watched)) {
@@ -265,16 +265,16 @@ bool frmAudioConversion::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmAudioConversion::ShowHint(const QString& text) {
+void AudioConversionDialog::ShowHint(const QString& text) {
     InfoStatusBar->showMessage(text.isEmpty() ? status_ : text);
 }
 
-void frmAudioConversion::ShowStatus(const QString& text) {
+void AudioConversionDialog::ShowStatus(const QString& text) {
     status_ = text;
     InfoStatusBar->showMessage(text);
 }
 
-void frmAudioConversion::reject() {
+void AudioConversionDialog::reject() {
     if (working_) {
         const MessagePrompt question{kProgramTitle,
                                      tr("The file is still being converted. Stop the conversion "
@@ -288,7 +288,7 @@ void frmAudioConversion::reject() {
     QDialog::reject();
 }
 
-void frmAudioConversion::SetDirection(int direction) {
+void AudioConversionDialog::SetDirection(int direction) {
     ConversionDirection = direction;
     optWaveToMp3->setChecked(direction != 0);
     optMp3ToWave->setChecked(direction == 0);
@@ -299,7 +299,7 @@ void frmAudioConversion::SetDirection(int direction) {
     lblDestinationFile->clear();
 }
 
-void frmAudioConversion::cmdSource_Click() {
+void AudioConversionDialog::cmdSource_Click() {
     const bool toMp3 = ConversionDirection != 0;
     const QString path = prompts_.openFileName(
         FileDialogRequest{tr("Select file to be converted"),
@@ -312,7 +312,7 @@ void frmAudioConversion::cmdSource_Click() {
                                 (toMp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
 }
 
-void frmAudioConversion::cmdDestination_Click() {
+void AudioConversionDialog::cmdDestination_Click() {
     if (lblSourceFile->text().isEmpty()) {
         prompts_.message(
             Notice(tr("Please select file to be converted first..."), PromptIcon::Information));
@@ -326,7 +326,7 @@ void frmAudioConversion::cmdDestination_Click() {
     if (!path.isEmpty()) lblDestinationFile->setText(path);
 }
 
-void frmAudioConversion::cmdConvert_Click() {
+void AudioConversionDialog::cmdConvert_Click() {
     if (lblSourceFile->text().isEmpty()) {
         prompts_.message(
             Notice(tr("Please select a file be converted first..."), PromptIcon::Information));
@@ -335,7 +335,7 @@ void frmAudioConversion::cmdConvert_Click() {
     Convert(lblSourceFile->text(), lblDestinationFile->text());
 }
 
-void frmAudioConversion::Convert(const QString& source, const QString& destination) {
+void AudioConversionDialog::Convert(const QString& source, const QString& destination) {
     if (QFileInfo::exists(destination)) {
         MessagePrompt question{kProgramTitle,
                                tr("Destination file already exists. Overwrite "
@@ -369,7 +369,7 @@ void frmAudioConversion::Convert(const QString& source, const QString& destinati
             [this](int percent) { progressConversion->setValue(percent); }});
 }
 
-void frmAudioConversion::cmdCancel_Click() {
+void AudioConversionDialog::cmdCancel_Click() {
     job_.cancel();
     job_ = Job();
     SetWorking(false);
@@ -377,7 +377,7 @@ void frmAudioConversion::cmdCancel_Click() {
     emit conversionFinished();
 }
 
-void frmAudioConversion::Report(const QString& result, const ConversionRates& rates) {
+void AudioConversionDialog::Report(const QString& result, const ConversionRates& rates) {
     SetWorking(false);
     if (result == kConversionSuccess) {
         prompts_.message(Notice(tr("File converted succesfully"), PromptIcon::Information));
@@ -397,7 +397,7 @@ void frmAudioConversion::Report(const QString& result, const ConversionRates& ra
     emit conversionFinished();
 }
 
-void frmAudioConversion::SetWorking(bool working) {
+void AudioConversionDialog::SetWorking(bool working) {
     working_ = working;
     for (QWidget* widget : lockedWhileWorking_) widget->setEnabled(!working);
     progressConversion->setVisible(working);

@@ -20,11 +20,11 @@ class Prompts;
 
 // Tools > Audio File Conversion: wave to mp3 or back, staged and run on the worker while the
 // rest of the program keeps playing. Modeless; deletes itself when closed.
-class frmAudioConversion : public QDialog {
+class AudioConversionDialog : public QDialog {
     Q_OBJECT
   public:
-    frmAudioConversion(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent = nullptr);
-    ~frmAudioConversion() override;
+    AudioConversionDialog(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent = nullptr);
+    ~AudioConversionDialog() override;
 
     // The keywords the next conversion passes, after the fixed ones.
     QString Keywords() const;

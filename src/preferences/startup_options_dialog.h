@@ -17,10 +17,10 @@ class GmNames;
 // "Startup Defaults": seven spinners with their labels, the instrument list and the drum list,
 // OK, Cancel and Reset. It works on its own copy of the values; only OK hands them on. Cancel,
 // Escape and the close box store nothing.
-class frmStartupOptions : public QDialog {
+class StartupOptionsDialog : public QDialog {
     Q_OBJECT
   public:
-    frmStartupOptions(StartupOptions& options, const GmNames& names, QWidget* parent = nullptr);
+    StartupOptionsDialog(StartupOptions& options, const GmNames& names, QWidget* parent = nullptr);
 
     const StartupValues& working() const { return working_; }
     // Reset: the spinners back to the values a fresh store gives; nothing is stored.

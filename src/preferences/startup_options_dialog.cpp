@@ -1,4 +1,4 @@
-#include "preferences/frm_startup_options.h"
+#include "preferences/startup_options_dialog.h"
 
 #include "components/widgets/dialog_controls.h"
 #include "engine/gm_names.h"
@@ -54,7 +54,7 @@ QGroupBox* Frame(const QString& caption, QSpinBox* spinner, QLabel* label, QWidg
 
 }  // namespace
 
-frmStartupOptions::frmStartupOptions(StartupOptions& options, const GmNames& names, QWidget* parent)
+StartupOptionsDialog::StartupOptionsDialog(StartupOptions& options, const GmNames& names, QWidget* parent)
     : QDialog(parent), options_(options) {
     setObjectName(QStringLiteral("frmStartupOptions"));
     setWindowTitle(tr("Startup Defaults"));
@@ -64,7 +64,7 @@ frmStartupOptions::frmStartupOptions(StartupOptions& options, const GmNames& nam
     ShowValues(options_.Load());
 }
 
-void frmStartupOptions::BuildControls(const GmNames& names) {
+void StartupOptionsDialog::BuildControls(const GmNames& names) {
     spinMidiChannel =
         MakeSpinner(QStringLiteral("spinMidiChannel"), tr("Select MIDI Channel"), 15, this);
     spinMidiBank = MakeSpinner(QStringLiteral("spinMidiBank"), tr("Select MIDI Bank"), 127, this);
@@ -137,7 +137,7 @@ void frmStartupOptions::BuildControls(const GmNames& names) {
     grid->addLayout(buttons, 4, 0, 1, 3);
 }
 
-void frmStartupOptions::Follow() {
+void StartupOptionsDialog::Follow() {
     auto follow = [this](QSpinBox* spinner, QLabel* label, int StartupValues::*field, int shown) {
         connect(spinner, &QSpinBox::valueChanged, this, [this, label, field, shown](int value) {
             working_.*field = value;
@@ -171,16 +171,16 @@ void frmStartupOptions::Follow() {
         if (options_.Accept(working_)) accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdReset, &QPushButton::clicked, this, &frmStartupOptions::ResetValues);
+    connect(cmdReset, &QPushButton::clicked, this, &StartupOptionsDialog::ResetValues);
 }
 
-void frmStartupOptions::ResetValues() {
+void StartupOptionsDialog::ResetValues() {
     ShowValues(StartupValues{});
 }
 
 // Every spinner's change handling runs, also for a value it already holds, so the working values,
 // labels and lists equal what is shown either way.
-void frmStartupOptions::ShowValues(const StartupValues& values) {
+void StartupOptionsDialog::ShowValues(const StartupValues& values) {
     const std::pair<QSpinBox*, int> shown[] = {{spinMidiChannel, values.channel},
                                                {spinMidiBank, values.bank},
                                                {spinMidiVelocity, values.velocity},

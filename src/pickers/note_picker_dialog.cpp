@@ -1,4 +1,4 @@
-#include "pickers/frm_select_midi_note.h"
+#include "pickers/note_picker_dialog.h"
 
 #include "base/text_values.h"
 #include "components/widgets/dialog_controls.h"
@@ -43,7 +43,7 @@ QListWidget* MakeList(const QString& name, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setMinimumSize(200, 300);
-    list->setToolTip(frmSelectMidiNote::tr("Right click to test"));
+    list->setToolTip(NotePickerDialog::tr("Right click to test"));
     return list;
 }
 
@@ -61,7 +61,7 @@ QWidget* ValueColumn(const QString& caption, QSpinBox* spinner, QLabel* value, Q
 
 }  // namespace
 
-frmSelectMidiNote::frmSelectMidiNote(Context& context, const GmNames& names,
+NotePickerDialog::NotePickerDialog(Context& context, const GmNames& names,
                                      InputDispatcher& dispatcher, ProgramEvents& events,
                                      QWidget* parent)
     : QDialog(parent), events_(events), names_(names), editor_(context, names, dispatcher, events) {
@@ -78,7 +78,7 @@ frmSelectMidiNote::frmSelectMidiNote(Context& context, const GmNames& names,
 // Another command changed the slot (a transpose, New, Open, the global instrument change): the
 // controls show its values again, so that the next step goes on from them. Nothing is written
 // back and nothing sounds.
-void frmSelectMidiNote::ShowSlot() {
+void NotePickerDialog::ShowSlot() {
     const NoteSlot& slot = editor_.slot();
     auto show = [](auto* control, const Stored<int>& field) {
         const QSignalBlocker quiet(control);
@@ -98,7 +98,7 @@ void frmSelectMidiNote::ShowSlot() {
     lblMidiPan->setText(BlankAndNumber(show(knobMidiPan, slot.MidiPan)));
 }
 
-void frmSelectMidiNote::ShowListChoice(QListWidget* list, QLabel* label, int position) {
+void NotePickerDialog::ShowListChoice(QListWidget* list, QLabel* label, int position) {
     if (SelectListPosition(list, position)) {
         label->setText(list->currentItem()->text());
     } else {
@@ -106,7 +106,7 @@ void frmSelectMidiNote::ShowListChoice(QListWidget* list, QLabel* label, int pos
     }
 }
 
-void frmSelectMidiNote::BuildControls() {
+void NotePickerDialog::BuildControls() {
     picCanvas = new StaffCanvas(this);
     spinMidiNoteValue = new ArrowSpinner(QStringLiteral("spinMidiNoteValue"),
                                          tr("Move note up and down by semitones"), 127, this);
@@ -159,7 +159,7 @@ void frmSelectMidiNote::BuildControls() {
     lblCurrentNoteDisplay->setFont(large);
 }
 
-void frmSelectMidiNote::BuildLayout() {
+void NotePickerDialog::BuildLayout() {
     auto* slotLine = new QHBoxLayout;
     slotLine->addWidget(lblCurrentNoteDisplay);
     slotLine->addStretch();
@@ -219,34 +219,34 @@ void frmSelectMidiNote::BuildLayout() {
     PositionMidiLists(0);
 }
 
-void frmSelectMidiNote::Connect() {
-    connect(picCanvas, &StaffCanvas::pressed, this, &frmSelectMidiNote::picCanvas_MouseDown);
+void NotePickerDialog::Connect() {
+    connect(picCanvas, &StaffCanvas::pressed, this, &NotePickerDialog::picCanvas_MouseDown);
     connect(picCanvas, &StaffCanvas::dragged, this,
             [this](double y) { picCanvas_MouseDown(y, Qt::LeftButton); });
-    connect(picCanvas, &StaffCanvas::released, this, &frmSelectMidiNote::picCanvas_MouseUp);
+    connect(picCanvas, &StaffCanvas::released, this, &NotePickerDialog::picCanvas_MouseUp);
     connect(spinMidiNoteValue, &QSpinBox::valueChanged, this,
-            &frmSelectMidiNote::spinMidiNoteValue_Change);
+            &NotePickerDialog::spinMidiNoteValue_Change);
     connect(listMidiDrums, &QListWidget::currentRowChanged, this,
-            &frmSelectMidiNote::listMidiDrums_Click);
+            &NotePickerDialog::listMidiDrums_Click);
     connect(listMidiInstruments, &QListWidget::currentRowChanged, this,
-            &frmSelectMidiNote::listMidiInstruments_Click);
+            &NotePickerDialog::listMidiInstruments_Click);
     connect(listMidiInstruments, &QListWidget::itemDoubleClicked, this,
-            &frmSelectMidiNote::listMidiInstruments_DblClick);
+            &NotePickerDialog::listMidiInstruments_DblClick);
     connect(spinMidiChannel, &QSpinBox::valueChanged, this,
-            &frmSelectMidiNote::spinMidiChannel_Change);
+            &NotePickerDialog::spinMidiChannel_Change);
     connect(switchSelectInstrument_Percussion, &LeverSwitch::positionChanged, this,
-            &frmSelectMidiNote::switchSelectInstrument_Percussion_Change);
-    connect(spinMidiBank, &QSpinBox::valueChanged, this, &frmSelectMidiNote::spinMidiBank_Change);
+            &NotePickerDialog::switchSelectInstrument_Percussion_Change);
+    connect(spinMidiBank, &QSpinBox::valueChanged, this, &NotePickerDialog::spinMidiBank_Change);
     connect(spinMidiVelocity, &QSpinBox::valueChanged, this,
-            &frmSelectMidiNote::spinMidiVelocity_Change);
-    connect(knobMidiPan, &RotaryKnob::valueChanged, this, &frmSelectMidiNote::knobMidiPan_Change);
+            &NotePickerDialog::spinMidiVelocity_Change);
+    connect(knobMidiPan, &RotaryKnob::valueChanged, this, &NotePickerDialog::knobMidiPan_Change);
     connect(switchScrub, &LeverSwitch::positionChanged, this,
             [this](int position) { lblScrub->setText(position == 1 ? tr("On") : tr("Off")); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { Browse(+1); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { Browse(-1); });
-    connect(cmdDefault, &QPushButton::clicked, this, &frmSelectMidiNote::cmdDefault_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmSelectMidiNote::cmdClose_Click);
-    connect(&events_, &ProgramEvents::tableReplaced, this, &frmSelectMidiNote::ShowSlot);
+    connect(cmdDefault, &QPushButton::clicked, this, &NotePickerDialog::cmdDefault_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &NotePickerDialog::cmdClose_Click);
+    connect(&events_, &ProgramEvents::tableReplaced, this, &NotePickerDialog::ShowSlot);
     connect(&events_, &ProgramEvents::slotChanged, this, [this](int note) {
         if (note == editor_.currentSlot() && !editor_.announcing()) ShowSlot();
     });
@@ -261,7 +261,7 @@ void frmSelectMidiNote::Connect() {
     lblMidiChannel->installEventFilter(this);
 }
 
-void frmSelectMidiNote::Load() {
+void NotePickerDialog::Load() {
     FillList(listMidiInstruments, names_.LoadInstrumentList(true));
     FillList(listMidiDrums, names_.LoadDrumList(true));
     const NoteSlot& slot = editor_.slot();
@@ -300,7 +300,7 @@ void frmSelectMidiNote::Load() {
     lblScrub->setText(tr("On"));
 }
 
-void frmSelectMidiNote::PlaceNoteAndSign(float y, int note) {
+void NotePickerDialog::PlaceNoteAndSign(float y, int note) {
     picCanvas->noteHead().Place(y);
     if (SharpNote(note)) {
         picCanvas->sharpSign().Place(y);
@@ -309,7 +309,7 @@ void frmSelectMidiNote::PlaceNoteAndSign(float y, int note) {
     }
 }
 
-void frmSelectMidiNote::PositionMidiLists(int channel) {
+void NotePickerDialog::PositionMidiLists(int channel) {
     const bool drumsLeft = channel == kDrumChannel;
     QWidget* left[] = {drumsLeft ? lblMidiDrum : lblMidiInstrument,
                        drumsLeft ? listMidiDrums : listMidiInstruments};
@@ -323,12 +323,12 @@ void frmSelectMidiNote::PositionMidiLists(int channel) {
     }
 }
 
-void frmSelectMidiNote::DisplayNoteOrDrumName() {
+void NotePickerDialog::DisplayNoteOrDrumName() {
     lblMidiNoteNameDisplay->setText(names_.GetNoteName(spinMidiNoteValue->value()));
 }
 
 // A press or a drag picks the white key nearest the mouse; the spinner reaches the black keys.
-void frmSelectMidiNote::picCanvas_MouseDown(double y, Qt::MouseButton button) {
+void NotePickerDialog::picCanvas_MouseDown(double y, Qt::MouseButton button) {
     if (button == Qt::RightButton) {
         editor_.StartAudition();
         return;
@@ -341,7 +341,7 @@ void frmSelectMidiNote::picCanvas_MouseDown(double y, Qt::MouseButton button) {
     DisplayNoteOrDrumName();
 }
 
-void frmSelectMidiNote::picCanvas_MouseUp(Qt::MouseButton button) {
+void NotePickerDialog::picCanvas_MouseUp(Qt::MouseButton button) {
     if (button == Qt::RightButton) {
         editor_.EndAudition();
         return;
@@ -350,7 +350,7 @@ void frmSelectMidiNote::picCanvas_MouseUp(Qt::MouseButton button) {
     editor_.RefreshDescription();
 }
 
-void frmSelectMidiNote::spinMidiNoteValue_Change(int value) {
+void NotePickerDialog::spinMidiNoteValue_Change(int value) {
     notePosition_ = TranslateIntoNotePosition(value);
     PlaceNoteAndSign(notePosition_, value);
     DisplayNoteOrDrumName();
@@ -364,7 +364,7 @@ void frmSelectMidiNote::spinMidiNoteValue_Change(int value) {
     editor_.RefreshDescription();
 }
 
-void frmSelectMidiNote::listMidiDrums_Click() {
+void NotePickerDialog::listMidiDrums_Click() {
     const QListWidgetItem* item = listMidiDrums->currentItem();
     if (!item) return;
     spinMidiNoteValue->setValue(listMidiDrums->currentRow());
@@ -372,7 +372,7 @@ void frmSelectMidiNote::listMidiDrums_Click() {
     editor_.RefreshDescription();
 }
 
-void frmSelectMidiNote::listMidiInstruments_Click() {
+void NotePickerDialog::listMidiInstruments_Click() {
     const QListWidgetItem* item = listMidiInstruments->currentItem();
     if (!item) {
         lblMidiInstrument->clear();
@@ -383,42 +383,42 @@ void frmSelectMidiNote::listMidiInstruments_Click() {
     lblMidiInstrument->setText(item->text());
 }
 
-void frmSelectMidiNote::listMidiInstruments_DblClick() {
+void NotePickerDialog::listMidiInstruments_DblClick() {
     const QListWidgetItem* item = listMidiInstruments->currentItem();
     if (!item) return;
     editor_.SetPatch(listMidiInstruments->currentRow());
     lblMidiInstrument->setText(item->text());
 }
 
-void frmSelectMidiNote::spinMidiChannel_Change(int value) {
+void NotePickerDialog::spinMidiChannel_Change(int value) {
     editor_.SetChannel(value);
     ShowChannel(value);
 }
 
-void frmSelectMidiNote::ShowChannel(int value) {
+void NotePickerDialog::ShowChannel(int value) {
     lblMidiChannel->setText(BlankAndNumber(value + 1));
     PositionMidiLists(value);
     const QSignalBlocker quiet(switchSelectInstrument_Percussion);
     switchSelectInstrument_Percussion->setPosition(value == kDrumChannel ? 1 : 0);
 }
 
-void frmSelectMidiNote::spinMidiBank_Change(int value) {
+void NotePickerDialog::spinMidiBank_Change(int value) {
     editor_.SetBank(value);
     lblMidiBank->setText(BlankAndNumber(value));
 }
 
-void frmSelectMidiNote::spinMidiVelocity_Change(int value) {
+void NotePickerDialog::spinMidiVelocity_Change(int value) {
     editor_.SetVelocity(value);
     lblMidiVelocity->setText(BlankAndNumber(value));
 }
 
-void frmSelectMidiNote::knobMidiPan_Change(int value) {
+void NotePickerDialog::knobMidiPan_Change(int value) {
     editor_.SetPan(value);
     lblMidiPan->setText(BlankAndNumber(value));
 }
 
 // Back from percussion the slot goes to channel 0, whatever channel it had before.
-void frmSelectMidiNote::switchSelectInstrument_Percussion_Change(int position) {
+void NotePickerDialog::switchSelectInstrument_Percussion_Change(int position) {
     if (position == 1) {
         spinMidiChannel->setValue(kDrumChannel);
         listMidiDrums_Click();
@@ -428,23 +428,23 @@ void frmSelectMidiNote::switchSelectInstrument_Percussion_Change(int position) {
     }
 }
 
-void frmSelectMidiNote::Browse(int delta) {
+void NotePickerDialog::Browse(int delta) {
     if (!editor_.Browse(delta)) return;
     Load();
     emit events_.noteMarkerMoved(editor_.currentSlot());
 }
 
-void frmSelectMidiNote::cmdDefault_Click() {
+void NotePickerDialog::cmdDefault_Click() {
     editor_.ResetToDefault();
     Load();
 }
 
-void frmSelectMidiNote::cmdClose_Click() {
+void NotePickerDialog::cmdClose_Click() {
     close();
     emit events_.noteMarkerMoved(-1);
 }
 
-bool frmSelectMidiNote::eventFilter(QObject* watched, QEvent* event) {
+bool NotePickerDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (watched == lblMidiChannel) {
         if (type == QEvent::MouseButtonDblClick) spinMidiChannel->setValue(kDrumChannel);
@@ -461,7 +461,7 @@ bool frmSelectMidiNote::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void frmSelectMidiNote::changeEvent(QEvent* event) {
+void NotePickerDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         emit events_.noteMarkerMoved(editor_.currentSlot());

@@ -25,11 +25,11 @@ class SoundcardKeys;
 // volume, balance and mute, read afresh from the mixer whenever it tells of a change. Modeless;
 // it passes the main window's playing keys on (`keys`, when given). Shift and a mouse release
 // over its background show the Debug frame. Closing it deletes it.
-class frmSoundcardVolumes : public QDialog {
+class SoundcardVolumesDialog : public QDialog {
     Q_OBJECT
   public:
-    frmSoundcardVolumes(SoundcardMixer& mixer, SoundcardKeys* keys, QWidget* parent = nullptr);
-    ~frmSoundcardVolumes() override;
+    SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardKeys* keys, QWidget* parent = nullptr);
+    ~SoundcardVolumesDialog() override;
 
     QGroupBox* frameSoundcardControl;
     QRadioButton* optPlayback;
