@@ -83,7 +83,7 @@ class JackInput : public AudioInputDevice {
     std::atomic<int> overflows_{0};
 };
 
-std::int64_t FramesInFile(const QString& path) {
+std::int64_t framesInFile(const QString& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_READ, &info);
     if (!file) return -1;
@@ -91,7 +91,7 @@ std::int64_t FramesInFile(const QString& path) {
     return info.frames;
 }
 
-void capture_lost_frames(benchmark::State& state) {
+void captureLostFrames(benchmark::State& state) {
     JackServer server(QStringLiteral("capture"), 64);
     if (const QString why = server.start(); !why.isEmpty()) {
         state.SkipWithError(qPrintable(QStringLiteral("no JACK server: ") + why));
@@ -118,7 +118,7 @@ void capture_lost_frames(benchmark::State& state) {
         recorder.stop();
     }
     const std::int64_t heard = device.framesHeard();
-    const std::int64_t written = FramesInFile(path);
+    const std::int64_t written = framesInFile(path);
     // Every frame the device heard is in the file, resampled, unless the queue dropped it.
     const std::int64_t expected = (heard * kTakeRate + kServerRate - 1) / kServerRate;
     state.counters["capture_lost_frames"] = double(recorder.lostFrames());
@@ -129,6 +129,6 @@ void capture_lost_frames(benchmark::State& state) {
     else if (written < kTakeRate * 55)
         state.SkipWithError("the server delivered well under a minute of audio");
 }
-BENCHMARK(capture_lost_frames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(captureLostFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -21,10 +21,10 @@ constexpr int kRate = 44100;
 constexpr double kSeconds = 300;
 
 // Music-like content: two tones and a little noise, different on each side.
-QString FiveMinuteWave(const QTemporaryDir& dir) {
+QString fiveMinuteWave(const QTemporaryDir& dir) {
     const QString path = dir.filePath(QStringLiteral("long.wav"));
     unsigned noise = 1;
-    WriteTestWave(
+    writeTestWave(
         path, kRate, 2, static_cast<long>(kSeconds * kRate),
         [&noise](long f, int c) {
             noise = noise * 1103515245u + 12345u;
@@ -37,7 +37,7 @@ QString FiveMinuteWave(const QTemporaryDir& dir) {
     return path;
 }
 
-double Seconds(const std::function<bool()>& work) {
+double seconds(const std::function<bool()>& work) {
     QElapsedTimer timer;
     timer.start();
     if (!work()) return -1;
@@ -52,15 +52,15 @@ static void mp3_encode_vs_lame(benchmark::State& state) {
         return;
     }
     QTemporaryDir dir;
-    const QString wave = FiveMinuteWave(dir);
+    const QString wave = fiveMinuteWave(dir);
     double ours = 0;
     double theirs = 0;
     for (auto _ : state) {
-        ours = Seconds([&] {
+        ours = seconds([&] {
             return EncodeMp3(wave, dir.filePath(QStringLiteral("ours.mp3")),
                              QStringLiteral("if48 iBw160 iLevel5 iOM_S")) == kConversionSuccess;
         });
-        theirs = Seconds([&] {
+        theirs = seconds([&] {
             QProcess lame;
             lame.start(QStringLiteral("lame"),
                        {QStringLiteral("--silent"), QStringLiteral("-V"), QStringLiteral("5"),
@@ -80,13 +80,13 @@ BENCHMARK(mp3_encode_vs_lame)->Unit(benchmark::kMillisecond)->Iterations(1);
 static void mp3_decode_realtime_factor(benchmark::State& state) {
     QTemporaryDir dir;
     const QString mp3 = dir.filePath(QStringLiteral("long.mp3"));
-    if (EncodeMp3(FiveMinuteWave(dir), mp3, QStringLiteral("iBw160 iOM_S")) != kConversionSuccess) {
+    if (EncodeMp3(fiveMinuteWave(dir), mp3, QStringLiteral("iBw160 iOM_S")) != kConversionSuccess) {
         state.SkipWithError("encoding failed");
         return;
     }
     double seconds = 0;
     for (auto _ : state) {
-        seconds += Seconds([&] {
+        seconds += seconds([&] {
             return DecodeMp3(mp3, dir.filePath(QStringLiteral("back.wav")),
                              QStringLiteral("iSFORCE iRDEPTH_BIT iRIFF_WAVEPCM")) ==
                    kConversionSuccess;

@@ -18,7 +18,7 @@ static void dispatch_ns(benchmark::State& state) {
     Context context;
     ScriptedPrompts prompts;
     ProgramEvents events;
-    GmNames names(GmNames::Installed(prompts));
+    GmNames names(GmNames::installed(prompts));
     RecordingWaveChannels channels;
     InitializeAllMidiNotes(context, names, channels);
     LoopbackMidiOutput midiOut({QStringLiteral("Loopback Out")});
@@ -27,7 +27,7 @@ static void dispatch_ns(benchmark::State& state) {
     AudioEngine audio(std::make_unique<OfflineAudioDevice>());
     InputDispatcher dispatcher(context, events, audio, midiOut, prompts);
     dispatcher.setSynchronous(true);
-    dispatcher.TableReplaced();
+    dispatcher.tableReplaced();
 
     for (auto _ : state) {
         dispatcher.ProcessInputData(144, 60, 100);

@@ -57,7 +57,7 @@ struct Take {
             piece.block = std::make_shared<const SampleBlock>(std::move(samples), 2);
             pieces.push_back(std::move(piece));
         }
-        SaveWave({std::make_shared<const PieceList>(std::move(pieces), 2), kRate, 2}, path);
+        saveWave({std::make_shared<const PieceList>(std::move(pieces), 2), kRate, 2}, path);
         ::sync();  // the take is on disk before anything is timed
     }
 };

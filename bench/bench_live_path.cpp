@@ -48,7 +48,7 @@ bool Measure(benchmark::State& state, LiveProbe& probe, const std::function<void
     return true;
 }
 
-void Run(benchmark::State& state, int periodFrames, const std::string& suffix) {
+void run(benchmark::State& state, int periodFrames, const std::string& suffix) {
     JackServer server(QStringLiteral("live-%1").arg(periodFrames), periodFrames);
     if (const QString why = server.start(); !why.isEmpty()) {
         state.SkipWithError(qPrintable(QStringLiteral("no JACK server: ") + why));
@@ -66,12 +66,12 @@ void Run(benchmark::State& state, int periodFrames, const std::string& suffix) {
 }
 
 void live_path_256(benchmark::State& state) {
-    Run(state, 256, "");
+    run(state, 256, "");
 }
 BENCHMARK(live_path_256)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void live_path_64(benchmark::State& state) {
-    Run(state, 64, "_64");
+    run(state, 64, "_64");
 }
 BENCHMARK(live_path_64)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -119,9 +119,9 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
     window.show();
     Metronome* metronome = &program.subsystem<MetronomeSubsystem>().metronome();
     for (auto _ : state) {
-        metronome->SetTempo(250);
+        metronome->setTempo(250);
         const auto start = Clock::now();
-        metronome->SetRunning(true);
+        metronome->setRunning(true);
         const auto deadline =
             start + kBeats * std::chrono::milliseconds(240) + std::chrono::seconds(10);
         while (soundModule.count() < kBeats && Clock::now() < deadline) {
@@ -131,7 +131,7 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
             while (Clock::now() < stall) {
             }
         }
-        metronome->SetRunning(false);
+        metronome->setRunning(false);
         if (soundModule.count() < kBeats) {
             state.SkipWithError("beats went missing");
             return;
@@ -169,10 +169,10 @@ void midi_clock_jitter_p99_ms(benchmark::State& state) {
     MemorySettingsStore settings;
     ProgramEvents events;
     Metronome metronome(context, settings, port, events);
-    metronome.SetMidiClock(true);
-    metronome.SetTempo(250);
+    metronome.setMidiClock(true);
+    metronome.setTempo(250);
     for (auto _ : state) {
-        metronome.SetRunning(true);
+        metronome.setRunning(true);
         const auto deadline = Clock::now() + std::chrono::seconds(30);
         const auto clocks = [&] {
             const std::vector<ShortMessage> got = clockFollower.received();
@@ -182,7 +182,7 @@ void midi_clock_jitter_p99_ms(benchmark::State& state) {
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        metronome.SetRunning(false);
+        metronome.setRunning(false);
         const std::vector<ShortMessage> got = clockFollower.received();
         const std::vector<jack_nframes_t> frames = clockFollower.frames();
         std::vector<double> distances;
@@ -213,8 +213,8 @@ void link_beat_offset_p99_ms(benchmark::State& state) {
     port.open(0);
     AbletonLinkSession session;
     Metronome metronome(context, settings, port, events, nullptr, &session);
-    metronome.SetTempo(120);
-    metronome.SetLink(true);
+    metronome.setTempo(120);
+    metronome.setLink(true);
     const auto met = Clock::now() + std::chrono::seconds(10);
     while (session.peers() < 1 && Clock::now() < met) QCoreApplication::processEvents();
     if (session.peers() < 1) {
@@ -222,13 +222,13 @@ void link_beat_offset_p99_ms(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        metronome.SetRunning(true);
+        metronome.setRunning(true);
         const auto end = Clock::now() + std::chrono::seconds(60);
         while (Clock::now() < end) {
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        metronome.SetRunning(false);
+        metronome.setRunning(false);
         QCoreApplication::processEvents();
         std::vector<std::int64_t> due;
         for (std::size_t n = 0; n < port.sent.size(); ++n)
@@ -259,9 +259,9 @@ std::vector<Clock::duration> RealLateness() {
     });
     const auto interval = std::chrono::milliseconds(240);
     const auto start = Clock::now();
-    beats.Start(interval);
+    beats.start(interval);
     while (count.load() < kRealBeats) std::this_thread::sleep_for(interval);
-    beats.Stop();
+    beats.stop();
     std::vector<Clock::duration> lateness;
     for (std::size_t n = 0; n < kRealBeats; ++n)
         lateness.push_back(played[n] - (start + int(n + 1) * interval));
@@ -270,21 +270,21 @@ std::vector<Clock::duration> RealLateness() {
 
 void metronome_drift_ms(benchmark::State& state) {
     constexpr int kBeats = 10 * 120;
-    const auto interval = std::chrono::milliseconds(MetronomeIntervalMs(120));
+    const auto interval = std::chrono::milliseconds(metronomeIntervalMs(120));
     const std::vector<Clock::duration> lateness = RealLateness();
     std::mt19937 random(7);
     double driftMs = 0;
     for (auto _ : state) {
         const Clock::time_point start{};
         BeatSchedule schedule;
-        schedule.Start(start, interval);
+        schedule.start(start, interval);
         Clock::time_point now = start, played{};
         // As the beat thread does: sleep until the next beat, wake as late as the real thread
         // woke at some beat, play if due; now and then the thread loses its core for 50 ms.
         for (int beat = 0; beat < kBeats;) {
             now = std::max(now, schedule.nextBeat()) + lateness[random() % lateness.size()];
             if (random() % 50 == 0) now += std::chrono::milliseconds(50);
-            if (schedule.Due(now)) {
+            if (schedule.due(now)) {
                 played = now;
                 ++beat;
             }

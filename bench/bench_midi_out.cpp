@@ -67,7 +67,7 @@ struct JackMidiOut {
 };
 
 // How many of `sent` are missing from `arrived`, taken in order.
-std::size_t Lost(const std::vector<ShortMessage>& sent, const std::vector<ShortMessage>& arrived) {
+std::size_t lost(const std::vector<ShortMessage>& sent, const std::vector<ShortMessage>& arrived) {
     std::size_t found = 0;
     for (const ShortMessage& message : arrived) {
         if (found < sent.size() && message == sent[found]) ++found;
@@ -94,7 +94,7 @@ void midi_out_lost(benchmark::State& state) {
         }
         midi.waitFor(sweeps.size());
     }
-    state.counters["midi_out_lost"] = double(Lost(sweeps, midi.reader->received()));
+    state.counters["midi_out_lost"] = double(lost(sweeps, midi.reader->received()));
     state.counters["arrived"] = double(midi.reader->count());
 }
 BENCHMARK(midi_out_lost)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -125,7 +125,7 @@ void midi_out_send_max_us(benchmark::State& state) {
         }
         midi.waitFor(sent.size());
     }
-    const std::size_t lost = Lost(sent, midi.reader->received());
+    const std::size_t lost = lost(sent, midi.reader->received());
     // A round's slowest send is mostly how long the thread was preempted, which another
     // program's build on the same two cores decides: the median round is the figure.
     std::sort(slowest.begin(), slowest.end());
@@ -148,7 +148,7 @@ void midi_out_due_error_us(benchmark::State& state) {
     std::mt19937 random(7);
     std::vector<std::int64_t> due;
     for (auto _ : state) {
-        std::int64_t next = SteadyNowNs() + 20'000'000;
+        std::int64_t next = steadyNowNs() + 20'000'000;
         for (int i = 0; i < kSends; ++i) {
             next += 300'000 + std::int64_t(random() % 2'700'000);
             std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(next)) -

@@ -112,7 +112,7 @@ bool SoxMixIntoFile(const QString& path) {
     QStringList arguments;
     for (const Pad& pad : Pads()) {
         float left = 1, right = 1;
-        WaveMixer::Gains(pad.volume, pad.pan, left, right);
+        WaveMixer::gains(pad.volume, pad.pan, left, right);
         arguments << QStringLiteral("-v") << QStringLiteral("1")
                   << QStringLiteral("|sox \"%1\" -p speed %2 remix 1v%3 2v%4")
                          .arg(pad.path)
@@ -204,7 +204,7 @@ static void trigger_latency_frames(benchmark::State& state) {
     for (auto _ : state) {
         dispatcher.AllWaveSoundsOff();
         device.pull(2);
-        dispatcher.ShowNotices();
+        dispatcher.showNotices();
         dispatcher.ProcessInputData(144, 60, 100);
         long frames = kPeriod;  // the device's own buffering of one period
         for (bool heard = false; !heard;) {

@@ -41,12 +41,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kPeriod = 256;
 
-double NowMs() {
+double nowMs() {
     return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
 }
 
 // Keeps the user-interface thread's events flowing (the pads decode on a worker) while waiting.
-bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
+bool waitUntil(const std::function<bool()>& done, int milliseconds) {
     const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
     while (!done()) {
         if (Clock::now() > end) return false;
@@ -56,7 +56,7 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     if (values.empty()) return -1;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -64,7 +64,7 @@ double Median(std::vector<double> values) {
 
 // Buffer plus sink latency of this process's playback stream, as the server lists it: the same
 // yardstick for a stream of ours and for RtAudio's, whose figure RtAudio does not pass on.
-double SinkInputLatencyMs() {
+double sinkInputLatencyMs() {
     PulseContext pulse;
     if (!pulse.connect("oq-bench-introspect")) return -1;
     struct Found {
@@ -101,21 +101,21 @@ struct Silence : AudioRenderer {
 };
 
 // The median of `samples` readings of `figure`, 100 ms apart, once `device` plays.
-double Settled(AudioOutputDevice& device, Silence& silence, const std::function<double()>& figure,
+double settled(AudioOutputDevice& device, Silence& silence, const std::function<double()>& figure,
                int samples) {
     if (!device.start(silence)) return -1;
-    WaitUntil([&] { return silence.rendered > device.format().sampleRate / 2; }, 5000);
+    waitUntil([&] { return silence.rendered > device.format().sampleRate / 2; }, 5000);
     std::vector<double> values;
     for (int i = 0; i < samples; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         values.push_back(figure());
     }
     device.stop();
-    return Median(values);
+    return median(values);
 }
 
 // Writes `frames` mono float frames at 44.1 kHz, each `sample(frame)`.
-QString WriteWave(const QString& path, long frames, const std::function<float(long)>& sample) {
+QString writeWave(const QString& path, long frames, const std::function<float(long)>& sample) {
     SF_INFO info{};
     info.samplerate = 44100;
     info.channels = 1;
@@ -128,7 +128,7 @@ QString WriteWave(const QString& path, long frames, const std::function<float(lo
     return path;
 }
 
-void ChoosePulse(MemorySettingsStore& settings) {
+void choosePulse(MemorySettingsStore& settings) {
     settings.setValue("Audio", "Api", "PulseAudio");
     settings.setValue("Audio", "PeriodFrames", QString::number(kPeriod));
 }
@@ -144,7 +144,7 @@ struct FirstSound : AudioCaptureSink {
         for (int f = 0; f < frames; ++f) {
             if (std::abs(samples[f * channels]) < 0.01f) continue;
             playedAtMs =
-                NowMs() - device->reportedLatencyMs() + 1000.0 * f / device->format().sampleRate;
+                nowMs() - device->reportedLatencyMs() + 1000.0 * f / device->format().sampleRate;
             armed = false;
             return;
         }
@@ -154,20 +154,20 @@ struct FirstSound : AudioCaptureSink {
 }  // namespace
 
 static void pulse_stream_latency(benchmark::State& state) {
-    if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
+    if (!pulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
     for (auto _ : state) {
         Silence ours;
         PulseOutputDevice device(QString(), kPeriod);
-        state.counters["pulse_latency_ms"] = Settled(
+        state.counters["pulse_latency_ms"] = settled(
             device, ours, [&] { return device.reportedLatencyMs(); }, 20);
         Silence again;
         PulseOutputDevice second(QString(), kPeriod);
         state.counters["pulse_sink_input_latency_ms"] =
-            Settled(second, again, SinkInputLatencyMs, 10);
+            settled(second, again, sinkInputLatencyMs, 10);
         Silence theirs;
         RtAudioOutputDevice rtaudio(AudioApi::Pulse, QString(), kPeriod);
         state.counters["rtaudio_pulse_latency_ms"] =
-            Settled(rtaudio, theirs, SinkInputLatencyMs, 10);
+            settled(rtaudio, theirs, sinkInputLatencyMs, 10);
     }
 }
 BENCHMARK(pulse_stream_latency)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -186,13 +186,13 @@ class PipeWireServer {
 };
 
 // From ProcessInputData to the pad's first sample played at the null sink, over 30 triggers.
-static void TriggerToSink(benchmark::State& state, const QString& monitorName,
+static void triggerToSink(benchmark::State& state, const QString& monitorName,
                           const std::string& figure) {
-    if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
+    if (!pulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
     QTemporaryDir dir;
-    const QString hit = WriteWave(dir.filePath("hit.wav"), 4410, [](long) { return 0.5f; });
+    const QString hit = writeWave(dir.filePath("hit.wav"), 4410, [](long) { return 0.5f; });
     MemorySettingsStore settings;
-    ChoosePulse(settings);
+    choosePulse(settings);
     AudioEngine engine(settings);
     if (!engine.start()) return state.SkipWithError("the PulseAudio output did not start");
     Context context;
@@ -212,60 +212,60 @@ static void TriggerToSink(benchmark::State& state, const QString& monitorName,
     for (auto _ : state) {
         for (int trigger = 0; trigger <= 30; ++trigger) {
             dispatcher.AllWaveSoundsOff();
-            WaitUntil([] { return false; }, 150);  // the monitor falls silent
+            waitUntil([] { return false; }, 150);  // the monitor falls silent
             monitor.playedAtMs = -1;
             monitor.armed = true;
-            const double triggeredAt = NowMs();
+            const double triggeredAt = nowMs();
             dispatcher.ProcessInputData(144, 60, 100);
-            if (!WaitUntil([&] { return monitor.playedAtMs >= 0; }, 3000)) {
+            if (!waitUntil([&] { return monitor.playedAtMs >= 0; }, 3000)) {
                 return state.SkipWithError("the pad never reached the sink's monitor");
             }
             // The first trigger decodes the file; it is not counted.
             if (trigger > 0) delays.push_back(monitor.playedAtMs - triggeredAt);
         }
     }
-    state.counters[figure + "_ms"] = Median(delays);
+    state.counters[figure + "_ms"] = median(delays);
     state.counters[figure + "_max_ms"] = *std::max_element(delays.begin(), delays.end());
 }
 static void pulse_trigger_to_sink(benchmark::State& state) {
-    TriggerToSink(state, QStringLiteral("oq_null_sink.monitor"), "pulse_trigger_to_sink");
+    triggerToSink(state, QStringLiteral("oq_null_sink.monitor"), "pulse_trigger_to_sink");
 }
 BENCHMARK(pulse_trigger_to_sink)->Iterations(1)->Unit(benchmark::kMillisecond);
 static void pipewire_trigger_to_sink(benchmark::State& state) {
     const PipeWireServer pipewire;
     if (!pipewire) return state.SkipWithError("no PipeWire session");
-    TriggerToSink(state, QStringLiteral("auto_null.monitor"), "pipewire_trigger_to_sink");
+    triggerToSink(state, QStringLiteral("auto_null.monitor"), "pipewire_trigger_to_sink");
 }
 BENCHMARK(pipewire_trigger_to_sink)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Sixteen pads looping for a minute at a 256-frame period: the underruns the server counted.
-static void Underruns(benchmark::State& state, const std::string& figure) {
-    if (!PulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
+static void underruns(benchmark::State& state, const std::string& figure) {
+    if (!pulseServerAnswers()) return state.SkipWithError("no PulseAudio server");
     QTemporaryDir dir;
     MemorySettingsStore settings;
-    ChoosePulse(settings);
+    choosePulse(settings);
     AudioEngine engine(settings);
     if (!engine.start()) return state.SkipWithError("the PulseAudio output did not start");
     for (int pad = kFirstPad; pad <= kLastPad; ++pad) {
         const double hertz = 100.0 + 37.0 * (pad - kFirstPad);
         MixerWaveChannel& channel = engine.channels().channel(pad);
         channel.setFileName(
-            WriteWave(dir.filePath(QStringLiteral("%1.wav").arg(pad)), 44100, [&](long f) {
+            writeWave(dir.filePath(QStringLiteral("%1.wav").arg(pad)), 44100, [&](long f) {
                 return static_cast<float>(0.05 * std::sin(2 * M_PI * hertz * f / 44100));
             }));
         channel.setLooping(true);
         channel.start();
     }
-    for (auto _ : state) WaitUntil([] { return false; }, 60000);
+    for (auto _ : state) waitUntil([] { return false; }, 60000);
     state.counters[figure] = engine.outputDevice()->underrunCount();
 }
 static void pulse_underruns_60s(benchmark::State& state) {
-    Underruns(state, "pulse_underruns_60s");
+    underruns(state, "pulse_underruns_60s");
 }
 BENCHMARK(pulse_underruns_60s)->Iterations(1)->Unit(benchmark::kSecond);
 static void pipewire_underruns_60s(benchmark::State& state) {
     const PipeWireServer pipewire;
     if (!pipewire) return state.SkipWithError("no PipeWire session");
-    Underruns(state, "pipewire_underruns_60s");
+    underruns(state, "pipewire_underruns_60s");
 }
 BENCHMARK(pipewire_underruns_60s)->Iterations(1)->Unit(benchmark::kSecond);

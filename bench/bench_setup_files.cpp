@@ -38,7 +38,7 @@ NoteSlotTable PerformanceTable() {
             .Reserved1 = QString(),
             .Reserved2 = QStringLiteral("0"),
             .Reserved3 = QStringLiteral("0")};
-        if (IsPad(note)) {
+        if (isPad(note)) {
             slot.NoteFunction = SlotFunction::Wave;
             slot.WaveFileName =
                 QStringLiteral("/home/player/Samples/Kit %1/pad %2.wav").arg(note / 4).arg(note);

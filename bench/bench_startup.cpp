@@ -59,7 +59,7 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
 }
 
 // The system's monotonic clock, which the program's trace uses too.
-qint64 MonotonicMilliseconds() {
+qint64 monotonicMilliseconds() {
     QElapsedTimer now;
     now.start();
     return now.msecsSinceReference();
@@ -109,7 +109,7 @@ static void startup(benchmark::State& state) {
     }
     QTemporaryDir home;
     const QString display = FreeDisplay(90);
-    const QString jackName = JackServer::NameFor(QStringLiteral("start"));
+    const QString jackName = JackServer::nameFor(QStringLiteral("start"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("JACK_NO_START_SERVER", "1");
     env.insert("JACK_DEFAULT_SERVER", jackName);
@@ -180,7 +180,7 @@ static void startup(benchmark::State& state) {
         program.setProcessEnvironment(programEnv);
         program.setProcessChannelMode(QProcess::SeparateChannels);
         program.setStandardErrorFile(home.filePath("program.log"));
-        const qint64 launched = MonotonicMilliseconds();
+        const qint64 launched = monotonicMilliseconds();
         program.start(ProgramPath(), {});
         QHash<QString, qint64> marks;
         QList<QPair<qint64, qint64>> stalls;  // (time, longest gap in the second before it)
@@ -223,7 +223,7 @@ static void startup(benchmark::State& state) {
 
         // 10,000 note messages within one second: ten every millisecond, on and off in turn.
         received = 0;
-        const qint64 floodStart = MonotonicMilliseconds();
+        const qint64 floodStart = monotonicMilliseconds();
         std::vector<unsigned char> message(3);
         const auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < 10000; ++i) {
@@ -234,7 +234,7 @@ static void startup(benchmark::State& state) {
             if (i % 10 == 9)
                 std::this_thread::sleep_until(begin + std::chrono::milliseconds(i / 10 + 1));
         }
-        const qint64 floodEnd = MonotonicMilliseconds();
+        const qint64 floodEnd = monotonicMilliseconds();
         WaitFor(
             [&] {
                 program.waitForReadyRead(50);
@@ -308,7 +308,7 @@ static void startup_to_playable_ms(benchmark::State& state) {
             QProcess program;
             program.setProcessEnvironment(env);
             program.setStandardErrorFile(home.filePath("program.log"));
-            const qint64 launched = MonotonicMilliseconds();
+            const qint64 launched = monotonicMilliseconds();
             program.start(ProgramPath(), {});
             qint64 noticeShown = 0, waitedForPlayer = 0, playable = 0;
             QElapsedTimer sinceAnswer;

@@ -21,20 +21,20 @@ struct Figure {
     std::string unit;
 };
 
-bool EndsWith(const std::string& name, const std::string& suffix) {
+bool endsWith(const std::string& name, const std::string& suffix) {
     return name.size() > suffix.size() &&
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::string CounterUnit(const std::string& name) {
-    if (EndsWith(name, "_factor") || EndsWith(name, "_speedup") ||
+std::string counterUnit(const std::string& name) {
+    if (endsWith(name, "_factor") || endsWith(name, "_speedup") ||
         name.find("_vs_") != std::string::npos) {
         return "x";
     }
     if (name.find("_frames") != std::string::npos) return "frames";
-    if (EndsWith(name, "_us")) return "us";
-    if (EndsWith(name, "_ms")) return "ms";
-    if (EndsWith(name, "_mb")) return "MB";
+    if (endsWith(name, "_us")) return "us";
+    if (endsWith(name, "_ms")) return "ms";
+    if (endsWith(name, "_mb")) return "MB";
     return "count";
 }
 
@@ -49,15 +49,15 @@ class FigureReporter : public benchmark::ConsoleReporter {
             // The bare function name: no "/iterations:3" and the like.
             const std::string name = run.run_name.function_name;
             if (const auto counter = run.counters.find(name); counter != run.counters.end()) {
-                figures_.push_back({name, counter->second.value, CounterUnit(name)});
+                figures_.push_back({name, counter->second.value, counterUnit(name)});
                 continue;
             }
             // A benchmark that measures several things names each figure by a counter.
             bool reported = false;
             for (const auto& [counterName, counter] : run.counters) {
-                if (EndsWith(counterName, "_ms") || EndsWith(counterName, "_mb") ||
+                if (endsWith(counterName, "_ms") || endsWith(counterName, "_mb") ||
                     counterName.find("_frames") != std::string::npos) {
-                    figures_.push_back({counterName, counter.value, CounterUnit(counterName)});
+                    figures_.push_back({counterName, counter.value, counterUnit(counterName)});
                     reported = true;
                 }
             }
@@ -99,6 +99,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    benchmark::shutdown();
     return 0;
 }

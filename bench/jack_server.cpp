@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 
 JackServer::JackServer(const QString& purpose, int periodFrames)
-    : name_(NameFor(purpose)), periodFrames_(periodFrames) {}
+    : name_(nameFor(purpose)), periodFrames_(periodFrames) {}
 
-QString JackServer::NameFor(const QString& purpose) {
+QString JackServer::nameFor(const QString& purpose) {
     const QByteArray folder = QCoreApplication::applicationDirPath().toUtf8();
     return QStringLiteral("oq-%1-bench-%2")
         .arg(purpose, QCryptographicHash::hash(folder, QCryptographicHash::Md5).toHex().left(8));

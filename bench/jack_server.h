@@ -14,7 +14,7 @@ class JackServer {
 
     // The same in every run from this build (a hash of its folder): a benchmark that was killed
     // leaves its server's row in JACK's table of eight servers, and the next run takes it over.
-    static QString NameFor(const QString& purpose);
+    static QString nameFor(const QString& purpose);
 
     // "" when it runs; otherwise why not.
     QString start();

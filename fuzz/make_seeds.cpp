@@ -16,7 +16,7 @@ NoteSlotTable PlainTable() {
     NoteSlotTable table;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         NoteSlot& s = table.edit(slot);
-        const bool pad = IsPad(slot);
+        const bool pad = isPad(slot);
         s.NoteFunction = pad ? SlotFunction::Wave : SlotFunction::Midi;
         s.Description = QStringLiteral("MIDI Note %1").arg(slot);
         s.MidiNoteNumber = slot;
@@ -60,8 +60,8 @@ NoteSlotTable UnusualTable() {
     return table;
 }
 
-bool Write(const QString& path, const NoteSlotTable& table) {
-    const EncodedSetupFile encoded = EncodeSetupFile(table);
+bool write(const QString& path, const NoteSlotTable& table) {
+    const EncodedSetupFile encoded = encodeSetupFile(table);
     QFile file(path);
     return encoded.problem.isEmpty() && file.open(QIODevice::WriteOnly) &&
            file.write(encoded.bytes) == encoded.bytes.size();
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QFile::decodeName(argv[1]);
-    const bool ok = oq::Write(folder + QStringLiteral("/plain.set"), oq::PlainTable()) &&
-                    oq::Write(folder + QStringLiteral("/unusual.set"), oq::UnusualTable());
+    const bool ok = oq::write(folder + QStringLiteral("/plain.set"), oq::PlainTable()) &&
+                    oq::write(folder + QStringLiteral("/unusual.set"), oq::UnusualTable());
     return ok ? 0 : 1;
 }

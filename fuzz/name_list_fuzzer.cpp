@@ -9,11 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace oq;
     const QString path = WriteFuzzFile(QStringLiteral("names.txt"), data, size);
     bool found = false;
-    const QStringList lines = ReadListFileLines(path, &found);
+    const QStringList lines = readListFileLines(path, &found);
     OQ_PROMISE(found);
     // A line is kept as read, a lone carriage return included; only the line ends go, and a
     // final one starts no further line.
-    const QString text = DecodeAnsiText(
+    const QString text = decodeAnsiText(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     OQ_PROMISE(lines.size() ==
                text.count(u'\n') + (text.isEmpty() || text.endsWith(u'\n') ? 0 : 1));

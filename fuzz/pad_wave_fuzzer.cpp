@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::array<const char*, 6> kExtensions{"wav", "aiff", "flac", "ogg", "mp3", "au"};
     const QString name = QStringLiteral("sound.") + kExtensions[data[0] % kExtensions.size()];
     const QString path = WriteFuzzFile(name, data + 1, size - 1);
-    const LoadedSamples loaded = LoadSampleFile(path);
+    const LoadedSamples loaded = loadSampleFile(path);
     if (!loaded.buffer) {
         OQ_PROMISE(!loaded.error.isEmpty());
         OQ_PROMISE(loaded.error.contains(path));

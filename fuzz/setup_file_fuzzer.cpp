@@ -37,7 +37,7 @@ void PromiseTextsKept(const QByteArray& bytes, const NoteSlotTable& table) {
             const int count = static_cast<unsigned char>(bytes[at]) |
                               static_cast<unsigned char>(bytes[at + 1]) << 8;
             const QByteArray value = bytes.mid(at + 2, count);
-            OQ_PROMISE(block.write(table[slot]) == DecodeAnsiText(value));
+            OQ_PROMISE(block.write(table[slot]) == decodeAnsiText(value));
             at += 2 + count;
         }
     }
@@ -45,15 +45,15 @@ void PromiseTextsKept(const QByteArray& bytes, const NoteSlotTable& table) {
 
 void PromisePadSettingsInRange(const NoteSlotTable& table) {
     for (const NoteSlot& slot : table) {
-        const VelocityResponse response = VelocityOf(slot);
+        const VelocityResponse response = velocityOf(slot);
         OQ_PROMISE(std::abs(response.curve) <= VelocityResponse::kCurveLimit);
         OQ_PROMISE(response.floorDb >= VelocityResponse::kLowestFloor && response.floorDb <= 0);
-        OQ_PROMISE(!response.on || VelocityText(response) == slot.Reserved2);
-        const float softest = VelocityLevel(response, 1), hardest = VelocityLevel(response, 127);
+        OQ_PROMISE(!response.on || velocityText(response) == slot.Reserved2);
+        const float softest = velocityLevel(response, 1), hardest = velocityLevel(response, 127);
         OQ_PROMISE(softest > 0.0f && softest <= hardest && hardest <= 1.0f + 1e-6f);
-        const int group = ChokeGroupOf(slot);
+        const int group = chokeGroupOf(slot);
         OQ_PROMISE(group >= 0 && group <= kChokeGroups);
-        OQ_PROMISE(group == 0 || ChokeGroupText(group) == slot.Reserved3);
+        OQ_PROMISE(group == 0 || chokeGroupText(group) == slot.Reserved3);
     }
 }
 
@@ -75,14 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const DecodedSetupFile decoded = DecodeSetupFile(bytes);
+    const DecodedSetupFile decoded = decodeSetupFile(bytes);
     OQ_PROMISE(decoded.table.has_value());
     PromiseTextsKept(bytes, *decoded.table);
     PromisePadSettingsInRange(*decoded.table);
     // What was read is written back and reads again as the same table.
-    const EncodedSetupFile encoded = EncodeSetupFile(context.NoteSlots);
+    const EncodedSetupFile encoded = encodeSetupFile(context.NoteSlots);
     if (encoded.problem.isEmpty()) {
-        const DecodedSetupFile again = DecodeSetupFile(encoded.bytes);
+        const DecodedSetupFile again = decodeSetupFile(encoded.bytes);
         OQ_PROMISE(again.table.has_value());
         OQ_PROMISE(*again.table == context.NoteSlots);
     }

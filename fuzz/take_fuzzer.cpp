@@ -18,7 +18,7 @@ std::vector<std::int16_t> Samples(const oq::WaveSnapshot& wave) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace oq;
     const QString path = WriteFuzzFile(QStringLiteral("take.wav"), data, size);
-    const LoadedWave loaded = LoadWave(path);
+    const LoadedWave loaded = loadWave(path);
     if (!loaded.error.isEmpty()) {
         OQ_PROMISE(loaded.error.contains(path));
         return 0;
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small takes only: the copy is read back whole.
     if (take.pieces->length() > (1 << 20)) return 0;
     const QString copy = FuzzFolder().filePath(QStringLiteral("copy.wav"));
-    OQ_PROMISE(SaveWave(take, copy).isEmpty());
-    const LoadedWave again = LoadWave(copy);
+    OQ_PROMISE(saveWave(take, copy).isEmpty());
+    const LoadedWave again = loadWave(copy);
     OQ_PROMISE(again.error.isEmpty());
     OQ_PROMISE(again.wave.sampleRate == take.sampleRate);
     OQ_PROMISE(again.wave.channels == take.channels);

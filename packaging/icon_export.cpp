@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        oq::PaintProgramIcon(painter, QRectF(0, 0, size, size));
+        oq::paintProgramIcon(painter, QRectF(0, 0, size, size));
         painter.end();
         if (!image.save(out.filePath(folder + u'/' + name + QStringLiteral(".png")))) return 1;
     }
@@ -38,6 +38,6 @@ int main(int argc, char** argv) {
     svg.setViewBox(QRect(0, 0, 256, 256));
     svg.setTitle(QStringLiteral("Orvelle Quindara"));
     QPainter painter(&svg);
-    oq::PaintProgramIcon(painter, QRectF(0, 0, 256, 256));
+    oq::paintProgramIcon(painter, QRectF(0, 0, 256, 256));
     return painter.end() ? 0 : 1;
 }

@@ -24,13 +24,13 @@ using namespace oq;
 int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
-    ApplyDarkTheme(app);
+    applyDarkTheme(app);
     Translations translations;  // "--language de" first: the window in German
-    if (!TakeLanguageOption(argc, argv, translations)) return 2;
+    if (!takeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 2) return 2;
 
     auto* input = new OfflineAudioDevice({44100, 256, 2});
-    const auto started = tool.Start(std::make_unique<AudioEngine>(
+    const auto started = tool.start(std::make_unique<AudioEngine>(
         std::make_unique<OfflineAudioDevice>(), std::unique_ptr<AudioInputDevice>(input)));
     Application& program = *started;
     MainWindow& window = program.window();
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
 
     // Four plucked notes, each dying away, on two slightly different sides.
     Recorder& recorder = program.recorder().recorder();
-    recorder.SelectTake(2);
-    recorder.Record();
+    recorder.selectTake(2);
+    recorder.record();
     const int frames = 44100 * 4;
     std::vector<float> take(std::size_t(frames) * 2);
     const double notes[] = {220.0, 277.2, 329.6, 440.0};
@@ -51,10 +51,10 @@ int main(int argc, char** argv) {
         take[std::size_t(f) * 2 + 1] = float(v * (0.6 + 0.1 * note));
     }
     for (int at = 0; at < frames; at += 256) input->push(take.data() + std::size_t(at) * 2, 256);
-    Wait(500);
-    recorder.Stop();
-    while (recorder.editor().loading()) Wait(20);
+    wait(500);
+    recorder.stop();
+    while (recorder.editor().loading()) wait(20);
     recorder.editor().document().setSelection(44100 + 11025, 3 * 44100 - 11025);
-    Wait(300);
+    wait(300);
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

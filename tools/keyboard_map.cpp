@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             if (key == u'.') code = 190;
             if (key == u'/') code = 191;
             if (key == u';') code = 186;
-            const int note = ComputerKeyboard::PadNoteForKey(code);
+            const int note = ComputerKeyboard::padNoteForKey(code);
             const QPointF at(kGap + (row == 0 ? kCap / 2 + kGap / 2 : 0) + i * (kCap + kGap),
                              kGap + 40 + row * (kCap + kGap));
             if (note < 0) {
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
                         .arg(QLatin1String(kPitchNames[note % 12]))
                         .arg(note / 12 - 1)
                         .arg(note),
-                    black ? MidiAccent() : QColor(0xf0, 0xf0, 0xf0));
+                    black ? midiAccent() : QColor(0xf0, 0xf0, 0xf0));
         }
     }
 

@@ -28,9 +28,9 @@ using namespace oq;
 int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
-    ApplyDarkTheme(app);
+    applyDarkTheme(app);
     Translations translations;
-    if (!TakeLanguageOption(argc, argv, translations)) return 2;
+    if (!takeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 2) return 2;
     const QString output = QString::fromLocal8Bit(argv[1]);
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     auto settings = std::make_unique<MemorySettingsStore>();
     settings->setValue("Audio", "Api", "None");
     auto engine = std::make_unique<AudioEngine>(*settings);
-    const auto started = tool.Start(std::move(engine), "USB Keyboard MIDI 1", "Synth Module 1 OUT",
+    const auto started = tool.start(std::move(engine), "USB Keyboard MIDI 1", "Synth Module 1 OUT",
                                     std::move(settings));
     Application& program = *started;
 
@@ -59,13 +59,13 @@ int main(int argc, char** argv) {
     }
     window.resize(1400, 820);
     emit program.events().statusText(program.context().NoteSlots[64].Description);
-    program.pads().keyboard().KeyDown(66);  // B: pad 64 held
+    program.pads().keyboard().keyDown(66);  // B: pad 64 held
     emit program.events().noteMarkerMoved(62);
 
     QTimer::singleShot(1500, [&] {
         const QPixmap shot = window.screen()->grabWindow(window.winId());
         const bool saved = shot.save(output);
-        program.pads().keyboard().KeyUp(66);
+        program.pads().keyboard().keyUp(66);
         QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();

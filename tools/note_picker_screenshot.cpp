@@ -20,18 +20,18 @@ using namespace oq;
 int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
-    ApplyDarkTheme(app);
+    applyDarkTheme(app);
     Translations translations;  // "--language de" first: the window in German
-    if (!TakeLanguageOption(argc, argv, translations)) return 2;
+    if (!takeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 2) return 2;
-    const auto started = tool.Start();
+    const auto started = tool.start();
     Application& program = *started;
 
     NoteSlot& slot = program.context().NoteSlots.edit(61);
     slot.MidiNoteNumber = 73;  // C sharp above middle C
     slot.MidiPatch = 11;       // Vibraphone
     slot.MidiPan = 40;
-    program.pads().controls().KeyClicked(61);
+    program.pads().controls().keyClicked(61);
     auto* picker = program.window().findChild<NotePickerDialog*>();
     if (!picker) return 1;
 

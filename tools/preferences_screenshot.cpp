@@ -19,14 +19,14 @@ using namespace oq;
 int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
-    ApplyDarkTheme(app);
+    applyDarkTheme(app);
     Translations translations;  // "--language de" first: the window in German
-    if (!TakeLanguageOption(argc, argv, translations)) return 2;
+    if (!takeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 2) return 2;
-    const auto started = tool.Start();
+    const auto started = tool.start();
     Application& program = *started;
 
-    StartupOptionsDialog* dialog = program.subsystem<PreferencesSubsystem>().MakePreferencesDialog();
+    StartupOptionsDialog* dialog = program.subsystem<PreferencesSubsystem>().makePreferencesDialog();
     dialog->spinMidiPatch->setValue(48);
     dialog->spinMidiMetronome->setValue(42);
     dialog->spinMidiMainVolume->setValue(96);

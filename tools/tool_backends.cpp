@@ -17,7 +17,7 @@ ToolProgram::ToolProgram() {
     qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
 }
 
-std::unique_ptr<Application> ToolProgram::Start(std::unique_ptr<AudioEngine> audio,
+std::unique_ptr<Application> ToolProgram::start(std::unique_ptr<AudioEngine> audio,
                                                 const QString& keyboard, const QString& synthesizer,
                                                 std::unique_ptr<MemorySettingsStore> settings) {
     if (!settings) settings = std::make_unique<MemorySettingsStore>();
@@ -36,20 +36,20 @@ std::unique_ptr<Application> ToolProgram::Start(std::unique_ptr<AudioEngine> aud
     backends.drumList = QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt");
     backends.splashMilliseconds = 1;
     auto program = std::make_unique<Application>(std::move(backends));
-    program->Start();
+    program->start();
     return program;
 }
 
-void Wait(int milliseconds) {
+void wait(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-bool TakeLanguageOption(int& argc, char**& argv, Translations& translations) {
+bool takeLanguageOption(int& argc, char**& argv, Translations& translations) {
     if (argc < 3 || QByteArray(argv[1]) != "--language") return true;
     const QString language = QString::fromLocal8Bit(argv[2]);
-    if (translations.Install({language}, QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR)).isEmpty()) {
+    if (translations.install({language}, QStringLiteral(OQ_BUILD_TRANSLATIONS_DIR)).isEmpty()) {
         std::fprintf(stderr, "no translation for '%s'\n", argv[2]);
         return false;
     }

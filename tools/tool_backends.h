@@ -22,7 +22,7 @@ class ToolProgram {
     // stored devices), scripted prompts and the name lists of the source tree. Without an audio
     // engine the pads play on recording channels.
     // Settings given are kept and the devices' choice added to them.
-    std::unique_ptr<Application> Start(std::unique_ptr<AudioEngine> audio = nullptr,
+    std::unique_ptr<Application> start(std::unique_ptr<AudioEngine> audio = nullptr,
                                        const QString& keyboard = QStringLiteral("Keys"),
                                        const QString& synthesizer = QStringLiteral("Synth"),
                                        std::unique_ptr<MemorySettingsStore> settings = nullptr);
@@ -34,9 +34,9 @@ class ToolProgram {
 // The windows in another language, as a desktop in that language shows them: a leading
 // "--language de" is taken off the arguments and its translation installed. False (and a
 // message) when the program has none for that language.
-bool TakeLanguageOption(int& argc, char**& argv, Translations& translations);
+bool takeLanguageOption(int& argc, char**& argv, Translations& translations);
 
 // Runs the event loop for a while: timers fire, windows paint.
-void Wait(int milliseconds);
+void wait(int milliseconds);
 
 }  // namespace oq

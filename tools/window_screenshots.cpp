@@ -36,16 +36,16 @@ QWidget* OpenedWindow(const QWidget& mainWindow) {
 int main(int argc, char** argv) {
     ToolProgram tool;
     QApplication app(argc, argv);
-    ApplyDarkTheme(app);
+    applyDarkTheme(app);
     Translations translations;
-    if (!TakeLanguageOption(argc, argv, translations)) return 2;
+    if (!takeLanguageOption(argc, argv, translations)) return 2;
     if (argc < 3) return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const auto started = tool.Start(std::make_unique<AudioEngine>(
+    const auto started = tool.start(std::make_unique<AudioEngine>(
         std::make_unique<OfflineAudioDevice>(), std::make_unique<OfflineAudioDevice>()));
     Application& program = *started;
     MainWindow& window = program.window();
-    Wait(300);
+    wait(300);
 
     int failures = 0;
     for (int i = 2; i < argc; ++i) {
@@ -70,10 +70,10 @@ int main(int argc, char** argv) {
             }
         });
         action->trigger();
-        Wait(700);
+        wait(700);
         std::fprintf(stderr, "%s: %s\n", qPrintable(file), saved ? "written" : "nothing opened");
         failures += saved ? 0 : 1;
     }
-    program.Shutdown();
+    program.shutdown();
     return failures == 0 ? 0 : 1;
 }

@@ -33,7 +33,7 @@ const char* const kDescription[] = {
         "Live recoding supports most common sample resolutions, stereo and mono mode."),
 };
 
-QFrame* Separator(QWidget* parent) {
+QFrame* separator(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
@@ -41,7 +41,7 @@ QFrame* Separator(QWidget* parent) {
     return line;
 }
 
-QLabel* Label(const QString& text, const QString& name, QWidget* parent) {
+QLabel* label(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
@@ -53,15 +53,15 @@ QLabel* Label(const QString& text, const QString& name, QWidget* parent) {
 AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Orvelle Quindara..."));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     setModal(true);
 
-    auto* picture = Label(QString(), QStringLiteral("picIcon"), this);
+    auto* picture = label(QString(), QStringLiteral("picIcon"), this);
     const int side = 4 * fontMetrics().height();
-    picture->setPixmap(ProgramIcon().pixmap(QSize(side, side), devicePixelRatioF()));
+    picture->setPixmap(programIcon().pixmap(QSize(side, side), devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* title = Label(tr("Orvelle Quindara"), QStringLiteral("lblTitle"), this);
+    auto* title = label(tr("Orvelle Quindara"), QStringLiteral("lblTitle"), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
@@ -69,13 +69,13 @@ AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
 
     auto* text = new QVBoxLayout;
     text->addWidget(title);
-    text->addWidget(Label(tr("Version 2.01. Rev.3."), QStringLiteral("lblVersion"), this));
-    text->addWidget(Separator(this));
+    text->addWidget(label(tr("Version 2.01. Rev.3."), QStringLiteral("lblVersion"), this));
+    text->addWidget(separator(this));
     int index = 0;
     for (const char* line : kDescription) {
-        text->addWidget(Label(tr(line), QStringLiteral("lblDescription%1").arg(index++), this));
+        text->addWidget(label(tr(line), QStringLiteral("lblDescription%1").arg(index++), this));
     }
-    text->addWidget(Separator(this));
+    text->addWidget(separator(this));
     const QString credits[] = {
         tr("Made by the Orvelle Quindara developers."),
         tr("Built with Qt %1.").arg(QString::fromLatin1(qVersion())),
@@ -83,9 +83,9 @@ AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     };
     index = 0;
     for (const QString& line : credits) {
-        text->addWidget(Label(line, QStringLiteral("lblCredit%1").arg(index++), this));
+        text->addWidget(label(line, QStringLiteral("lblCredit%1").arg(index++), this));
     }
-    text->addWidget(Separator(this));
+    text->addWidget(separator(this));
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -105,7 +105,7 @@ AboutBox::AboutBox(Mode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     connect(timerAbout_, &QTimer::timeout, this, &QDialog::accept);
 }
 
-void AboutBox::ShowSplash(const QElapsedTimer* since) {
+void AboutBox::showSplash(const QElapsedTimer* since) {
     show();
     if (!painted_) {  // some platforms draw a window as it is shown
         QEventLoop untilPainted;
@@ -121,7 +121,7 @@ void AboutBox::ShowSplash(const QElapsedTimer* since) {
     }
 }
 
-void AboutBox::CloseSplashWhenReady(int minimumMilliseconds) {
+void AboutBox::closeSplashWhenReady(int minimumMilliseconds) {
     if (!isVisible()) return;  // a key or a click while it was being drawn
     QEventLoop untilClosed;
     connect(this, &QDialog::finished, &untilClosed, &QEventLoop::quit);
@@ -131,7 +131,7 @@ void AboutBox::CloseSplashWhenReady(int minimumMilliseconds) {
     untilClosed.exec();
 }
 
-QIcon AboutBox::ProgramIcon() {
+QIcon AboutBox::programIcon() {
     return QIcon(new ProgramIconEngine);
 }
 

@@ -22,13 +22,13 @@ class AboutBox : public QDialog {
     // Shows the splash, modal, and returns once it has been drawn on screen, so that work
     // which keeps the event loop busy can run while it shows. Its minimum time counts from
     // `since` (the program's start), or else from when it is seen.
-    void ShowSplash(const QElapsedTimer* since = nullptr);
+    void showSplash(const QElapsedTimer* since = nullptr);
     // The work is done: closes the splash once `minimumMilliseconds` have passed, or at once on
     // a key or a click, and returns when it is gone.
-    void CloseSplashWhenReady(int minimumMilliseconds);
+    void closeSplashWhenReady(int minimumMilliseconds);
 
     // The program's picture, drawn at any size: for the window and the box alike.
-    static QIcon ProgramIcon();
+    static QIcon programIcon();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,16 +12,16 @@ AboutSubsystem::AboutSubsystem(Program& /*program*/, QWidget& window) : window_(
 
 void AboutSubsystem::addMenuEntries(MenuBar& menus) {
     connect(MenuBar::addEntry(menus.help, QStringLiteral("mnuAbout"), tr("About")),
-            &QAction::triggered, this, &AboutSubsystem::ShowAbout);
+            &QAction::triggered, this, &AboutSubsystem::showAbout);
 }
 
-std::unique_ptr<AboutBox> AboutSubsystem::ShowSplash(const QElapsedTimer* since) {
+std::unique_ptr<AboutBox> AboutSubsystem::showSplash(const QElapsedTimer* since) {
     auto splash = std::make_unique<AboutBox>(AboutBox::Mode::Splash);
-    splash->ShowSplash(since);
+    splash->showSplash(since);
     return splash;
 }
 
-void AboutSubsystem::ShowAbout() {
+void AboutSubsystem::showAbout() {
     AboutBox about(AboutBox::Mode::About, &window_);
     about.exec();
 }

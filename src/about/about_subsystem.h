@@ -23,9 +23,9 @@ class AboutSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // Returns once the splash is on screen; its minimum time counts from `since`.
-    static std::unique_ptr<AboutBox> ShowSplash(const QElapsedTimer* since);
+    static std::unique_ptr<AboutBox> showSplash(const QElapsedTimer* since);
     // Stays until OK.
-    void ShowAbout();
+    void showAbout();
 
   private:
     QWidget& window_;

@@ -37,7 +37,7 @@ QPainterPath Waveform(const QRectF& band) {
 
 }  // namespace
 
-void PaintProgramIcon(QPainter& painter, const QRectF& rect) {
+void paintProgramIcon(QPainter& painter, const QRectF& rect) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(rect.width(), rect.height());
@@ -58,8 +58,8 @@ void PaintProgramIcon(QPainter& painter, const QRectF& rect) {
             const QRectF cell(tile.left() + margin + column * (pad + gap),
                               tile.top() + margin + row * (pad + gap), pad, pad);
             const int lit = kLitPads[row][column];
-            painter.setBrush(lit == 1   ? MidiAccent()
-                             : lit == 2 ? WaveAccent()
+            painter.setBrush(lit == 1   ? midiAccent()
+                             : lit == 2 ? waveAccent()
                                         : QColor(0x55, 0x58, 0x60));
             painter.drawRoundedRect(cell, pad * 0.2, pad * 0.2);
         }
@@ -81,7 +81,7 @@ void PaintProgramIcon(QPainter& painter, const QRectF& rect) {
 void ProgramIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                               QIcon::State) {
     if (mode == QIcon::Disabled) painter->setOpacity(0.4);
-    PaintProgramIcon(*painter, rect);
+    paintProgramIcon(*painter, rect);
 }
 
 // Called with the size in device pixels; QIcon sets the pixel ratio on the result.

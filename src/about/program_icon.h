@@ -10,7 +10,7 @@ namespace oq {
 // The program's picture: sixteen pads in four rows, some lit in the MIDI and wave colours, under
 // a waveform, on a dark rounded tile. Drawn for whatever size and scale is asked, so it stays
 // sharp in a window's title bar and in the About box alike.
-void PaintProgramIcon(QPainter& painter, const QRectF& rect);
+void paintProgramIcon(QPainter& painter, const QRectF& rect);
 
 class ProgramIconEngine : public QIconEngine {
   public:

@@ -40,7 +40,7 @@ Backends::Backends(Backends&&) noexcept = default;
 Backends& Backends::operator=(Backends&&) noexcept = default;
 Backends::~Backends() = default;
 
-Backends Backends::Real() {
+Backends Backends::real() {
     Backends backends;
     backends.settings = std::make_unique<QSettingsStore>();
     backends.prompts = std::make_unique<QtPrompts>();
@@ -49,8 +49,8 @@ Backends Backends::Real() {
     backends.midiOut = std::make_unique<RtMidiOutputPort>();
     backends.midiDevices = std::make_unique<SystemMidiDeviceWatcher>();
     backends.link = std::make_unique<AbletonLinkSession>();
-    backends.instrumentList = GmNames::InstalledListFile(QStringLiteral("genmidi.txt"));
-    backends.drumList = GmNames::InstalledListFile(QStringLiteral("genmididrums.txt"));
+    backends.instrumentList = GmNames::installedListFile(QStringLiteral("genmidi.txt"));
+    backends.drumList = GmNames::installedListFile(QStringLiteral("genmididrums.txt"));
     return backends;
 }
 
@@ -64,7 +64,7 @@ AudioEngine& Backends::padEngine() {
 
 // Every subsystem is built the same way, and owned here.
 template <class T>
-T& Application::Add() {
+T& Application::add() {
     auto subsystem = std::make_unique<T>(*program_, *window_);
     T& added = *subsystem;
     subsystems_.push_back(std::move(subsystem));
@@ -80,7 +80,7 @@ Application::Application(Backends backends, QObject* parent)
     // Nothing renders the offline device: each note is handled as it comes.
     dispatcher_->setSynchronous(!backends_.audio);
     connect(&events_, &ProgramEvents::tableReplaced, dispatcher_.get(),
-            &InputDispatcher::TableReplaced);
+            &InputDispatcher::tableReplaced);
     midiInPump_ = std::make_unique<MidiInputPump>(*backends_.midiIn, *dispatcher_);
     program_ = std::make_unique<Program>(
         Program{context_, events_, *backends_.settings, *backends_.prompts,
@@ -92,28 +92,28 @@ Application::Application(Backends backends, QObject* parent)
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(backends_.prompts.get())) {
         qtPrompts->setParent(window_.get());
     }
-    window_->Follow(events_);
+    window_->follow(events_);
     MainWindow& window = *window_;
     // In the order of their entries within each menu: Settings lists MIDI Setup, Audio Setup,
     // the instruments, the pads' commands, the soundcard, the preferences; Control lists Record,
     // All Sounds Off, the metronome.
-    recorder_ = &Add<RecorderSubsystem>();
-    midi_ = &Add<MidiSubsystem>();
-    audioSetup_ = &Add<AudioSetupSubsystem>();
-    Add<PickersSubsystem>();
-    pads_ = &Add<PadsSubsystem>();
-    Add<SoundcardSubsystem>();
-    Add<PreferencesSubsystem>();
-    Add<ConversionSubsystem>();
-    auto& metronome = Add<MetronomeSubsystem>();
-    files_ = &Add<FileSubsystem>();
-    Add<AboutSubsystem>();
+    recorder_ = &add<RecorderSubsystem>();
+    midi_ = &add<MidiSubsystem>();
+    audioSetup_ = &add<AudioSetupSubsystem>();
+    add<PickersSubsystem>();
+    pads_ = &add<PadsSubsystem>();
+    add<SoundcardSubsystem>();
+    add<PreferencesSubsystem>();
+    add<ConversionSubsystem>();
+    auto& metronome = add<MetronomeSubsystem>();
+    files_ = &add<FileSubsystem>();
+    add<AboutSubsystem>();
     for (const std::unique_ptr<Subsystem>& subsystem : subsystems_)
         subsystem->addMenuEntries(window.menus());
-    window.AddPanel(&pads_->panel(), 1);
-    window.AddPanel(BuildRecorderAndMetronomeRow(&window, &recorder_->panel(), &metronome.panel()));
+    window.addPanel(&pads_->panel(), 1);
+    window.addPanel(buildRecorderAndMetronomeRow(&window, &recorder_->panel(), &metronome.panel()));
 
-    connect(window_.get(), &MainWindow::closed, this, &Application::Shutdown);
+    connect(window_.get(), &MainWindow::closed, this, &Application::shutdown);
     connect(&events_, &ProgramEvents::busy, this, [](bool busy) {
         if (busy) {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -121,12 +121,12 @@ Application::Application(Backends backends, QObject* parent)
             QGuiApplication::restoreOverrideCursor();
         }
     });
-    FollowLoadProgress();
+    followLoadProgress();
 }
 
 // Sounds that take longer than a moment to decode (a setup file just opened) say how far they
 // are, and the notice goes once they are all ready.
-void Application::FollowLoadProgress() {
+void Application::followLoadProgress() {
     connect(&backends_.padEngine().channels(), &WaveChannels::loadProgress, &events_,
             [this](int percent) {
                 emit events_.statusText(percent < 100 ? tr("Loading sounds... %1%").arg(percent)
@@ -135,7 +135,7 @@ void Application::FollowLoadProgress() {
 }
 
 Application::~Application() {
-    Shutdown();
+    shutdown();
     while (!subsystems_.empty()) subsystems_.pop_back();
 }
 
@@ -147,35 +147,35 @@ FileCommands& Application::fileCommands() {
     return files_->commands();
 }
 
-std::unique_ptr<AboutBox> Application::ShowSplash(const QElapsedTimer* programStart) {
-    auto splash = AboutSubsystem::ShowSplash(programStart);
+std::unique_ptr<AboutBox> Application::showSplash(const QElapsedTimer* programStart) {
+    auto splash = AboutSubsystem::showSplash(programStart);
     StartupTrace::instance().mark("splash-shown");
     return splash;
 }
 
-void Application::Start() {
-    Start(ShowSplash());
+void Application::start() {
+    start(showSplash());
 }
 
-void Application::Start(std::unique_ptr<AboutBox> splash) {
+void Application::start(std::unique_ptr<AboutBox> splash) {
     // What shows nothing is done while the splash is up, so the player waits for the work or
     // the splash, whichever is longer, not for the one after the other. Sound comes before the
     // table: the table reset releases the pads' channels.
-    audioSetup_->Start();
+    audioSetup_->start();
     GetStartupDefaults(context_, *backends_.settings);
     pads_->panel().SetAudioVolumeRange();
     InitializeAllMidiNotes(context_, *names_, backends_.padEngine().channels());
     context_.GlobalTranspose = 0;
     context_.CurrentFileName.clear();
     emit events_.tableReplaced();
-    midi_->ScanDevicesAtStartup();
-    PrepareWindowHidden();
-    splash->CloseSplashWhenReady(backends_.splashMilliseconds);
+    midi_->scanDevicesAtStartup();
+    prepareWindowHidden();
+    splash->closeSplashWhenReady(backends_.splashMilliseconds);
     splash.reset();
     StartupTrace::instance().mark("splash-closed");
     StartupTrace::instance().watchPlayable(window_.get());
 
-    midi_->FinishStartupCheck();
+    midi_->finishStartupCheck();
     StartupTrace::instance().watchFirstPaint(window_.get(), "window-shown");
     StartupTrace::instance().startStallWatch();
     window_->show();
@@ -185,7 +185,7 @@ void Application::Start(std::unique_ptr<AboutBox> splash) {
 
 // Centred on the screen at the size its layout asks for, its native window made and everything
 // in it drawn once off screen, so that showing it costs little more than putting it up.
-void Application::PrepareWindowHidden() {
+void Application::prepareWindowHidden() {
     window_->resize(window_->sizeHint().expandedTo(QSize(1180, 720)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window_->move(screen->availableGeometry().center() - window_->rect().center());
@@ -194,24 +194,24 @@ void Application::PrepareWindowHidden() {
     window_->grab();
 }
 
-void Application::Shutdown() {
+void Application::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     for (int note = kFirstPad; note <= kLastPad; ++note)
         backends_.padEngine().channels().channel(note).close();
-    audioSetup_->Stop();
-    midi_->Close();
+    audioSetup_->stop();
+    midi_->close();
 }
 
-void Application::QuietExit() {
+void Application::quietExit() {
     if (shutDown_) return;
-    AllSoundsOff();
-    recorder_->KeepUnsavedTakes();
-    Shutdown();
+    allSoundsOff();
+    recorder_->keepUnsavedTakes();
+    shutdown();
 }
 
-void Application::AllSoundsOff() {
-    midi_->AllSoundsOff();
+void Application::allSoundsOff() {
+    midi_->allSoundsOff();
 }
 
 }  // namespace oq

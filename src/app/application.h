@@ -53,7 +53,7 @@ struct Backends {
 
     // The audio engine, RtMidi ports, the user's settings, Qt's message boxes and the installed
     // name lists.
-    static Backends Real();
+    static Backends real();
     // Out of line: the members' types are only declared here.
     Backends();
     Backends(Backends&&) noexcept;
@@ -80,19 +80,19 @@ class Application : public QObject {
     // program is built, so that the building, too, happens while it shows. The splash stays at
     // least its minimum time counted from `programStart` (main's first moment): the player
     // waits for that or for start-up, whichever is longer.
-    static std::unique_ptr<AboutBox> ShowSplash(const QElapsedTimer* programStart = nullptr);
+    static std::unique_ptr<AboutBox> showSplash(const QElapsedTimer* programStart = nullptr);
     // In this order: the splash, and while it shows the audio engine, the settings defaults,
     // the volume range, the table reset and the window made ready hidden; once it has closed,
     // the MIDI device check; then the window is shown.
-    void Start();
+    void start();
     // The same under a splash that is up already.
-    void Start(std::unique_ptr<AboutBox> splash);
+    void start(std::unique_ptr<AboutBox> splash);
     // Releases the pads' channels, stops the audio engine and closes both MIDI ports.
-    void Shutdown();
+    void shutdown();
     // Exit without the close checks, for a termination signal: every sound ends, the takes not
     // saved yet (the one being recorded closed whole) stay for the next start to recover, and
     // the shutdown follows. The table's unsaved changes are lost, as the signal demands.
-    void QuietExit();
+    void quietExit();
 
     Context& context() { return context_; }
     ProgramEvents& events() { return events_; }
@@ -113,13 +113,13 @@ class Application : public QObject {
     }
 
     // Esc and "All Sounds Off": every pad silenced, then every MIDI note ended.
-    void AllSoundsOff();
+    void allSoundsOff();
 
   private:
     template <class T>
-    T& Add();
-    void FollowLoadProgress();
-    void PrepareWindowHidden();
+    T& add();
+    void followLoadProgress();
+    void prepareWindowHidden();
 
     ProgramEvents events_;
     Context context_;

@@ -14,7 +14,7 @@ namespace oq {
 
 namespace {
 
-void Describe(QCommandLineParser& parser) {
+void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
         "A desktop instrument: sixteen pads that send MIDI notes or play wave "
@@ -27,7 +27,7 @@ void Describe(QCommandLineParser& parser) {
         QStringLiteral("[file]"));
 }
 
-bool AsksForHelpOrVersion(int argc, char** argv) {
+bool asksForHelpOrVersion(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "-h" || argument == "--help" || argument == "-?" ||
@@ -40,23 +40,23 @@ bool AsksForHelpOrVersion(int argc, char** argv) {
 
 }  // namespace
 
-std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
-    if (!AsksForHelpOrVersion(argc, argv)) return std::nullopt;
+std::optional<int> answerHelpOrVersion(int argc, char** argv) {
+    if (!asksForHelpOrVersion(argc, argv)) return std::nullopt;
     // A core application only: no display, no platform plugin.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvelle-quindara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
     Translations translations;  // the help in the desktop's language too
-    translations.Install(QLocale::system().uiLanguages());
+    translations.install(QLocale::system().uiLanguages());
     QCommandLineParser parser;
-    Describe(parser);
+    describe(parser);
     parser.process(app);  // prints and exits for --help and --version
     return 0;
 }
 
-bool ArgumentsAreKnown(const QCoreApplication& app, QString& file) {
+bool argumentsAreKnown(const QCoreApplication& app, QString& file) {
     QCommandLineParser parser;
-    Describe(parser);
+    describe(parser);
     QString mistake;
     const QStringList files =
         parser.parse(app.arguments()) ? parser.positionalArguments() : QStringList();

@@ -5,7 +5,7 @@
 
 namespace oq {
 
-QWidget* BuildRecorderAndMetronomeRow(QWidget* parent, QWidget* recorder, QWidget* metronome) {
+QWidget* buildRecorderAndMetronomeRow(QWidget* parent, QWidget* recorder, QWidget* metronome) {
     auto* area = new QWidget(parent);
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);

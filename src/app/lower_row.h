@@ -5,6 +5,6 @@ class QWidget;
 namespace oq {
 
 // The row under the pads: the recorder's panel beside the metronome's frame.
-QWidget* BuildRecorderAndMetronomeRow(QWidget* parent, QWidget* recorder, QWidget* metronome);
+QWidget* buildRecorderAndMetronomeRow(QWidget* parent, QWidget* recorder, QWidget* metronome);
 
 }  // namespace oq

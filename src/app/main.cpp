@@ -14,10 +14,10 @@
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    if (const auto exitCode = oq::AnswerHelpOrVersion(argc, argv)) return *exitCode;
+    if (const auto exitCode = oq::answerHelpOrVersion(argc, argv)) return *exitCode;
     // Probing for a JACK server must never start one.
     qputenv("JACK_NO_START_SERVER", "1");
-    oq::SilenceAlsaLibErrors();
+    oq::silenceAlsaLibErrors();
     QApplication app(argc, argv);
     // From here on a session logging out, a shutdown or kill is a quiet Exit, which closes the
     // program's clients of the sound servers: a JACK server would otherwise wait for each dead
@@ -32,19 +32,19 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("radio.tarvik.OrvelleQuindara"));
     // The texts in the desktop's language; English where the program has no translation.
     oq::Translations translations;
-    translations.Install(QLocale::system().uiLanguages());
+    translations.install(QLocale::system().uiLanguages());
     QString file;
-    if (!oq::ArgumentsAreKnown(app, file)) return 2;
-    QApplication::setWindowIcon(oq::AboutBox::ProgramIcon());
-    oq::ApplyDarkTheme(app);
+    if (!oq::argumentsAreKnown(app, file)) return 2;
+    QApplication::setWindowIcon(oq::AboutBox::programIcon());
+    oq::applyDarkTheme(app);
     // The splash is up first; the program is built and made ready while it shows.
-    std::unique_ptr<oq::AboutBox> splash = oq::Application::ShowSplash(&sinceStart);
-    oq::Application program(oq::Backends::Real());
-    program.Start(std::move(splash));
+    std::unique_ptr<oq::AboutBox> splash = oq::Application::showSplash(&sinceStart);
+    oq::Application program(oq::Backends::real());
+    program.start(std::move(splash));
     // A file the desktop opened with the program goes through File > Open's own path.
     if (!file.isEmpty() && termination.arrived() == 0) program.fileCommands().OpenFile(file);
     // A signal during start-up has ended its event loops already.
     const int exitCode = termination.arrived() != 0 ? 0 : QApplication::exec();
-    if (termination.arrived() != 0) program.QuietExit();
+    if (termination.arrived() != 0) program.quietExit();
     return exitCode;
 }

@@ -13,8 +13,8 @@ namespace oq {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmRecorder"));
-    setWindowTitle(UntitledCaption());
-    BuildMenus();
+    setWindowTitle(untitledCaption());
+    buildMenus();
 
     auto* central = new QWidget(this);
     panels_ = new QVBoxLayout(central);
@@ -30,14 +30,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     statusBar()->addPermanentWidget(deviceSummary_);
 }
 
-QString MainWindow::UntitledCaption() {
+QString MainWindow::untitledCaption() {
     return tr("Tarvik Radio - Orvelle Quindara - Untitled");
 }
 
 MainWindow::~MainWindow() = default;
 
 // The menus in their order; "Edit Audio" is shown only in edit mode.
-void MainWindow::BuildMenus() {
+void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QMenu* editAudio = menuBar()->addMenu(tr("&Edit Audio"));
     editAudio->setObjectName(QStringLiteral("mnuEditAudio"));
@@ -49,26 +49,26 @@ void MainWindow::BuildMenus() {
         std::make_unique<MenuBar>(MenuBar{*file, *editAudio, *settings, *tools, *control, *help});
 }
 
-void MainWindow::AddPanel(QWidget* panel, int stretch) {
+void MainWindow::addPanel(QWidget* panel, int stretch) {
     panels_->addWidget(panel, stretch);
 }
 
-void MainWindow::Follow(ProgramEvents& events) {
+void MainWindow::follow(ProgramEvents& events) {
     connect(&events, &ProgramEvents::statusText, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(&events, &ProgramEvents::midiStatusText, midiStatus_, &QLabel::setText);
     connect(&events, &ProgramEvents::audioDeviceChanged, deviceSummary_, &QLabel::setText);
 }
 
-QString MainWindow::StatusText() const {
+QString MainWindow::statusText() const {
     return statusBar()->currentMessage();
 }
 
-QString MainWindow::DeviceSummary() const {
+QString MainWindow::deviceSummary() const {
     return deviceSummary_->text();
 }
 
-QString MainWindow::MidiStatus() const {
+QString MainWindow::midiStatus() const {
     return midiStatus_->text();
 }
 

@@ -22,16 +22,16 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    static QString UntitledCaption();
+    static QString untitledCaption();
 
     // Places a panel below those placed before it.
-    void AddPanel(QWidget* panel, int stretch = 0);
+    void addPanel(QWidget* panel, int stretch = 0);
     // The status bar shows the notices, the MIDI ports' state and the sound device.
-    void Follow(ProgramEvents& events);
+    void follow(ProgramEvents& events);
 
-    QString StatusText() const;
-    QString DeviceSummary() const;  // "JACK 48 kHz 5.3 ms" at the right end of the status bar
-    QString MidiStatus() const;     // beside it, so neither hides the other
+    QString statusText() const;
+    QString deviceSummary() const;  // "JACK 48 kHz 5.3 ms" at the right end of the status bar
+    QString midiStatus() const;     // beside it, so neither hides the other
 
     // The menus, empty until the subsystems add their entries.
     MenuBar& menus() { return *menus_; }
@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildMenus();
+    void buildMenus();
 
     std::unique_ptr<MenuBar> menus_;
     QVBoxLayout* panels_ = nullptr;

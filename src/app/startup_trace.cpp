@@ -13,7 +13,7 @@ namespace oq {
 namespace {
 
 // The system's monotonic clock, the same in every process, so another process can compare.
-qint64 MonotonicMilliseconds() {
+qint64 monotonicMilliseconds() {
     QElapsedTimer now;
     now.start();
     return now.msecsSinceReference();
@@ -30,7 +30,7 @@ StartupTrace::StartupTrace() : enabled_(qEnvironmentVariableIntValue("OQ_TRACE_S
 
 void StartupTrace::mark(const char* name) {
     if (!enabled_) return;
-    std::printf("%s %lld\n", name, static_cast<long long>(MonotonicMilliseconds()));
+    std::printf("%s %lld\n", name, static_cast<long long>(monotonicMilliseconds()));
     std::fflush(stdout);
 }
 
@@ -76,11 +76,11 @@ bool StartupTrace::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    if (playableMayChange) QTimer::singleShot(0, this, &StartupTrace::CheckPlayable);
+    if (playableMayChange) QTimer::singleShot(0, this, &StartupTrace::checkPlayable);
     return QObject::eventFilter(watched, event);
 }
 
-void StartupTrace::CheckPlayable() {
+void StartupTrace::checkPlayable() {
     if (!playable_ || !playablePainted_ || !playable_->isActiveWindow() ||
         QApplication::activeModalWidget())
         return;
@@ -94,13 +94,13 @@ void StartupTrace::startStallWatch() {
     if (!enabled_) return;
     auto* timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, &StartupTrace::Tick);
-    lastTick_ = reportedAt_ = MonotonicMilliseconds();
+    connect(timer, &QTimer::timeout, this, &StartupTrace::tick);
+    lastTick_ = reportedAt_ = monotonicMilliseconds();
     timer->start(1);
 }
 
-void StartupTrace::Tick() {
-    const qint64 now = MonotonicMilliseconds();
+void StartupTrace::tick() {
+    const qint64 now = monotonicMilliseconds();
     longestGap_ = std::max(longestGap_, now - lastTick_);
     lastTick_ = now;
     if (now - reportedAt_ >= 1000) {

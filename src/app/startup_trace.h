@@ -36,8 +36,8 @@ class StartupTrace : public QObject {
 
   private:
     StartupTrace();
-    void Tick();
-    void CheckPlayable();
+    void tick();
+    void checkPlayable();
 
     bool enabled_ = false;
     qint64 lastTick_ = 0;

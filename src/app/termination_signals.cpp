@@ -36,7 +36,7 @@ void SetHandler(void (*handler)(int)) {
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Read);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::read);
     SetHandler(WriteSignalNumber);
 }
 
@@ -50,7 +50,7 @@ TerminationSignals::~TerminationSignals() {
     }
 }
 
-void TerminationSignals::Read() {
+void TerminationSignals::read() {
     char bytes[16];
     const ssize_t count = ::read(signalPipe[0], bytes, sizeof bytes);
     if (count <= 0 || arrived_ != 0) return;

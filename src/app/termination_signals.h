@@ -26,7 +26,7 @@ class TerminationSignals : public QObject {
     void terminationRequested(int signal);
 
   private:
-    void Read();
+    void read();
 
     QSocketNotifier* notifier_ = nullptr;
     int arrived_ = 0;

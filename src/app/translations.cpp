@@ -14,10 +14,10 @@ const QString kProgramFile = QStringLiteral("orvelle-quindara_");
 }  // namespace
 
 Translations::~Translations() {
-    Remove();
+    remove();
 }
 
-QString Translations::Folder() {
+QString Translations::folder() {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(QStringLiteral("translations"));
     if (QFileInfo(beside).isDir()) return beside;
@@ -28,8 +28,8 @@ QString Translations::Folder() {
     return QDir(QStringLiteral(OQ_DATA_INSTALL_DIR)).filePath(QStringLiteral("translations"));
 }
 
-QString Translations::Install(const QStringList& languages, const QString& folder) {
-    Remove();
+QString Translations::install(const QStringList& languages, const QString& folder) {
+    remove();
     for (QString language : languages) {
         language.replace(u'-', u'_');
         // The language the texts are written in: a later choice must not override it.
@@ -49,7 +49,7 @@ QString Translations::Install(const QStringList& languages, const QString& folde
     return QString();
 }
 
-void Translations::Remove() {
+void Translations::remove() {
     if (!installed_) return;
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&program_);

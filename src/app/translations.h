@@ -19,13 +19,13 @@ class Translations {
     // `languages` as QLocale::uiLanguages() gives them, the most wanted first ("de-DE", "de");
     // the first that is English or has a translation in `folder` decides. Returns the language
     // installed ("de_DE" finds the file of "de"), or "" for English.
-    QString Install(const QStringList& languages, const QString& folder = Folder());
+    QString install(const QStringList& languages, const QString& folder = folder());
 
     // Beside the program in the build tree, under share/ once installed.
-    static QString Folder();
+    static QString folder();
 
   private:
-    void Remove();
+    void remove();
 
     QTranslator program_;
     QTranslator qt_;

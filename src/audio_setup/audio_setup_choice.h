@@ -14,14 +14,14 @@ inline constexpr std::array kAudioApiChoices{AudioApi::Automatic, AudioApi::Jack
 inline constexpr std::array kPeriodFrameChoices{64, 128, 256, 512, 1024, 2048};
 
 // The name the dialog shows: the settings text, and "Automatic" for the first that is there.
-QString AudioApiChoiceName(AudioApi api);
+QString audioApiChoiceName(AudioApi api);
 // Why the API will not play now ("no JACK server runs"), or which one Automatic picks now.
-QString AudioApiNote(AudioApi api);
+QString audioApiNote(AudioApi api);
 
 // One period's latency: "5.3 ms" for 256 frames at 48 kHz.
-QString PeriodLatencyText(int periodFrames, int sampleRate);
+QString periodLatencyText(int periodFrames, int sampleRate);
 
 // The counterpart of AudioDeviceSettings::Read: every value in the group "Audio" as text.
-void StoreAudioDeviceSettings(const AudioDeviceSettings& choice, SettingsStore& store);
+void storeAudioDeviceSettings(const AudioDeviceSettings& choice, SettingsStore& store);
 
 }  // namespace oq

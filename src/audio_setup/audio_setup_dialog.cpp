@@ -24,13 +24,13 @@ constexpr int kUnknownRate = 48000;
 
 // "Default" first (stored as ""), then the names. A stored device the system does not list now
 // (its server is down, or it is unplugged) stays on offer, so OK does not forget it.
-void FillDeviceList(QComboBox* list, QStringList names, const QString& keep, bool named) {
+void fillDeviceList(QComboBox* list, QStringList names, const QString& keep, bool named) {
     list->clear();
     list->addItem(QCoreApplication::translate("oq::AudioSetupDialog", "Default"), QString());
     list->setEnabled(named);
     if (!named) return;
     if (!keep.isEmpty() && !names.contains(keep)) names.prepend(keep);
-    for (const QString& name : names) AddDeviceName(list, name);
+    for (const QString& name : names) addDeviceName(list, name);
     list->setCurrentIndex(std::max(0, list->findData(keep)));
 }
 
@@ -42,18 +42,18 @@ AudioSetupDialog::AudioSetupDialog(AudioEngine& engine, SettingsStore& settings,
     setWindowTitle(tr("Audio Setup"));
     setModal(true);
 
-    comboApi_ = MakeDropDownList(QStringLiteral("ComboAudioAPI"),
+    comboApi_ = makeDropDownList(QStringLiteral("ComboAudioAPI"),
                                  tr("The sound system the pads play through"), this);
     for (AudioApi api : kAudioApiChoices) {
-        comboApi_->addItem(AudioApiChoiceName(api), static_cast<int>(api));
+        comboApi_->addItem(audioApiChoiceName(api), static_cast<int>(api));
     }
     lblApiNote_ = new QLabel(this);
     lblApiNote_->setObjectName(QStringLiteral("lblAudioAPINote"));
-    comboOutput_ = MakeDropDownList(QStringLiteral("ComboAudioOUT"),
+    comboOutput_ = makeDropDownList(QStringLiteral("ComboAudioOUT"),
                                     tr("The device that plays the pads"), this);
-    comboInput_ = MakeDropDownList(QStringLiteral("ComboAudioIN"),
+    comboInput_ = makeDropDownList(QStringLiteral("ComboAudioIN"),
                                    tr("The device the recorder records from"), this);
-    comboPeriod_ = MakeDropDownList(QStringLiteral("ComboPeriod"),
+    comboPeriod_ = makeDropDownList(QStringLiteral("ComboPeriod"),
                                     tr("Frames per period: fewer play sooner, more are safer "
                                        "on a busy computer"),
                                     this);
@@ -62,12 +62,12 @@ AudioSetupDialog::AudioSetupDialog(AudioEngine& engine, SettingsStore& settings,
     lblLatency_->setObjectName(QStringLiteral("lblLatency"));
     lblLatency_->setToolTip(tr("How long one period lasts"));
 
-    auto* cmdTest = MakeDialogButton(tr("Test"), QStringLiteral("cmdTestAudio"),
+    auto* cmdTest = makeDialogButton(tr("Test"), QStringLiteral("cmdTestAudio"),
                                      tr("Play a short tone through the sound device in use"), this);
-    auto* cmdOK = MakeDialogButton(tr("Ok"), QStringLiteral("cmdOK"),
+    auto* cmdOK = makeDialogButton(tr("Ok"), QStringLiteral("cmdOK"),
                                    tr("Store the choice and restart the sound"), this);
     cmdOK->setDefault(true);
-    auto* cmdCancel = MakeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
+    auto* cmdCancel = makeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
                                        tr("Leave the sound as it is"), this);
 
     auto* period = new QHBoxLayout;
@@ -91,7 +91,7 @@ AudioSetupDialog::AudioSetupDialog(AudioEngine& engine, SettingsStore& settings,
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const AudioDeviceSettings stored = AudioDeviceSettings::Read(settings_);
+    const AudioDeviceSettings stored = AudioDeviceSettings::read(settings_);
     comboApi_->setCurrentIndex(comboApi_->findData(static_cast<int>(stored.api)));
     int periodIndex = comboPeriod_->findData(stored.periodFrames);
     if (periodIndex < 0) {
@@ -100,17 +100,17 @@ AudioSetupDialog::AudioSetupDialog(AudioEngine& engine, SettingsStore& settings,
         periodIndex = comboPeriod_->count() - 1;
     }
     comboPeriod_->setCurrentIndex(periodIndex);
-    FillDevices(stored.outputDevice, stored.inputDevice);
-    ShowApiNote();
-    ShowLatency();
+    fillDevices(stored.outputDevice, stored.inputDevice);
+    showApiNote();
+    showLatency();
 
     connect(comboApi_, &QComboBox::currentIndexChanged, this, [this] {
         const AudioDeviceSettings now = choice();
-        FillDevices(now.outputDevice, now.inputDevice);
-        ShowApiNote();
+        fillDevices(now.outputDevice, now.inputDevice);
+        showApiNote();
     });
-    connect(comboPeriod_, &QComboBox::currentIndexChanged, this, &AudioSetupDialog::ShowLatency);
-    connect(cmdTest, &QPushButton::clicked, this, [this] { PlayTestTone(engine_); });
+    connect(comboPeriod_, &QComboBox::currentIndexChanged, this, &AudioSetupDialog::showLatency);
+    connect(cmdTest, &QPushButton::clicked, this, [this] { playTestTone(engine_); });
     connect(cmdOK, &QPushButton::clicked, this, &AudioSetupDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &AudioSetupDialog::reject);
 }
@@ -125,28 +125,28 @@ AudioDeviceSettings AudioSetupDialog::choice() const {
 }
 
 void AudioSetupDialog::accept() {
-    StoreAudioDeviceSettings(choice(), settings_);
+    storeAudioDeviceSettings(choice(), settings_);
     engine_.restart();
     QDialog::accept();
 }
 
 // Automatic and None take no device names: Automatic may pick another system next time.
-void AudioSetupDialog::FillDevices(const QString& output, const QString& input) {
+void AudioSetupDialog::fillDevices(const QString& output, const QString& input) {
     const AudioApi api = static_cast<AudioApi>(comboApi_->currentData().toInt());
     const bool named = api != AudioApi::Automatic && api != AudioApi::None;
-    FillDeviceList(comboOutput_, named ? AudioOutputDeviceNames(api) : QStringList(), output,
+    fillDeviceList(comboOutput_, named ? audioOutputDeviceNames(api) : QStringList(), output,
                    named);
-    FillDeviceList(comboInput_, named ? AudioInputDeviceNames(api) : QStringList(), input, named);
+    fillDeviceList(comboInput_, named ? audioInputDeviceNames(api) : QStringList(), input, named);
 }
 
-void AudioSetupDialog::ShowApiNote() {
-    const QString note = AudioApiNote(static_cast<AudioApi>(comboApi_->currentData().toInt()));
+void AudioSetupDialog::showApiNote() {
+    const QString note = audioApiNote(static_cast<AudioApi>(comboApi_->currentData().toInt()));
     lblApiNote_->setText(note);
     form_->setRowVisible(lblApiNote_, !note.isEmpty());
 }
 
-void AudioSetupDialog::ShowLatency() {
-    QString text = PeriodLatencyText(comboPeriod_->currentData().toInt(), EngineRate());
+void AudioSetupDialog::showLatency() {
+    QString text = periodLatencyText(comboPeriod_->currentData().toInt(), engineRate());
     // A server that queues more than the period says how long it really is.
     const AudioOutputDevice* device = engine_.outputDevice();
     if (device != nullptr && device->reportedLatencyMs() >= 0) {
@@ -155,7 +155,7 @@ void AudioSetupDialog::ShowLatency() {
     lblLatency_->setText(text);
 }
 
-int AudioSetupDialog::EngineRate() const {
+int AudioSetupDialog::engineRate() const {
     const AudioOutputDevice* device = engine_.outputDevice();
     return device != nullptr ? device->format().sampleRate : kUnknownRate;
 }

@@ -27,10 +27,10 @@ class AudioSetupDialog : public QDialog {
     void accept() override;
 
   private:
-    void FillDevices(const QString& output, const QString& input);
-    void ShowApiNote();
-    void ShowLatency();
-    int EngineRate() const;
+    void fillDevices(const QString& output, const QString& input);
+    void showApiNote();
+    void showLatency();
+    int engineRate() const;
 
     AudioEngine& engine_;
     SettingsStore& settings_;

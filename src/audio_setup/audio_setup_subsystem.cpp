@@ -25,20 +25,20 @@ void AudioSetupSubsystem::addMenuEntries(MenuBar& menus) {
     QAction* audioSetup =
         MenuBar::addEntry(menus.settings, QStringLiteral("mnuAudioSetup"), tr("Audio Setup"));
     audioSetup->setEnabled(program_.audio != nullptr);
-    connect(audioSetup, &QAction::triggered, this, &AudioSetupSubsystem::ShowAudioSetup);
+    connect(audioSetup, &QAction::triggered, this, &AudioSetupSubsystem::showAudioSetup);
 }
 
-void AudioSetupSubsystem::Start() {
+void AudioSetupSubsystem::start() {
     if (!program_.audio) return;
     program_.audio->start();
     emit program_.events.audioDeviceChanged(program_.audio->outputDescription());
 }
 
-void AudioSetupSubsystem::Stop() {
+void AudioSetupSubsystem::stop() {
     if (program_.audio) program_.audio->stop();
 }
 
-void AudioSetupSubsystem::ShowAudioSetup() {
+void AudioSetupSubsystem::showAudioSetup() {
     if (!program_.audio) return;
     AudioSetupDialog dialog(*program_.audio, program_.settings, &window_);
     if (dialog.exec() == QDialog::Accepted) {

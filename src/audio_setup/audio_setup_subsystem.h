@@ -20,10 +20,10 @@ class AudioSetupSubsystem : public QObject, public Subsystem {
 
     void addMenuEntries(MenuBar& menus) override;
 
-    void Start();
-    void Stop();
+    void start();
+    void stop();
     // Modal; OK restarts the sound engine with the new choice.
-    void ShowAudioSetup();
+    void showAudioSetup();
 
   private:
     Program& program_;

@@ -27,7 +27,7 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QByteArray> EncodeWindows1252(const QString& text) {
+std::optional<QByteArray> encodeWindows1252(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
@@ -42,11 +42,11 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text) {
     return bytes;
 }
 
-QByteArray EncodeAnsiText(const QString& text) {
+QByteArray encodeAnsiText(const QString& text) {
     return text.toUtf8();
 }
 
-QString DecodeAnsiText(const QByteArray& bytes) {
+QString decodeAnsiText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);

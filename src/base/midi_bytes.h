@@ -20,14 +20,14 @@ inline constexpr int kMainVolumeController = 7;
 inline constexpr int kPanController = 10;
 
 // The status byte of a message kind on a channel.
-constexpr int Status(int kind, int channel) {
+constexpr int status(int kind, int channel) {
     return kind + channel;
 }
 // The kind of a channel message's status byte (the channel taken off).
-constexpr int Kind(int status) {
+constexpr int kind(int status) {
     return status & 0xF0;
 }
-constexpr bool IsChannelMessage(int status) {
+constexpr bool isChannelMessage(int status) {
     return status >= kNoteOff && status < 0xF0;
 }
 

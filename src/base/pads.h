@@ -7,10 +7,10 @@ inline constexpr int kFirstPad = 57;
 inline constexpr int kLastPad = 72;
 inline constexpr int kPadCount = kLastPad - kFirstPad + 1;
 inline constexpr int kSlotCount = 128;
-inline constexpr bool IsPad(int note) {
+inline constexpr bool isPad(int note) {
     return note >= kFirstPad && note <= kLastPad;
 }
-inline constexpr bool IsSlot(int note) {
+inline constexpr bool isSlot(int note) {
     return note >= 0 && note < kSlotCount;
 }
 

@@ -5,27 +5,27 @@ namespace oq {
 namespace {
 
 // Both separators count, so paths of files made on Windows split too.
-qsizetype LastSeparator(const QString& path) {
+qsizetype lastSeparator(const QString& path) {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
 }
 
 }  // namespace
 
-QString FileNamePart(const QString& path) {
-    return path.mid(LastSeparator(path) + 1);
+QString fileNamePart(const QString& path) {
+    return path.mid(lastSeparator(path) + 1);
 }
 
-QString ExtensionPart(const QString& path) {
-    const QString name = FileNamePart(path);
+QString extensionPart(const QString& path) {
+    const QString name = fileNamePart(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot);
 }
 
-QString FolderPart(const QString& path) {
-    return path.left(LastSeparator(path) + 1);
+QString folderPart(const QString& path) {
+    return path.left(lastSeparator(path) + 1);
 }
 
-QString TimeText(qint64 milliseconds) {
+QString timeText(qint64 milliseconds) {
     if (milliseconds < 0) milliseconds = 0;
     const qint64 minutes = milliseconds / 60000;
     const qint64 seconds = milliseconds / 1000 % 60;

@@ -4,7 +4,7 @@
 
 namespace oq {
 
-bool RequestRealtimePriority(pthread_t thread, int priority) {
+bool requestRealtimePriority(pthread_t thread, int priority) {
     sched_param parameters{};
     parameters.sched_priority = priority;
     return pthread_setschedparam(thread, SCHED_FIFO | SCHED_RESET_ON_FORK, &parameters) == 0;

@@ -13,6 +13,6 @@ inline constexpr int kMidiSenderPriority = 10;
 // Asks for first-in-first-out real-time scheduling of `thread` at `priority`; children forked
 // from it start ordinary again. Where the system refuses (no rtprio limit, no CAP_SYS_NICE) the
 // thread keeps the ordinary scheduling and false says so.
-bool RequestRealtimePriority(pthread_t thread, int priority);
+bool requestRealtimePriority(pthread_t thread, int priority);
 
 }  // namespace oq

@@ -19,14 +19,14 @@ class Stored {
     Stored(T value) : value_(value) {}  // NOLINT(google-explicit-constructor): set by the program
 
     // A value read from `text`: the field's reading of it, and whether that reading was exact.
-    static Stored Read(T value, bool exact, QString text) {
+    static Stored read(T value, bool exact, QString text) {
         Stored stored(value);
         stored.exact_ = exact;
         stored.text_ = std::move(text);
         return stored;
     }
     // A value the program writes in a spelling of its own (the note picker's leading blank).
-    static Stored Spelled(T value, QString text) { return Read(value, true, std::move(text)); }
+    static Stored spelled(T value, QString text) { return read(value, true, std::move(text)); }
 
     const T& value() const { return value_; }
     bool exact() const { return exact_; }

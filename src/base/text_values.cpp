@@ -37,7 +37,7 @@ int Saturate(long long value) {
 
 }  // namespace
 
-int LenientNumber(QStringView text) {
+int lenientNumber(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     long long value = 0;
@@ -45,7 +45,7 @@ int LenientNumber(QStringView text) {
     return Saturate(value);
 }
 
-std::optional<int> StrictWholeNumber(QStringView text) {
+std::optional<int> strictWholeNumber(QStringView text) {
     const QStringView trimmed = text.trimmed();
     qsizetype i = 0;
     long long value = 0;
@@ -54,7 +54,7 @@ std::optional<int> StrictWholeNumber(QStringView text) {
     return static_cast<int>(value);
 }
 
-std::optional<bool> StrictBoolean(QStringView text) {
+std::optional<bool> strictBoolean(QStringView text) {
     const QStringView trimmed = text.trimmed();
     if (trimmed.compare(u"True", Qt::CaseInsensitive) == 0) return true;
     if (trimmed.compare(u"False", Qt::CaseInsensitive) == 0) return false;

@@ -10,26 +10,26 @@ namespace oq {
 
 namespace {
 
-std::mutex& Lock() {
+std::mutex& claimsLock() {
     static std::mutex lock;
     return lock;
 }
 
 // One entry a claim: the same file may be claimed twice.
-QStringList& Claimed() {
+QStringList& claimed() {
     static QStringList claimed;
     return claimed;
 }
 
-QString Key(const QString& path) {
+QString claimKey(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace
 
-WriterClaim::WriterClaim(const QString& path) : path_(Key(path)) {
-    const std::lock_guard lock(Lock());
-    Claimed().append(path_);
+WriterClaim::WriterClaim(const QString& path) : path_(claimKey(path)) {
+    const std::lock_guard lock(claimsLock());
+    claimed().append(path_);
 }
 
 WriterClaim::WriterClaim(WriterClaim&& other) noexcept : path_(std::exchange(other.path_, {})) {}
@@ -44,14 +44,14 @@ WriterClaim& WriterClaim::operator=(WriterClaim&& other) noexcept {
 
 void WriterClaim::release() {
     if (path_.isEmpty()) return;
-    const std::lock_guard lock(Lock());
-    Claimed().removeOne(std::exchange(path_, {}));
+    const std::lock_guard lock(claimsLock());
+    claimed().removeOne(std::exchange(path_, {}));
 }
 
 std::unique_lock<std::mutex> WriterClaim::lockUnclaimed(const QString& path) {
-    const QString key = Key(path);
-    std::unique_lock lock(Lock());
-    if (Claimed().contains(key)) lock.unlock();
+    const QString key = claimKey(path);
+    std::unique_lock lock(claimsLock());
+    if (claimed().contains(key)) lock.unlock();
     return lock;
 }
 

@@ -19,7 +19,7 @@ namespace oq {
 
 namespace {
 
-QLabel* FileCaption(const QString& name) {
+QLabel* fileCaption(const QString& name) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setAutoFillBackground(true);
@@ -30,14 +30,14 @@ QLabel* FileCaption(const QString& name) {
     return label;
 }
 
-QPushButton* Button(const QString& name, const QString& caption, const QString& toolTip = {}) {
+QPushButton* button(const QString& name, const QString& caption, const QString& toolTip = {}) {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
     button->setToolTip(toolTip);
     return button;
 }
 
-QString WithoutExtension(const QString& path) {
+QString withoutExtension(const QString& path) {
     return path.left(std::max(0, int(path.size()) - 4));
 }
 
@@ -54,9 +54,9 @@ AudioConversionDialog::AudioConversionDialog(Prompts& prompts, BackgroundJobs& j
     setWindowTitle(tr("Audio File Conversion"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    BuildLayout();
+    buildLayout();
     InitializeConvertParameters();
-    SetDirection(1);
+    setDirection(1);
 }
 
 AudioConversionDialog::~AudioConversionDialog() {
@@ -69,7 +69,7 @@ void AudioConversionDialog::InitializeConvertParameters() {
     Mp3OutputMode = QStringLiteral("iOM_S");
 }
 
-QString AudioConversionDialog::Keywords() const {
+QString AudioConversionDialog::chosenKeywords() const {
     if (ConversionDirection != 0) {
         return QStringLiteral("if48 iBw160 ") + Mp3CompressionLevel + QLatin1Char(' ') +
                Mp3OutputMode;
@@ -77,15 +77,15 @@ QString AudioConversionDialog::Keywords() const {
     return WaveChannelMode + QStringLiteral(" iRDEPTH_BIT iRIFF_WAVEPCM");
 }
 
-QRadioButton* AudioConversionDialog::Option(const QString& caption, const QString& hint,
+QRadioButton* AudioConversionDialog::option(const QString& caption, const QString& hint,
                                          const QString& keyword, QString* target) {
     auto* option = new QRadioButton(caption);
-    Hint(option, hint);
+    setHint(option, hint);
     connect(option, &QRadioButton::clicked, this, [target, keyword] { *target = keyword; });
     return option;
 }
 
-void AudioConversionDialog::Hint(QWidget* control, const QString& text) {
+void AudioConversionDialog::setHint(QWidget* control, const QString& text) {
     hints_.insert(control, text);
     control->installEventFilter(this);
 }
@@ -96,10 +96,10 @@ QGroupBox* AudioConversionDialog::BuildConversionType() {
     optMp3ToWave = new QRadioButton(tr("Create Wave file from Mp3 file"));
     optWaveToMp3->setObjectName(QStringLiteral("optWaveToMp3"));
     optMp3ToWave->setObjectName(QStringLiteral("optMp3ToWave"));
-    Hint(optWaveToMp3, tr("Creates a new Mp3 file based on selected Wave file"));
-    Hint(optMp3ToWave, tr("Creates a new Wave file based on selected Mp3 file"));
-    connect(optWaveToMp3, &QRadioButton::clicked, this, [this] { SetDirection(1); });
-    connect(optMp3ToWave, &QRadioButton::clicked, this, [this] { SetDirection(0); });
+    setHint(optWaveToMp3, tr("Creates a new Mp3 file based on selected Wave file"));
+    setHint(optMp3ToWave, tr("Creates a new Wave file based on selected Mp3 file"));
+    connect(optWaveToMp3, &QRadioButton::clicked, this, [this] { setDirection(1); });
+    connect(optMp3ToWave, &QRadioButton::clicked, this, [this] { setDirection(0); });
     auto* typeLayout = new QVBoxLayout(conversionType);
     typeLayout->addWidget(optWaveToMp3);
     typeLayout->addWidget(optMp3ToWave);
@@ -108,29 +108,29 @@ QGroupBox* AudioConversionDialog::BuildConversionType() {
 
 QGroupBox* AudioConversionDialog::BuildSourceFrame() {
     auto* sourceFrame = new QGroupBox(tr("Select Source (Existing) File"));
-    cmdSource = Button(QStringLiteral("cmdSource"), tr("..."), tr("Select file to be converted"));
-    Hint(cmdSource, tr("Select file to be converted. It will be left intact after "
+    cmdSource = button(QStringLiteral("cmdSource"), tr("..."), tr("Select file to be converted"));
+    setHint(cmdSource, tr("Select file to be converted. It will be left intact after "
                        "conversion. A new file will be created."));
-    lblSourceFile = FileCaption(QStringLiteral("lblSourceFile"));
+    lblSourceFile = fileCaption(QStringLiteral("lblSourceFile"));
     auto* sourceLayout = new QHBoxLayout(sourceFrame);
     sourceLayout->addWidget(lblSourceFile, 1);
     sourceLayout->addWidget(cmdSource);
-    connect(cmdSource, &QPushButton::clicked, this, &AudioConversionDialog::cmdSource_Click);
+    connect(cmdSource, &QPushButton::clicked, this, &AudioConversionDialog::cmdSourceClick);
     return sourceFrame;
 }
 
 QGroupBox* AudioConversionDialog::BuildDestinationFrame() {
     auto* destinationFrame = new QGroupBox(tr("Select Destination (New) File"));
-    cmdDestination = Button(QStringLiteral("cmdDestination"), tr("..."),
+    cmdDestination = button(QStringLiteral("cmdDestination"), tr("..."),
                             tr("Select file name for created file"));
-    Hint(cmdDestination,
+    setHint(cmdDestination,
          tr("Select name for a new file. If a new file already exists a warning will "
             "come up, otherwise a brand new file will be created."));
-    lblDestinationFile = FileCaption(QStringLiteral("lblDestinationFile"));
+    lblDestinationFile = fileCaption(QStringLiteral("lblDestinationFile"));
     auto* destinationLayout = new QHBoxLayout(destinationFrame);
     destinationLayout->addWidget(lblDestinationFile, 1);
     destinationLayout->addWidget(cmdDestination);
-    connect(cmdDestination, &QPushButton::clicked, this, &AudioConversionDialog::cmdDestination_Click);
+    connect(cmdDestination, &QPushButton::clicked, this, &AudioConversionDialog::cmdDestinationClick);
     return destinationFrame;
 }
 
@@ -141,7 +141,7 @@ void AudioConversionDialog::BuildMp3Options() {
     sliderCompression->setRange(0, 9);
     sliderCompression->setValue(5);
     sliderCompression->setTickPosition(QSlider::TicksBelow);
-    Hint(sliderCompression, tr("Applies compression to the new file. Created file is smaller if "
+    setHint(sliderCompression, tr("Applies compression to the new file. Created file is smaller if "
                                "compression setting is high. Recommended for large audio files."));
     connect(sliderCompression, &QSlider::valueChanged, this, [this](int position) {
         if (position >= 0 && position <= 9) {
@@ -149,8 +149,8 @@ void AudioConversionDialog::BuildMp3Options() {
         }
     });
     auto* mp3Mono =
-        Option(tr("Mono Output"), tr("Creates mono file"), QStringLiteral("iOM_M"), &Mp3OutputMode);
-    auto* mp3Stereo = Option(tr("Stereo Output"), tr("Creates stereo file"),
+        option(tr("Mono Output"), tr("Creates mono file"), QStringLiteral("iOM_M"), &Mp3OutputMode);
+    auto* mp3Stereo = option(tr("Stereo Output"), tr("Creates stereo file"),
                              QStringLiteral("iOM_S"), &Mp3OutputMode);
     mp3Stereo->setChecked(true);
     auto* mp3Layout = new QGridLayout(frameSelectMp3Parameters_);
@@ -165,23 +165,23 @@ void AudioConversionDialog::BuildMp3Options() {
 
 void AudioConversionDialog::BuildWaveOptions() {
     frameSelectWaveParameters_ = new QGroupBox(tr("Mp3 to Wave Options"));
-    auto* waveStereo = Option(tr("Stereo Output"),
+    auto* waveStereo = option(tr("Stereo Output"),
                               tr("Creates a new Wave file with Left and Right channel in stereo"),
                               QStringLiteral("iSFORCE"), &WaveChannelMode);
     waveStereo->setChecked(true);
     auto* waveLayout = new QVBoxLayout(frameSelectWaveParameters_);
     waveLayout->addWidget(waveStereo);
-    waveLayout->addWidget(Option(tr("Mono Output (mix Left and Right Channel)"),
+    waveLayout->addWidget(option(tr("Mono Output (mix Left and Right Channel)"),
                                  tr("Creates a new Wave file mixing left and right "
                                     "audio channel together into mono file"),
                                  QStringLiteral("iMIX"), &WaveChannelMode));
     waveLayout->addWidget(
-        Option(tr("Output Right Channel only"),
+        option(tr("Output Right Channel only"),
                tr("Creates a new Wave file using information from the right channel "
                   "only"),
                QStringLiteral("iRIGHT"), &WaveChannelMode));
     waveLayout->addWidget(
-        Option(tr("Output Left Channel only"),
+        option(tr("Output Left Channel only"),
                tr("Creates a new Wave file using information from the left channel "
                   "only"),
                QStringLiteral("iLEFT"), &WaveChannelMode));
@@ -190,13 +190,13 @@ void AudioConversionDialog::BuildWaveOptions() {
 void AudioConversionDialog::BuildActions() {
     direction_ = new QLabel;
     direction_->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
-    cmdConvert = Button(QStringLiteral("cmdConvert"), tr("Convert"), tr("Create a new file"));
-    Hint(cmdConvert, tr("Converts selected file to a new file based on selection. If "
+    cmdConvert = button(QStringLiteral("cmdConvert"), tr("Convert"), tr("Create a new file"));
+    setHint(cmdConvert, tr("Converts selected file to a new file based on selection. If "
                         "a new file exists a warning will come up."));
-    connect(cmdConvert, &QPushButton::clicked, this, &AudioConversionDialog::cmdConvert_Click);
-    cmdCancel = Button(QStringLiteral("cmdCancel"), tr("Cancel"));
-    connect(cmdCancel, &QPushButton::clicked, this, &AudioConversionDialog::cmdCancel_Click);
-    cmdExit = Button(QStringLiteral("cmdExit"), tr("Exit"));
+    connect(cmdConvert, &QPushButton::clicked, this, &AudioConversionDialog::cmdConvertClick);
+    cmdCancel = button(QStringLiteral("cmdCancel"), tr("Cancel"));
+    connect(cmdCancel, &QPushButton::clicked, this, &AudioConversionDialog::cmdCancelClick);
+    cmdExit = button(QStringLiteral("cmdExit"), tr("Exit"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     progressConversion = new QProgressBar;
     progressConversion->setRange(0, 100);
@@ -204,7 +204,7 @@ void AudioConversionDialog::BuildActions() {
     InfoStatusBar->setSizeGripEnabled(false);
 }
 
-void AudioConversionDialog::BuildLayout() {
+void AudioConversionDialog::buildLayout() {
     QGroupBox* conversionType = BuildConversionType();
     QGroupBox* sourceFrame = BuildSourceFrame();
     QGroupBox* destinationFrame = BuildDestinationFrame();
@@ -242,7 +242,7 @@ void AudioConversionDialog::BuildLayout() {
                                       lblSourceFile,
                                       lblDestinationFile};
     for (QWidget* plain : plainPlaces) {
-        Hint(plain, QString());
+        setHint(plain, QString());
     }
     lockedWhileWorking_ = {conversionType,
                            sourceFrame,
@@ -251,25 +251,25 @@ void AudioConversionDialog::BuildLayout() {
                            frameSelectWaveParameters_,
                            cmdConvert,
                            cmdExit};
-    SetWorking(false);
+    setWorking(false);
 }
 
 bool AudioConversionDialog::eventFilter(QObject* watched, QEvent* event) {
     // Leaving a control for its frame or the background enters nothing, so the hint goes here
     // and the dialog's own status shows again.
     if (event->type() == QEvent::Enter && hints_.contains(watched)) {
-        ShowHint(hints_.value(watched));
+        showHint(hints_.value(watched));
     } else if (event->type() == QEvent::Leave && hints_.contains(watched)) {
-        ShowHint(QString());
+        showHint(QString());
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void AudioConversionDialog::ShowHint(const QString& text) {
+void AudioConversionDialog::showHint(const QString& text) {
     InfoStatusBar->showMessage(text.isEmpty() ? status_ : text);
 }
 
-void AudioConversionDialog::ShowStatus(const QString& text) {
+void AudioConversionDialog::showStatus(const QString& text) {
     status_ = text;
     InfoStatusBar->showMessage(text);
 }
@@ -283,12 +283,12 @@ void AudioConversionDialog::reject() {
                                      {PromptButton::Yes, PromptButton::No},
                                      PromptButton::No};
         if (prompts_.message(question) != PromptButton::Yes) return;
-        if (working_) cmdCancel_Click();  // it may have finished while the question was open
+        if (working_) cmdCancelClick();  // it may have finished while the question was open
     }
     QDialog::reject();
 }
 
-void AudioConversionDialog::SetDirection(int direction) {
+void AudioConversionDialog::setDirection(int direction) {
     ConversionDirection = direction;
     optWaveToMp3->setChecked(direction != 0);
     optMp3ToWave->setChecked(direction == 0);
@@ -299,7 +299,7 @@ void AudioConversionDialog::SetDirection(int direction) {
     lblDestinationFile->clear();
 }
 
-void AudioConversionDialog::cmdSource_Click() {
+void AudioConversionDialog::cmdSourceClick() {
     const bool toMp3 = ConversionDirection != 0;
     const QString path = prompts_.openFileName(
         FileDialogRequest{tr("Select file to be converted"),
@@ -308,14 +308,14 @@ void AudioConversionDialog::cmdSource_Click() {
                           {}});
     if (path.isEmpty()) return;  // a cancelled dialog keeps both captions as they were
     lblSourceFile->setText(path);
-    lblDestinationFile->setText(WithoutExtension(path) +
+    lblDestinationFile->setText(withoutExtension(path) +
                                 (toMp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
 }
 
-void AudioConversionDialog::cmdDestination_Click() {
+void AudioConversionDialog::cmdDestinationClick() {
     if (lblSourceFile->text().isEmpty()) {
         prompts_.message(
-            Notice(tr("Please select file to be converted first..."), PromptIcon::Information));
+            notice(tr("Please select file to be converted first..."), PromptIcon::Information));
         return;
     }
     const bool toMp3 = ConversionDirection != 0;
@@ -326,16 +326,16 @@ void AudioConversionDialog::cmdDestination_Click() {
     if (!path.isEmpty()) lblDestinationFile->setText(path);
 }
 
-void AudioConversionDialog::cmdConvert_Click() {
+void AudioConversionDialog::cmdConvertClick() {
     if (lblSourceFile->text().isEmpty()) {
         prompts_.message(
-            Notice(tr("Please select a file be converted first..."), PromptIcon::Information));
+            notice(tr("Please select a file be converted first..."), PromptIcon::Information));
         return;
     }
-    Convert(lblSourceFile->text(), lblDestinationFile->text());
+    convert(lblSourceFile->text(), lblDestinationFile->text());
 }
 
-void AudioConversionDialog::Convert(const QString& source, const QString& destination) {
+void AudioConversionDialog::convert(const QString& source, const QString& destination) {
     if (QFileInfo::exists(destination)) {
         MessagePrompt question{kProgramTitle,
                                tr("Destination file already exists. Overwrite "
@@ -348,9 +348,9 @@ void AudioConversionDialog::Convert(const QString& source, const QString& destin
     }
     const ConversionKind kind =
         ConversionDirection != 0 ? ConversionKind::WaveToMp3 : ConversionKind::Mp3ToWave;
-    const QString keywords = Keywords();
-    SetWorking(true);
-    ShowStatus(tr("Converting audio file. Please wait..."));
+    const QString keywords = chosenKeywords();
+    setWorking(true);
+    showStatus(tr("Converting audio file. Please wait..."));
     job_ = jobs_.run<ConversionOutcome>(
         this,
         [kind, source, destination, keywords](JobControl& control) {
@@ -360,27 +360,27 @@ void AudioConversionDialog::Convert(const QString& source, const QString& destin
                 return !control.isCanceled();
             };
             outcome.result =
-                ConvertStaged(kind, source, destination, keywords, progress, &outcome.rates);
+                convertStaged(kind, source, destination, keywords, progress, &outcome.rates);
             return outcome;
         },
         JobCallbacks<ConversionOutcome>{
-            [this](ConversionOutcome outcome) { Report(outcome.result, outcome.rates); },
-            [this](const QString& error) { Report(error); },
+            [this](ConversionOutcome outcome) { report(outcome.result, outcome.rates); },
+            [this](const QString& error) { report(error); },
             [this](int percent) { progressConversion->setValue(percent); }});
 }
 
-void AudioConversionDialog::cmdCancel_Click() {
+void AudioConversionDialog::cmdCancelClick() {
     job_.cancel();
     job_ = Job();
-    SetWorking(false);
-    ShowStatus(QString());
+    setWorking(false);
+    showStatus(QString());
     emit conversionFinished();
 }
 
-void AudioConversionDialog::Report(const QString& result, const ConversionRates& rates) {
-    SetWorking(false);
+void AudioConversionDialog::report(const QString& result, const ConversionRates& rates) {
+    setWorking(false);
     if (result == kConversionSuccess) {
-        prompts_.message(Notice(tr("File converted succesfully"), PromptIcon::Information));
+        prompts_.message(notice(tr("File converted succesfully"), PromptIcon::Information));
         QString status = tr("New file created succesfully.");
         if (rates.written != rates.source) {
             status += QLatin1Char(' ') +
@@ -388,16 +388,16 @@ void AudioConversionDialog::Report(const QString& result, const ConversionRates&
                           .arg(rates.source)
                           .arg(rates.written);
         }
-        ShowStatus(status);
+        showStatus(status);
     } else {
         prompts_.message(
-            Notice(tr("Could not convert the file. Error code=") + result, PromptIcon::Critical));
-        ShowStatus(tr("Problem creating new file."));
+            notice(tr("Could not convert the file. Error code=") + result, PromptIcon::Critical));
+        showStatus(tr("Problem creating new file."));
     }
     emit conversionFinished();
 }
 
-void AudioConversionDialog::SetWorking(bool working) {
+void AudioConversionDialog::setWorking(bool working) {
     working_ = working;
     for (QWidget* widget : lockedWhileWorking_) widget->setEnabled(!working);
     progressConversion->setVisible(working);

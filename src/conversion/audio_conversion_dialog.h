@@ -27,7 +27,7 @@ class AudioConversionDialog : public QDialog {
     ~AudioConversionDialog() override;
 
     // The keywords the next conversion passes, after the fixed ones.
-    QString Keywords() const;
+    QString chosenKeywords() const;
 
     QLabel* lblSourceFile = nullptr;
     QLabel* lblDestinationFile = nullptr;
@@ -54,27 +54,27 @@ class AudioConversionDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void BuildLayout();
+    void buildLayout();
     QGroupBox* BuildConversionType();
     QGroupBox* BuildSourceFrame();
     QGroupBox* BuildDestinationFrame();
     void BuildMp3Options();
     void BuildWaveOptions();
     void BuildActions();
-    void SetDirection(int direction);
+    void setDirection(int direction);
     void InitializeConvertParameters();
-    void cmdSource_Click();
-    void cmdDestination_Click();
-    void cmdConvert_Click();
-    void cmdCancel_Click();
-    void Convert(const QString& source, const QString& destination);
-    void Report(const QString& result, const ConversionRates& rates = {});
-    void SetWorking(bool working);
-    QRadioButton* Option(const QString& caption, const QString& hint, const QString& keyword,
+    void cmdSourceClick();
+    void cmdDestinationClick();
+    void cmdConvertClick();
+    void cmdCancelClick();
+    void convert(const QString& source, const QString& destination);
+    void report(const QString& result, const ConversionRates& rates = {});
+    void setWorking(bool working);
+    QRadioButton* option(const QString& caption, const QString& hint, const QString& keyword,
                          QString* target);
-    void Hint(QWidget* control, const QString& text);
-    void ShowHint(const QString& text);
-    void ShowStatus(const QString& text);
+    void setHint(QWidget* control, const QString& text);
+    void showHint(const QString& text);
+    void showStatus(const QString& text);
 
     Prompts& prompts_;
     BackgroundJobs& jobs_;

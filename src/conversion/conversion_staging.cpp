@@ -16,7 +16,7 @@ QString MakeSafeFileName(const QString& path) {
 namespace {
 
 // Copies `from` over `to` through a file beside it that is renamed only when complete.
-bool CopyWhole(const QString& from, const QString& to) {
+bool copyWhole(const QString& from, const QString& to) {
     QFile in(from);
     QSaveFile out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
@@ -29,7 +29,7 @@ bool CopyWhole(const QString& from, const QString& to) {
 
 }  // namespace
 
-QString ConvertStaged(ConversionKind kind, const QString& source, const QString& destination,
+QString convertStaged(ConversionKind kind, const QString& source, const QString& destination,
                       const QString& keywords, const ConversionProgress& progress,
                       ConversionRates* rates) {
     QTemporaryDir staging;  // private to this user (0700) and removed with all it holds
@@ -44,7 +44,7 @@ QString ConvertStaged(ConversionKind kind, const QString& source, const QString&
                                .trimmed();
     if (result != kConversionSuccess) return result;
     if (progress && !progress(100)) return kConversionCancelled;
-    return CopyWhole(stagedDestination, destination) ? result : kConversionDestinationError;
+    return copyWhole(stagedDestination, destination) ? result : kConversionDestinationError;
 }
 
 }  // namespace oq

@@ -15,7 +15,7 @@ enum class ConversionKind { WaveToMp3, Mp3ToWave };
 // conversion, then puts the result in place at `destination` whole or not at all. The folder and
 // everything in it go on every way out. Runs on a worker thread; answers as the converter does
 // and tells `rates`, when given, what the converter told.
-QString ConvertStaged(ConversionKind kind, const QString& source, const QString& destination,
+QString convertStaged(ConversionKind kind, const QString& source, const QString& destination,
                       const QString& keywords, const ConversionProgress& progress = {},
                       ConversionRates* rates = nullptr);
 

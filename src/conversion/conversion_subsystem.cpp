@@ -14,14 +14,14 @@ ConversionSubsystem::ConversionSubsystem(Program& program, QWidget& window)
 void ConversionSubsystem::addMenuEntries(MenuBar& menus) {
     connect(MenuBar::addEntry(menus.tools, QStringLiteral("mnuAudioFileConversion"),
                               tr("Audio File Conversion")),
-            &QAction::triggered, this, [this] { ShowConversionDialog(); });
+            &QAction::triggered, this, [this] { showConversionDialog(); });
 }
 
 ConversionSubsystem::~ConversionSubsystem() {
     delete dialog_.data();
 }
 
-AudioConversionDialog* ConversionSubsystem::ShowConversionDialog() {
+AudioConversionDialog* ConversionSubsystem::showConversionDialog() {
     if (!dialog_) dialog_ = new AudioConversionDialog(program_.prompts, jobs_, &window_);
     dialog_->show();
     dialog_->raise();

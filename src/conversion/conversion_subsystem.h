@@ -23,7 +23,7 @@ class ConversionSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // Shows the dialog, made afresh when it is not open.
-    AudioConversionDialog* ShowConversionDialog();
+    AudioConversionDialog* showConversionDialog();
 
   private:
     Program& program_;

@@ -15,20 +15,20 @@ constexpr int kPianoKeys[kPadCount][2] = {
     {78, 65}, {74, 66}, {77, 67}, {75, 68}, {188, 69}, {76, 70}, {190, 71}, {191, 72}};
 
 // Only this range of codes is looked at for notes and commands.
-bool InCommandRange(int keyCode) {
+bool inCommandRange(int keyCode) {
     return keyCode >= 66 && keyCode <= 191;
 }
 
 }  // namespace
 
-int ComputerKeyboard::PadNoteForKey(int keyCode) {
+int ComputerKeyboard::padNoteForKey(int keyCode) {
     for (const auto& key : kPianoKeys) {
         if (key[0] == keyCode) return key[1];
     }
     return -1;
 }
 
-bool ComputerKeyboard::Handles(int keyCode) {
+bool ComputerKeyboard::handles(int keyCode) {
     switch (keyCode) {
         case kCtrl:
         case kEsc:
@@ -39,16 +39,16 @@ bool ComputerKeyboard::Handles(int keyCode) {
         case kKeypad8:
             return true;
         default:
-            return PadNoteForKey(keyCode) >= 0;
+            return padNoteForKey(keyCode) >= 0;
     }
 }
 
-void ComputerKeyboard::KeyDown(int keyCode) {
+void ComputerKeyboard::keyDown(int keyCode) {
     if (keyCode == kCtrl) ctrlKeyDown_ = true;
     if (keyCode == kEsc) emit events_.allSoundsOffRequested();
-    if (ctrlKeyDown_ || !InCommandRange(keyCode)) return;
+    if (ctrlKeyDown_ || !inCommandRange(keyCode)) return;
 
-    const int note = PadNoteForKey(keyCode);
+    const int note = padNoteForKey(keyCode);
     if (note >= 0) {
         // Auto-repeat sends key-downs while the key is held; the first one alone plays.
         int& held = context_.QwertyKeyState[note - kFirstPad];
@@ -79,12 +79,12 @@ void ComputerKeyboard::KeyDown(int keyCode) {
     }
 }
 
-void ComputerKeyboard::KeyUp(int keyCode) {
+void ComputerKeyboard::keyUp(int keyCode) {
     if (keyCode == kCtrl) ctrlKeyDown_ = false;
-    if (!InCommandRange(keyCode)) return;
+    if (!inCommandRange(keyCode)) return;
     // Released even while Ctrl is held, so no note is left hanging; but only a key that played
     // sends a note-off (the N of Ctrl+N never did).
-    const int note = PadNoteForKey(keyCode);
+    const int note = padNoteForKey(keyCode);
     if (note < 0) return;
     int& held = context_.QwertyKeyState[note - kFirstPad];
     if (held != 1) return;
@@ -92,7 +92,7 @@ void ComputerKeyboard::KeyUp(int keyCode) {
     QwertyKeyUp(note);
 }
 
-void ComputerKeyboard::ReleaseAll() {
+void ComputerKeyboard::releaseAll() {
     ctrlKeyDown_ = false;
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         int& held = context_.QwertyKeyState[note - kFirstPad];

@@ -21,13 +21,13 @@ class ComputerKeyboard {
         : context_(context), dispatcher_(dispatcher), events_(events) {}
 
     // The pad a key plays, or -1.
-    static int PadNoteForKey(int keyCode);
+    static int padNoteForKey(int keyCode);
     // Whether the key means something here (a note key, Ctrl, Esc, T or a keypad command); the
     // window leaves other keys to the focused control.
-    static bool Handles(int keyCode);
+    static bool handles(int keyCode);
 
-    void KeyDown(int keyCode);
-    void KeyUp(int keyCode);
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
 
     // Show the pad's key pressed and send a note-on with the default velocity.
     void QwertyKeyDown(int note);
@@ -38,7 +38,7 @@ class ComputerKeyboard {
 
     // The window no longer sees the keys (it lost the focus, or a modal window opened): forget
     // Ctrl and end every held note key as its release would, since that release will go elsewhere.
-    void ReleaseAll();
+    void releaseAll();
 
   private:
     Context& context_;

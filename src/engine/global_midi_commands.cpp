@@ -12,44 +12,44 @@
 
 namespace oq {
 
-std::optional<GlobalMidiCommands::Shown> GlobalMidiCommands::TransposeDown() {
+std::optional<GlobalMidiCommands::Shown> GlobalMidiCommands::transposeDown() {
     if (context_.GlobalTranspose < -(kTransposeLimit - 1)) return std::nullopt;
-    TransposeAll(-1);
-    return Show({PadLabels(&NoteSlot::MidiNoteNumber), false, true});
+    transposeAll(-1);
+    return show({padLabels(&NoteSlot::MidiNoteNumber), false, true});
 }
 
-std::optional<GlobalMidiCommands::Shown> GlobalMidiCommands::TransposeUp() {
+std::optional<GlobalMidiCommands::Shown> GlobalMidiCommands::transposeUp() {
     if (context_.GlobalTranspose > kTransposeLimit - 1) return std::nullopt;
-    TransposeAll(1);
-    return Show({PadLabels(&NoteSlot::MidiNoteNumber), false, true});
+    transposeAll(1);
+    return show({padLabels(&NoteSlot::MidiNoteNumber), false, true});
 }
 
-GlobalMidiCommands::Shown GlobalMidiCommands::VelocityDown() {
-    ChangeAllVelocities(-1);
-    return Show({PadLabels(&NoteSlot::MidiVelocity), true, false});
+GlobalMidiCommands::Shown GlobalMidiCommands::velocityDown() {
+    changeAllVelocities(-1);
+    return show({padLabels(&NoteSlot::MidiVelocity), true, false});
 }
 
-GlobalMidiCommands::Shown GlobalMidiCommands::VelocityUp() {
-    ChangeAllVelocities(1);
-    return Show({PadLabels(&NoteSlot::MidiVelocity), true, false});
+GlobalMidiCommands::Shown GlobalMidiCommands::velocityUp() {
+    changeAllVelocities(1);
+    return show({padLabels(&NoteSlot::MidiVelocity), true, false});
 }
 
-QString GlobalMidiCommands::TransposeInfoText() const {
+QString GlobalMidiCommands::transposeInfoText() const {
     return QCoreApplication::translate("oq::GlobalMidiCommands", "MIDI Transpose = ") +
-           NumberText(context_.GlobalTranspose);
+           numberText(context_.GlobalTranspose);
 }
 
 // A note stepping past either end comes in at the other, so a step up and a step down cancel.
 // Only a slot that sends MIDI gets a new description; a wave pad keeps naming its file.
-void GlobalMidiCommands::TransposeAll(int step) {
+void GlobalMidiCommands::transposeAll(int step) {
     for (int i = 0; i < kSlotCount; ++i) {
         NoteSlot& slot = context_.NoteSlots.edit(i);
         int note = slot.MidiNoteNumber.value() + step;
         if (note < 0) note = 127;
         if (note > 127) note = 0;
-        SetField(slot.MidiNoteNumber, Stored<int>(note));
+        setField(slot.MidiNoteNumber, Stored<int>(note));
         if (slot.NoteFunction.value() == SlotFunction::Midi) {
-            SetField(slot.Description, names_.GetMidiInfoText(note, slot));
+            setField(slot.Description, names_.GetMidiInfoText(note, slot));
         }
         emit events_.slotChanged(i);  // an open note picker steps on from the new note
     }
@@ -57,34 +57,34 @@ void GlobalMidiCommands::TransposeAll(int step) {
     emit events_.transposeChanged(context_.GlobalTranspose);
 }
 
-GlobalMidiCommands::Shown GlobalMidiCommands::Show(Shown shown) {
+GlobalMidiCommands::Shown GlobalMidiCommands::show(Shown shown) {
     emit events_.midiParametersShown(shown.labels, shown.green);
     if (shown.infoBar) emit events_.transposeInfoRequested();
     return shown;
 }
 
-void GlobalMidiCommands::ChangeAllVelocities(int step) {
+void GlobalMidiCommands::changeAllVelocities(int step) {
     for (int i = 0; i < kSlotCount; ++i) {
         NoteSlot& slot = context_.NoteSlots.edit(i);
         const int velocity = std::clamp(slot.MidiVelocity.value() + step, 0, 127);
-        if (SetField(slot.MidiVelocity, Stored<int>(velocity))) emit events_.slotChanged(i);
+        if (setField(slot.MidiVelocity, Stored<int>(velocity))) emit events_.slotChanged(i);
     }
 }
 
 // Only a real change marks the arrangement as needing a save: velocities already at the end
 // of their range stay as they are.
 template <typename Field>
-bool GlobalMidiCommands::SetField(Field& field, const Field& value) {
+bool GlobalMidiCommands::setField(Field& field, const Field& value) {
     if (field == value) return false;
     field = value;
     context_.FileChanged = true;
     return true;
 }
 
-QStringList GlobalMidiCommands::PadLabels(Stored<int> NoteSlot::*field) const {
+QStringList GlobalMidiCommands::padLabels(Stored<int> NoteSlot::*field) const {
     QStringList labels;
     for (int note = kFirstPad; note <= kLastPad; ++note)
-        labels << StoredText(context_.NoteSlots[note].*field);
+        labels << storedText(context_.NoteSlots[note].*field);
     return labels;
 }
 

@@ -30,19 +30,19 @@ class GlobalMidiCommands {
         : context_(context), names_(names), events_(events) {}
 
     // nullopt: refused at the bound; nothing changes and nothing is shown.
-    std::optional<Shown> TransposeDown();
-    std::optional<Shown> TransposeUp();
-    Shown VelocityDown();
-    Shown VelocityUp();
-    QString TransposeInfoText() const;  // "MIDI Transpose = -3"
+    std::optional<Shown> transposeDown();
+    std::optional<Shown> transposeUp();
+    Shown velocityDown();
+    Shown velocityUp();
+    QString transposeInfoText() const;  // "MIDI Transpose = -3"
 
   private:
-    void TransposeAll(int step);
-    void ChangeAllVelocities(int step);
+    void transposeAll(int step);
+    void changeAllVelocities(int step);
     template <typename Field>
-    bool SetField(Field& field, const Field& value);  // true when the value changed
-    QStringList PadLabels(Stored<int> NoteSlot::*field) const;
-    Shown Show(Shown shown);
+    bool setField(Field& field, const Field& value);  // true when the value changed
+    QStringList padLabels(Stored<int> NoteSlot::*field) const;
+    Shown show(Shown shown);
 
     Context& context_;
     const GmNames& names_;

@@ -17,21 +17,21 @@ const char* const kPitchClasses[12] = {"C",     "C#/Db", "D",     "D#/Eb", "E", 
                                        "F#/Gb", "G",     "G#/Ab", "A",     "A#/Bb", "B"};
 
 // Line `number` of the file, or "" when the file is shorter.
-QString LineOf(const QString& path, int number, bool* found) {
-    const QStringList lines = ReadListFileLines(path, found);
+QString lineOf(const QString& path, int number, bool* found) {
+    const QStringList lines = readListFileLines(path, found);
     return number >= 0 && number < lines.size() ? lines[number] : QString();
 }
 
 }  // namespace
 
-QStringList ReadListFileLines(const QString& path, bool* found) {
+QStringList readListFileLines(const QString& path, bool* found) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (found) *found = false;
         return {};
     }
     if (found) *found = true;
-    const QString text = DecodeAnsiText(file.readAll());
+    const QString text = decodeAnsiText(file.readAll());
     QStringList lines = text.split(u'\n');
     // A final line end does not start another line.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -46,7 +46,7 @@ GmNames::GmNames(QString instrumentFile, QString drumFile, Prompts& prompts)
       drumFile_(std::move(drumFile)),
       prompts_(&prompts) {}
 
-QString GmNames::InstalledListFile(const QString& name) {
+QString GmNames::installedListFile(const QString& name) {
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     if (QFileInfo::exists(beside)) return beside;
     // An installed tree moved elsewhere (unpacked into a private root, say) still finds them.
@@ -56,14 +56,14 @@ QString GmNames::InstalledListFile(const QString& name) {
     return QDir(QStringLiteral(OQ_DATA_INSTALL_DIR)).filePath(name);
 }
 
-GmNames GmNames::Installed(Prompts& prompts) {
-    return GmNames(InstalledListFile(QStringLiteral("genmidi.txt")),
-                   InstalledListFile(QStringLiteral("genmididrums.txt")), prompts);
+GmNames GmNames::installed(Prompts& prompts) {
+    return GmNames(installedListFile(QStringLiteral("genmidi.txt")),
+                   installedListFile(QStringLiteral("genmididrums.txt")), prompts);
 }
 
 QString GmNames::GetNoteName(int note) const {
     if (note < 0) {
-        prompts_->message(Notice(QCoreApplication::translate("oq::GmNames", "Invalid MIDI Note"),
+        prompts_->message(notice(QCoreApplication::translate("oq::GmNames", "Invalid MIDI Note"),
                                  PromptIcon::None));
         return QString();
     }
@@ -72,12 +72,12 @@ QString GmNames::GetNoteName(int note) const {
 
 QString GmNames::GetInstrumentName(int program) const {
     bool found = false;
-    const QString line = LineOf(instrumentFile_, program, &found);
+    const QString line = lineOf(instrumentFile_, program, &found);
     return found ? line : QStringLiteral("Instrument Number = %1").arg(program);
 }
 
 QString GmNames::GetDrumName(int key) const {
-    return LineOf(drumFile_, key, nullptr);
+    return lineOf(drumFile_, key, nullptr);
 }
 
 // Not translated, like the note and instrument names: descriptions go into setup files.
@@ -92,27 +92,27 @@ QString GmNames::GetMidiInfoText(int note, const NoteSlot& slot) const {
 QString GmNames::GetInputLabel(int note) {
     if (note >= 49 && note <= 56)
         return QCoreApplication::translate("oq::GmNames", "Adaptive Input %1").arg(note - 48);
-    if (IsPad(note))
+    if (isPad(note))
         return QCoreApplication::translate("oq::GmNames", "Note %1").arg(note - kFirstPad + 1);
     return QString();
 }
 
 GmNames::ListItems GmNames::LoadInstrumentList(bool reportMissing) const {
-    return LoadList(instrumentFile_,
+    return loadList(instrumentFile_,
                     QCoreApplication::translate("oq::GmNames", "MIDI Instrument info not found..."),
                     reportMissing);
 }
 
 GmNames::ListItems GmNames::LoadDrumList(bool reportMissing) const {
-    return LoadList(drumFile_,
+    return loadList(drumFile_,
                     QCoreApplication::translate("oq::GmNames", "MIDI Drum info not found..."),
                     reportMissing);
 }
 
-GmNames::ListItems GmNames::LoadList(const QString& file, const QString& missingText,
+GmNames::ListItems GmNames::loadList(const QString& file, const QString& missingText,
                                      bool reportMissing) const {
     ListItems result;
-    const QStringList lines = ReadListFileLines(file, &result.fileFound);
+    const QStringList lines = readListFileLines(file, &result.fileFound);
     if (!result.fileFound) {
         if (reportMissing) {
             prompts_->message(MessagePrompt{

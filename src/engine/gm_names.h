@@ -17,8 +17,8 @@ class GmNames {
 
     // The list files shipped with the program: beside the executable, else in the shared data
     // folder.
-    static QString InstalledListFile(const QString& name);
-    static GmNames Installed(Prompts& prompts);
+    static QString installedListFile(const QString& name);
+    static GmNames installed(Prompts& prompts);
 
     // "C 60 ": pitch class, the number and a blank. A negative note is reported and gives "".
     QString GetNoteName(int note) const;
@@ -45,7 +45,7 @@ class GmNames {
     const QString& drumFile() const { return drumFile_; }
 
   private:
-    ListItems LoadList(const QString& file, const QString& missingText, bool reportMissing) const;
+    ListItems loadList(const QString& file, const QString& missingText, bool reportMissing) const;
 
     QString instrumentFile_;
     QString drumFile_;
@@ -54,6 +54,6 @@ class GmNames {
 
 // The lines of a list file without their line ends, decoded as UTF-8 or, failing that,
 // Windows-1252. *found (when given) tells whether the file could be read.
-QStringList ReadListFileLines(const QString& path, bool* found);
+QStringList readListFileLines(const QString& path, bool* found);
 
 }  // namespace oq

@@ -28,25 +28,25 @@ InputDispatcher::InputDispatcher(Context& context, ProgramEvents& events, AudioE
       prompts_(prompts),
       live_(audio.mixer(), tables_, midiOut) {
     audio_.setRenderer(&live_);
-    context_.NoteSlots.setEditListener([this] { EditSeen(); });
-    connect(&audio_, &AudioEngine::stopped, this, &InputDispatcher::AfterStop);
-    connect(&audio_.channels(), &WaveChannels::loaded, this, [this] { Publish(false); });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &InputDispatcher::FileChangedOnDisk);
+    context_.NoteSlots.setEditListener([this] { editSeen(); });
+    connect(&audio_, &AudioEngine::stopped, this, &InputDispatcher::afterStop);
+    connect(&audio_.channels(), &WaveChannels::loaded, this, [this] { publish(false); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &InputDispatcher::fileChangedOnDisk);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
-            &InputDispatcher::FileChangedOnDisk);
+            &InputDispatcher::fileChangedOnDisk);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         // Without a device that renders, MIDI In from the port's thread is played here, against
         // the table as it is now.
         if (synchronous_ && live_.midiInWaiting()) {
-            PublishPendingEdit();
+            publishPendingEdit();
             live_.dispatchNow();
         }
-        ShowNotices();
+        showNotices();
     });
     timer_.start(kNoticeIntervalMs);
     // The real-time side starts from the table as it is; from here on edits are published.
-    Publish(false);
+    publish(false);
 }
 
 InputDispatcher::~InputDispatcher() {
@@ -56,32 +56,32 @@ InputDispatcher::~InputDispatcher() {
     if (audio_.renderer() == &live_) audio_.setRenderer(nullptr);
 }
 
-std::int64_t InputDispatcher::Now() const {
+std::int64_t InputDispatcher::now() const {
     const AudioOutputDevice* device = audio_.outputDevice();
-    return device ? device->clockNs() : SteadyNowNs();
+    return device ? device->clockNs() : steadyNowNs();
 }
 
-void InputDispatcher::Post(const LiveEvent& event) {
-    PublishPendingEdit();
+void InputDispatcher::post(const LiveEvent& event) {
+    publishPendingEdit();
     if (!live_.postFromWindow(event)) return;  // a full queue: the window is far behind
     if (synchronous_) {
         live_.dispatchNow();
-        ShowNotices();
+        showNotices();
     }
 }
 
 void InputDispatcher::ProcessInputData(int status, int note, int velocity) {
-    if (!IsSlot(note)) return;
+    if (!isSlot(note)) return;
     LiveEvent event;
     event.status = static_cast<std::uint8_t>(status & 0xFF);
     event.note = static_cast<std::uint8_t>(note);
     event.velocity = static_cast<std::uint8_t>(velocity & 0x7F);
-    event.timeNs = Now();
-    Post(event);
+    event.timeNs = now();
+    post(event);
 }
 
 void InputDispatcher::receive(const ShortMessage& message, std::int64_t timeNs) noexcept {
-    if (!PlaysPads(message)) return;
+    if (!playsPads(message)) return;
     LiveEvent event;
     event.fromMidiIn = true;
     event.status = message.status;
@@ -91,16 +91,16 @@ void InputDispatcher::receive(const ShortMessage& message, std::int64_t timeNs) 
     // Without a device that renders, a message that came on this thread is played at once; one
     // from another thread waits for the timer.
     const bool playNow = synchronous_ && std::this_thread::get_id() == owner_;
-    if (playNow) PublishPendingEdit();
+    if (playNow) publishPendingEdit();
     if (!live_.postFromMidiIn(event)) return;  // a full queue: the real-time side is stalled
     if (playNow) {
         live_.dispatchNow();
-        ShowNotices();
+        showNotices();
     }
 }
 
-void InputDispatcher::MidiInput(int status, int note, int velocity) {
-    if (!PlaysPads(ShortMessage{static_cast<std::uint8_t>(status & 0xFF),
+void InputDispatcher::midiInput(int status, int note, int velocity) {
+    if (!playsPads(ShortMessage{static_cast<std::uint8_t>(status & 0xFF),
                                 static_cast<std::uint8_t>(note & 0x7F),
                                 static_cast<std::uint8_t>(velocity & 0x7F)}))
         return;
@@ -109,70 +109,70 @@ void InputDispatcher::MidiInput(int status, int note, int velocity) {
     event.status = static_cast<std::uint8_t>(status & 0xFF);
     event.note = static_cast<std::uint8_t>(note);
     event.velocity = static_cast<std::uint8_t>(velocity & 0x7F);
-    event.timeNs = Now();
-    PublishPendingEdit();
+    event.timeNs = now();
+    publishPendingEdit();
     if (!live_.postFromMidiIn(event)) return;
     if (synchronous_) {
         live_.dispatchNow();
-        ShowNotices();
+        showNotices();
     }
 }
 
 void InputDispatcher::StopWave(int note) {
-    if (!IsSlot(note)) return;
+    if (!isSlot(note)) return;
     LiveEvent event;
     event.kind = LiveEvent::StopPad;
     event.note = static_cast<std::uint8_t>(note);
-    event.timeNs = Now();
+    event.timeNs = now();
     context_.NoteSlots.edit(note).WavePlaying = false;
-    Post(event);
+    post(event);
 }
 
 void InputDispatcher::AllWaveSoundsOff() {
     LiveEvent event;
     event.kind = LiveEvent::StopAllPads;
-    event.timeNs = Now();
-    Post(event);
+    event.timeNs = now();
+    post(event);
 }
 
-void InputDispatcher::TableEdited() {
-    Publish(false);
+void InputDispatcher::tableEdited() {
+    publish(false);
 }
 
 // The table tells of an edit before it is written: the new table is published once the event
 // that edits it is done, however many fields it writes.
-void InputDispatcher::EditSeen() {
+void InputDispatcher::editSeen() {
     if (std::exchange(editPending_, true)) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             editPending_ = false;
-            Publish(false);
+            publish(false);
         },
         Qt::QueuedConnection);
 }
 
 // An edit made in the event that plays a note is part of what the note plays; without one, the
 // table the real-time side has is already the newest.
-void InputDispatcher::PublishPendingEdit() {
-    if (editPending_) Publish(false);
+void InputDispatcher::publishPendingEdit() {
+    if (editPending_) publish(false);
 }
 
-void InputDispatcher::TableReplaced() {
+void InputDispatcher::tableReplaced() {
     // The channels may have let go of their files (New, the defaults): each is handed its file
     // again where it does not hold it.
     requested_.fill(QString());
-    Publish(true);
+    publish(true);
 }
 
-void InputDispatcher::Publish(bool replaced) {
-    DecodeAhead();
+void InputDispatcher::publish(bool replaced) {
+    decodeAhead();
     auto table = std::make_unique<LiveTable>();
     if (replaced) ++replacement_;
     table->replacement = replacement_;
     for (int note = 0; note < kSlotCount; ++note) {
         const NoteSlot& slot = context_.NoteSlots[note];
-        table->notes[note] = ReadLiveSlot(slot);
+        table->notes[note] = readLiveSlot(slot);
         table->wavePlaying[note] = slot.WavePlaying.value();
     }
     for (int note = kFirstPad; note <= kLastPad; ++note) {
@@ -201,11 +201,11 @@ void InputDispatcher::Publish(bool replaced) {
     tables_.publish(std::move(table));
     if (synchronous_) {
         live_.dispatchNow();
-        ShowNotices();
+        showNotices();
     }
 }
 
-void InputDispatcher::DecodeAhead() {
+void InputDispatcher::decodeAhead() {
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         const NoteSlot& slot = context_.NoteSlots[note];
         const std::size_t pad = static_cast<std::size_t>(note - kFirstPad);
@@ -225,7 +225,7 @@ void InputDispatcher::DecodeAhead() {
 // A pad's file changed, appeared or went: its channel reads it afresh (a file unchanged since
 // it was decoded comes from the cache), and the real-time side plays the new sound from the next
 // press. A folder's change matters to a pad whose file could not be read, once it is there.
-void InputDispatcher::FileChangedOnDisk(const QString& path) {
+void InputDispatcher::fileChangedOnDisk(const QString& path) {
     bool reloaded = false;
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         const QString& file = requested_[static_cast<std::size_t>(note - kFirstPad)];
@@ -240,10 +240,10 @@ void InputDispatcher::FileChangedOnDisk(const QString& path) {
         if (info.isFile()) watcher_.addPath(file);  // a file replaced by a rename is watched anew
         reloaded = true;
     }
-    if (reloaded) Publish(false);
+    if (reloaded) publish(false);
 }
 
-void InputDispatcher::ShowNotices() {
+void InputDispatcher::showNotices() {
     LiveNotice notice;
     while (live_.takeNotice(notice)) {
         if (notice.replacement != replacement_) continue;
@@ -256,7 +256,7 @@ void InputDispatcher::ShowNotices() {
                 emit events_.keyShown(notice.note, notice.on);
                 break;
             case LiveNotice::StartFailed:
-                ReportFailure(notice.note);
+                reportFailure(notice.note);
                 break;
         }
     }
@@ -265,8 +265,8 @@ void InputDispatcher::ShowNotices() {
 
 // In a message box once the current event is done, so a note being handled never waits for
 // it; while a pad's box is up, that pad's further failures add no second box.
-void InputDispatcher::ReportFailure(int note) {
-    if (!IsPad(note)) return;
+void InputDispatcher::reportFailure(int note) {
+    if (!isPad(note)) return;
     bool& reported = failureReported_[static_cast<std::size_t>(note - kFirstPad)];
     if (reported) return;
     reported = true;
@@ -280,15 +280,15 @@ void InputDispatcher::ReportFailure(int note) {
     QMetaObject::invokeMethod(
         this,
         [this, note, text] {
-            prompts_.message(Notice(text, PromptIcon::Critical));
+            prompts_.message(notice(text, PromptIcon::Critical));
             failureReported_[static_cast<std::size_t>(note - kFirstPad)] = false;
         },
         Qt::QueuedConnection);
 }
 
-void InputDispatcher::AfterStop() {
+void InputDispatcher::afterStop() {
     live_.cutOff();
-    ShowNotices();
+    showNotices();
     tables_.collectWhileStopped();
 }
 

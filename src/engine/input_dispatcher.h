@@ -41,7 +41,7 @@ class InputDispatcher : public QObject, public StampedMidiSink {
     void receive(const ShortMessage& message, std::int64_t timeNs) noexcept override;
     // A message from MIDI In that reached the window's thread (a port without a real-time path
     // of its own): stamped now and played like the others.
-    void MidiInput(int status, int note, int velocity);
+    void midiInput(int status, int note, int velocity);
     // Silences the pad and clears its WavePlaying (its file was replaced).
     void StopWave(int note);
     void AllWaveSoundsOff();
@@ -49,8 +49,8 @@ class InputDispatcher : public QObject, public StampedMidiSink {
     // The table changed: the real-time side plays the new one from its next period. A replaced
     // table (start-up, New, Open, the defaults) silences every pad and brings its WavePlaying.
     // Every edit of context.NoteSlots calls for TableEdited by itself, once the edit is done.
-    void TableEdited();
-    void TableReplaced();
+    void tableEdited();
+    void tableReplaced();
 
     // Tests over the offline device, which renders only when the test pulls it: every event is
     // handled at once on the caller's thread, where the next period begins, and its notices
@@ -60,24 +60,24 @@ class InputDispatcher : public QObject, public StampedMidiSink {
     LiveSide& live() { return live_; }
     const LiveTableExchange& tables() const { return tables_; }
     // Takes and shows what the real-time side reported; the timer calls it too.
-    void ShowNotices();
+    void showNotices();
 
   signals:
     // A slot's WavePlaying changed on the real-time side (a pad started, stopped or ended).
     void wavePlayingChanged(int note, bool playing);
 
   private:
-    void Post(const LiveEvent& event);
-    std::int64_t Now() const;
-    void Publish(bool replaced);
-    void EditSeen();
-    void PublishPendingEdit();
+    void post(const LiveEvent& event);
+    std::int64_t now() const;
+    void publish(bool replaced);
+    void editSeen();
+    void publishPendingEdit();
     // Hands each assigned pad's channel its file when it does not hold it yet, and watches the
     // files so a change on disk is decoded again.
-    void DecodeAhead();
-    void FileChangedOnDisk(const QString& path);
-    void ReportFailure(int note);
-    void AfterStop();
+    void decodeAhead();
+    void fileChangedOnDisk(const QString& path);
+    void reportFailure(int note);
+    void afterStop();
 
     Context& context_;
     ProgramEvents& events_;

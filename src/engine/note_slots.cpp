@@ -10,7 +10,7 @@ namespace oq {
 namespace {
 
 // The fields both reset operations set in the same way.
-void ResetMidiAndWaveFields(const Context& context, int index, NoteSlot& slot) {
+void resetMidiAndWaveFields(const Context& context, int index, NoteSlot& slot) {
     slot.NoteFunction = SlotFunction::Midi;
     slot.MidiNoteNumber = index;
     slot.MidiChannel = context.DefaultMidiChannel;
@@ -34,7 +34,7 @@ void ResetMidiAndWaveFields(const Context& context, int index, NoteSlot& slot) {
 void InitializeAllMidiNotes(Context& context, const GmNames& names, WaveChannels& channels) {
     for (int index = 0; index < kSlotCount; ++index) {
         NoteSlot& slot = context.NoteSlots.edit(index);
-        ResetMidiAndWaveFields(context, index, slot);
+        resetMidiAndWaveFields(context, index, slot);
         slot.WaveVolume = 0;
         slot.WavePlaying = false;
         slot.Reserved1 = QString();
@@ -46,9 +46,9 @@ void InitializeAllMidiNotes(Context& context, const GmNames& names, WaveChannels
 }
 
 void SetDefaultMidiNote(Context& context, int index, const GmNames& names) {
-    if (!IsSlot(index)) return;
+    if (!isSlot(index)) return;
     NoteSlot& slot = context.NoteSlots.edit(index);
-    ResetMidiAndWaveFields(context, index, slot);
+    resetMidiAndWaveFields(context, index, slot);
     slot.Reserved1 = QStringLiteral("0");
     slot.Description = names.GetMidiInfoText(index, slot);
 }
@@ -56,8 +56,8 @@ void SetDefaultMidiNote(Context& context, int index, const GmNames& names) {
 void GetStartupDefaults(Context& context, const SettingsStore& settings) {
     const QString section = QStringLiteral("Defaults");
     auto number = [&](const char* key, int fallback) {
-        return LenientNumber(
-            settings.value(section, QString::fromLatin1(key), NumberText(fallback)));
+        return lenientNumber(
+            settings.value(section, QString::fromLatin1(key), numberText(fallback)));
     };
     context.DefaultMidiChannel = number("MidiChannel", 0);
     context.DefaultMidiBank = number("MidiBank", 0);

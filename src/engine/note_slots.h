@@ -59,19 +59,19 @@ class NoteSlotTable {
     NoteSlotTable(const NoteSlotTable& other) : slots_(other.slots_) {}
     NoteSlotTable& operator=(const NoteSlotTable& other) {
         slots_ = other.slots_;
-        Edited();
+        edited();
         return *this;
     }
 
-    const NoteSlot& operator[](int note) const { return slots_[Index(note)]; }
+    const NoteSlot& operator[](int note) const { return slots_[index(note)]; }
     NoteSlot& edit(int note) {
-        Edited();
-        return slots_[Index(note)];
+        edited();
+        return slots_[index(note)];
     }
     // Takes the other table's slots in one step, without copying their texts.
     void swap(NoteSlotTable& other) {
         slots_.swap(other.slots_);
-        Edited();
+        edited();
     }
 
     auto begin() const { return slots_.begin(); }
@@ -83,8 +83,8 @@ class NoteSlotTable {
     void setEditListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
   private:
-    static std::size_t Index(int note) { return static_cast<std::size_t>(note); }
-    void Edited() {
+    static std::size_t index(int note) { return static_cast<std::size_t>(note); }
+    void edited() {
         if (listener_) listener_();
     }
 

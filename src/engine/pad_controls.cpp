@@ -33,7 +33,7 @@ constexpr LoopOption kLoopOptions[] = {
      QT_TRANSLATE_NOOP("oq::PadControls", "Play Wave Sound Looped - Toggle On/Off")},
 };
 
-const LoopOption* LoopOptionAt(int position) {
+const LoopOption* loopOptionAt(int position) {
     if (position < 0 || position > 3) return nullptr;
     return &kLoopOptions[position];
 }
@@ -48,14 +48,14 @@ PadControls::PadControls(Context& context, WaveChannels& channels, InputDispatch
       names_(names),
       events_(events) {}
 
-QString PadControls::LoopOptionToolTip(int position) {
-    const LoopOption* option = LoopOptionAt(position);
+QString PadControls::loopOptionToolTip(int position) {
+    const LoopOption* option = loopOptionAt(position);
     return option ? QCoreApplication::translate("oq::PadControls", option->toolTip) : QString();
 }
 
 // Descriptions are not translated: they are written into setup files.
 QString PadControls::CompileWaveInfo(int note) const {
-    if (!IsSlot(note)) return QString();
+    if (!isSlot(note)) return QString();
     const QString& file = context_.NoteSlots[note].WaveFileName;
     return QStringLiteral("Wave Sound ") +
            (file.isEmpty() ? QStringLiteral("- no file selected") : file);
@@ -63,17 +63,17 @@ QString PadControls::CompileWaveInfo(int note) const {
 
 // Writes one stored field; a real change marks the arrangement as needing a save.
 template <typename Field>
-bool PadControls::SetField(Field& field, const Field& value) {
+bool PadControls::setField(Field& field, const Field& value) {
     if (field == value) return false;
     field = value;
     context_.FileChanged = true;
     return true;
 }
 
-void PadControls::ModeSelectorChanged(int note, int position) {
-    if (!IsPad(note)) return;
+void PadControls::modeSelectorChanged(int note, int position) {
+    if (!isPad(note)) return;
     NoteSlot& slot = context_.NoteSlots.edit(note);
-    SetField(slot.NoteFunction,
+    setField(slot.NoteFunction,
              Stored<SlotFunction>(position != 0 ? SlotFunction::Wave : SlotFunction::Midi));
     QString description;
     if (position == 0) {
@@ -84,68 +84,68 @@ void PadControls::ModeSelectorChanged(int note, int position) {
     } else {
         description = CompileWaveInfo(note);
     }
-    SetField(slot.Description, description);
+    setField(slot.Description, description);
 }
 
-void PadControls::LoopOptionChanged(int note, int position) {
-    if (!IsPad(note)) return;
+void PadControls::loopOptionChanged(int note, int position) {
+    if (!isPad(note)) return;
     NoteSlot& slot = context_.NoteSlots.edit(note);
-    const LoopOption* option = LoopOptionAt(position);
+    const LoopOption* option = loopOptionAt(position);
     // A position the switch does not have is stored as it came, a mode no pad plays.
-    SetField(slot.WavePlayMode,
+    setField(slot.WavePlayMode,
              option ? Stored<PlayMode>(static_cast<PlayMode>(position))
-                    : Stored<PlayMode>::Read(PlayMode::None, false, QString::number(position)));
+                    : Stored<PlayMode>::read(PlayMode::None, false, QString::number(position)));
     if (!option) return;
-    SetField(slot.WaveLooped, Stored<bool>(option->looped));
-    SetField(slot.WaveHoldToPlay, Stored<bool>(option->holdToPlay));
-    SetField(slot.WaveToggleOnOff, Stored<bool>(option->toggleOnOff));
+    setField(slot.WaveLooped, Stored<bool>(option->looped));
+    setField(slot.WaveHoldToPlay, Stored<bool>(option->holdToPlay));
+    setField(slot.WaveToggleOnOff, Stored<bool>(option->toggleOnOff));
     channels_.channel(note).setLooping(option->looped);
 }
 
 // A sounding pad follows its fader and knob at once; the next start takes them from the slot.
-void PadControls::VolumeChanged(int note, int value) {
-    if (!IsPad(note)) return;
+void PadControls::volumeChanged(int note, int value) {
+    if (!isPad(note)) return;
     value = std::clamp(value, kVolumeFloor, 0);
-    SetField(context_.NoteSlots.edit(note).WaveVolume, Stored<int>(value));
-    ApplyLevels(note);
+    setField(context_.NoteSlots.edit(note).WaveVolume, Stored<int>(value));
+    applyLevels(note);
 }
 
-void PadControls::PanChanged(int note, int value) {
-    if (!IsPad(note)) return;
+void PadControls::panChanged(int note, int value) {
+    if (!isPad(note)) return;
     value = std::clamp(value, -kPanLimit, kPanLimit);
-    SetField(context_.NoteSlots.edit(note).WavePan, Stored<int>(value));
-    ApplyLevels(note);
+    setField(context_.NoteSlots.edit(note).WavePan, Stored<int>(value));
+    applyLevels(note);
 }
 
-void PadControls::ApplyLevels(int note) {
+void PadControls::applyLevels(int note) {
     const NoteSlot& slot = context_.NoteSlots[note];
     WaveChannel& channel = channels_.channel(note);
     channel.setVolume(slot.WaveVolume.value());
     channel.setPan(slot.WavePan.value());
 }
 
-void PadControls::FrequencyChanged(int note, int value) {
-    if (!IsPad(note)) return;
+void PadControls::frequencyChanged(int note, int value) {
+    if (!isPad(note)) return;
     value = std::clamp(value, 0, kFrequencyCeiling);
     channels_.channel(note).setFrequency(value);
-    SetField(context_.NoteSlots.edit(note).WaveFrequency, Stored<int>(value));
+    setField(context_.NoteSlots.edit(note).WaveFrequency, Stored<int>(value));
 }
 
 // The stored text changes only with the setting, so a file's own spelling of "off" stays.
-void PadControls::VelocityChanged(int note, const VelocityResponse& response) {
-    if (!IsPad(note) || VelocityOf(context_.NoteSlots[note]) == response) return;
-    SetField(context_.NoteSlots.edit(note).Reserved2, VelocityText(response));
+void PadControls::velocityChanged(int note, const VelocityResponse& response) {
+    if (!isPad(note) || velocityOf(context_.NoteSlots[note]) == response) return;
+    setField(context_.NoteSlots.edit(note).Reserved2, velocityText(response));
 }
 
-void PadControls::ChokeGroupChanged(int note, int group) {
-    if (!IsPad(note)) return;
+void PadControls::chokeGroupChanged(int note, int group) {
+    if (!isPad(note)) return;
     if (group < 0 || group > kChokeGroups) group = 0;
-    if (ChokeGroupOf(context_.NoteSlots[note]) == group) return;
-    SetField(context_.NoteSlots.edit(note).Reserved3, ChokeGroupText(group));
+    if (chokeGroupOf(context_.NoteSlots[note]) == group) return;
+    setField(context_.NoteSlots.edit(note).Reserved3, chokeGroupText(group));
 }
 
-PadView PadControls::ViewOf(int note) const {
-    if (!IsSlot(note)) return {};
+PadView PadControls::viewOf(int note) const {
+    if (!isSlot(note)) return {};
     const NoteSlot& slot = context_.NoteSlots[note];
     // A function or mode a setup file gave that is none of the pad's shows as the first.
     const PlayMode mode = slot.WavePlayMode.value();
@@ -154,12 +154,12 @@ PadView PadControls::ViewOf(int note) const {
             slot.WaveVolume.value(),
             slot.WavePan.value(),
             slot.WaveFrequency.value(),
-            VelocityOf(slot),
-            ChokeGroupOf(slot)};
+            velocityOf(slot),
+            chokeGroupOf(slot)};
 }
 
-void PadControls::KeyPressed(int note) {
-    if (!IsPad(note)) return;
+void PadControls::keyPressed(int note) {
+    if (!isPad(note)) return;
     emit events_.noteMarkerMoved(-1);
     // The key reports a press again while it is held; only the first one plays.
     if (heldKeyCount_ > 0 && heldKeys_[heldKeyCount_ - 1] == note) return;
@@ -171,8 +171,8 @@ void PadControls::KeyPressed(int note) {
 }
 
 // Every key the mouse went down on comes up, but only the key under the mouse is stopped.
-void PadControls::KeyReleased(int note) {
-    if (!IsPad(note)) return;
+void PadControls::keyReleased(int note) {
+    if (!isPad(note)) return;
     for (int i = 0; i < heldKeyCount_; ++i) {
         emit events_.keyShown(heldKeys_[i], false);
     }
@@ -180,13 +180,13 @@ void PadControls::KeyReleased(int note) {
     dispatcher_.ProcessInputData(midi::kNoteOff, note, 0);
 }
 
-void PadControls::KeyHovered(int note) {
-    if (!IsPad(note)) return;
+void PadControls::keyHovered(int note) {
+    if (!isPad(note)) return;
     emit events_.statusText(context_.NoteSlots[note].Description);
 }
 
-void PadControls::KeyClicked(int note) {
-    if (!IsPad(note)) return;
+void PadControls::keyClicked(int note) {
+    if (!isPad(note)) return;
     context_.CurrentSlot = note;
     emit events_.notePickerRequested(note);
     // The picker edits the slot straight in the table and has no OK: a click is where its edits
@@ -194,7 +194,7 @@ void PadControls::KeyClicked(int note) {
     context_.FileChanged = true;
     if (context_.NoteSlots[note].NoteFunction.value() == SlotFunction::Midi) {
         NoteSlot& slot = context_.NoteSlots.edit(note);
-        SetField(slot.Description, names_.GetMidiInfoText(slot.MidiNoteNumber.value(), slot));
+        setField(slot.Description, names_.GetMidiInfoText(slot.MidiNoteNumber.value(), slot));
     }
     emit events_.noteMarkerMoved(note);
 }

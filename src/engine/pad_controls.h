@@ -38,29 +38,29 @@ class PadControls {
     static constexpr int kPanLimit = 10000;
     static constexpr int kFrequencyCeiling = 100000;
     // The tool tip of the loop switch at a position; "" outside 0..3.
-    static QString LoopOptionToolTip(int position);
+    static QString loopOptionToolTip(int position);
     // "Wave Sound " and the slot's full wave path, or "Wave Sound - no file selected".
     QString CompileWaveInfo(int note) const;
 
     // User changes of a pad's controls. Each writes the slot and the pad's channel, and marks the
     // arrangement changed only when a stored field really changed.
-    void ModeSelectorChanged(int note, int position);
-    void LoopOptionChanged(int note, int position);
-    void VolumeChanged(int note, int value);     // kept within kVolumeFloor..0
-    void PanChanged(int note, int value);        // kept within -kPanLimit..kPanLimit
-    void FrequencyChanged(int note, int value);  // kept within 0..kFrequencyCeiling
+    void modeSelectorChanged(int note, int position);
+    void loopOptionChanged(int note, int position);
+    void volumeChanged(int note, int value);     // kept within kVolumeFloor..0
+    void panChanged(int note, int value);        // kept within -kPanLimit..kPanLimit
+    void frequencyChanged(int note, int value);  // kept within 0..kFrequencyCeiling
     // Heard from the pad's next start on; a group outside 1..kChokeGroups is none.
-    void VelocityChanged(int note, const VelocityResponse& response);
-    void ChokeGroupChanged(int note, int group);
+    void velocityChanged(int note, const VelocityResponse& response);
+    void chokeGroupChanged(int note, int group);
 
     // What the controls show for a pad after the table was replaced.
-    PadView ViewOf(int note) const;
+    PadView viewOf(int note) const;
 
     // The on-screen keyboard.
-    void KeyPressed(int note);
-    void KeyReleased(int note);
-    void KeyHovered(int note);  // the slot's Description goes to the status bar
-    void KeyClicked(int note);  // selects the slot for the note picker
+    void keyPressed(int note);
+    void keyReleased(int note);
+    void keyHovered(int note);  // the slot's Description goes to the status bar
+    void keyClicked(int note);  // selects the slot for the note picker
     int HeldKeyCount() const { return heldKeyCount_; }
 
   private:
@@ -68,8 +68,8 @@ class PadControls {
     static constexpr int kHeldKeyLimit = 750;
 
     template <typename Field>
-    bool SetField(Field& field, const Field& value);
-    void ApplyLevels(int note);
+    bool setField(Field& field, const Field& value);
+    void applyLevels(int note);
 
     Context& context_;
     WaveChannels& channels_;

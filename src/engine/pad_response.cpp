@@ -26,7 +26,7 @@ int Digits(const QString& text) {
 
 }  // namespace
 
-float VelocityLevel(const VelocityResponse& response, int velocity) noexcept {
+float velocityLevel(const VelocityResponse& response, int velocity) noexcept {
     if (!response.on) return 1.0f;
     const float floor = std::pow(10.0f, static_cast<float>(response.floorDb) / 20.0f);
     const float x = static_cast<float>(std::clamp(velocity, 1, 127) - 1) / 126.0f;
@@ -35,7 +35,7 @@ float VelocityLevel(const VelocityResponse& response, int velocity) noexcept {
     return floor + (1.0f - floor) * std::pow(x, exponent);
 }
 
-VelocityResponse VelocityOf(const NoteSlot& slot) {
+VelocityResponse velocityOf(const NoteSlot& slot) {
     const int number = Digits(slot.Reserved2);
     if (number < kVelocityMark) return {};
     const int curve = (number - kVelocityMark) / 100 - VelocityResponse::kCurveLimit;
@@ -45,13 +45,13 @@ VelocityResponse VelocityOf(const NoteSlot& slot) {
     return {true, curve, floorDb};
 }
 
-int ChokeGroupOf(const NoteSlot& slot) {
+int chokeGroupOf(const NoteSlot& slot) {
     const QString& text = slot.Reserved3;
     if (text.size() != 1 || text[0] < u'1' || text[0] > QChar(u'0' + kChokeGroups)) return 0;
     return text[0].unicode() - u'0';
 }
 
-QString VelocityText(const VelocityResponse& response) {
+QString velocityText(const VelocityResponse& response) {
     if (!response.on) return QStringLiteral("0");
     const int curve =
         std::clamp(response.curve, -VelocityResponse::kCurveLimit, VelocityResponse::kCurveLimit);
@@ -59,7 +59,7 @@ QString VelocityText(const VelocityResponse& response) {
     return QString::number(kVelocityMark + (curve + VelocityResponse::kCurveLimit) * 100 - floorDb);
 }
 
-QString ChokeGroupText(int group) {
+QString chokeGroupText(int group) {
     return QString::number(group >= 1 && group <= kChokeGroups ? group : 0);
 }
 

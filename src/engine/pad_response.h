@@ -23,7 +23,7 @@ struct VelocityResponse {
 };
 
 // The level, 0..1 of the pad's own, that a note of `velocity` (1..127) plays at; 1 when off.
-float VelocityLevel(const VelocityResponse& response, int velocity) noexcept;
+float velocityLevel(const VelocityResponse& response, int velocity) noexcept;
 
 // A pad's choke group: starting a pad of a group stops the other pads of that group.
 constexpr int kChokeGroups = 8;  // groups 1..8; 0 = none
@@ -33,10 +33,10 @@ constexpr int kChokeGroups = 8;  // groups 1..8; 0 = none
 // Default keeps as it keeps the pad's volume; the choke group in Reserved3, which both resets
 // clear. "0" and every text that is not one of ours read as off and none, so a file without them
 // opens as before and is written back byte for byte until a player changes them.
-VelocityResponse VelocityOf(const NoteSlot& slot);
-int ChokeGroupOf(const NoteSlot& slot);
+VelocityResponse velocityOf(const NoteSlot& slot);
+int chokeGroupOf(const NoteSlot& slot);
 // The texts stored for them: "0" when off or none.
-QString VelocityText(const VelocityResponse& response);
-QString ChokeGroupText(int group);
+QString velocityText(const VelocityResponse& response);
+QString chokeGroupText(int group);
 
 }  // namespace oq

@@ -7,7 +7,7 @@ namespace oq {
 namespace {
 
 // Keypad keys with Num Lock off arrive as navigation keys; they keep their keypad code.
-int KeypadCode(int key) {
+int keypadCode(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return 96 + (key - Qt::Key_0);
     switch (key) {
         case Qt::Key_Insert:
@@ -48,7 +48,7 @@ int KeypadCode(int key) {
     }
 }
 
-int MainKeyCode(int key) {
+int mainKeyCode(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // Qt and Windows agree: 65..90
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;  // 48..57
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
@@ -132,11 +132,11 @@ int MainKeyCode(int key) {
 
 }  // namespace
 
-int VirtualKeyCode(int qtKey, bool keypad) {
+int virtualKeyCode(int qtKey, bool keypad) {
     if (keypad) {
-        if (const int code = KeypadCode(qtKey)) return code;
+        if (const int code = keypadCode(qtKey)) return code;
     }
-    return MainKeyCode(qtKey);
+    return mainKeyCode(qtKey);
 }
 
 }  // namespace oq

@@ -7,6 +7,6 @@ namespace oq {
 // digits 96..105 whether or not Num Lock is on). `keypad`: the event came with
 // Qt::KeypadModifier. 0 for keys without a code. The pads' keys and the soundcard dialog's
 // playing keys both read keys through it.
-int VirtualKeyCode(int qtKey, bool keypad = false);
+int virtualKeyCode(int qtKey, bool keypad = false);
 
 }  // namespace oq

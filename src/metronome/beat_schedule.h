@@ -13,12 +13,12 @@ class BeatSchedule {
     using Clock = std::chrono::steady_clock;
 
     // The first beat one interval after `start`, as a timer's first tick comes.
-    void Start(Clock::time_point start, Clock::duration interval);
+    void start(Clock::time_point start, Clock::duration interval);
     Clock::time_point nextBeat() const { return anchor_ + beats_ * interval_; }
     // True when the next beat is due at `now`: it is then played, and the one after it is next.
-    bool Due(Clock::time_point now);
+    bool due(Clock::time_point now);
     // The beat already due keeps its time; the new interval counts from it.
-    void ChangeInterval(Clock::duration interval);
+    void changeInterval(Clock::duration interval);
     Clock::duration interval() const { return interval_; }
 
   private:
@@ -29,6 +29,6 @@ class BeatSchedule {
 
 // The beat's interval in whole milliseconds for a tempo in beats per minute, the nearest to
 // 60000 / tempo with a half going to the even neighbour: 120 gives 500, 70 gives 857.
-int MetronomeIntervalMs(int beatsPerMinute);
+int metronomeIntervalMs(int beatsPerMinute);
 
 }  // namespace oq

@@ -28,42 +28,42 @@ BeatThread::BeatThread(std::function<void(Clock::time_point, bool)> tick, Clock:
     : tick_(std::move(tick)), lead_(lead) {}
 
 BeatThread::~BeatThread() {
-    Stop();
+    stop();
 }
 
-void BeatThread::Start(Clock::duration interval) {
-    Stop();
-    schedule_.Start(Clock::now(), interval);
+void BeatThread::start(Clock::duration interval) {
+    stop();
+    schedule_.start(Clock::now(), interval);
     sessionFound_ = false;
     afterBeat_ = false;
     stopping_ = false;
-    thread_ = std::thread([this] { Run(); });
+    thread_ = std::thread([this] { run(); });
     // A beat should not queue behind the user-interface thread for a core. Where the system
     // refuses real-time scheduling the thread keeps the ordinary one.
-    RequestRealtimePriority(thread_.native_handle(), kBeatThreadPriority);
+    requestRealtimePriority(thread_.native_handle(), kBeatThreadPriority);
 }
 
-void BeatThread::ChangeInterval(Clock::duration interval) {
+void BeatThread::changeInterval(Clock::duration interval) {
     {
         std::lock_guard lock(mutex_);
-        schedule_.ChangeInterval(interval);
+        schedule_.changeInterval(interval);
     }
     wake_.notify_one();
 }
 
-void BeatThread::Follow(const LinkSession* session) {
+void BeatThread::follow(const LinkSession* session) {
     {
         std::lock_guard lock(mutex_);
         if (session == session_) return;
         session_ = session;
         sessionFound_ = false;
         afterBeat_ = false;
-        if (!session) schedule_.Start(Clock::now(), schedule_.interval());
+        if (!session) schedule_.start(Clock::now(), schedule_.interval());
     }
     wake_.notify_one();
 }
 
-void BeatThread::Stop() {
+void BeatThread::stop() {
     if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
@@ -73,7 +73,7 @@ void BeatThread::Stop() {
     thread_.join();
 }
 
-BeatThread::Clock::time_point BeatThread::NextTick(Clock::time_point now, bool& onBeat) {
+BeatThread::Clock::time_point BeatThread::nextTick(Clock::time_point now, bool& onBeat) {
     Clock::time_point beat = schedule_.nextBeat();
     if (session_) {
         // A beat far behind (the session's grid jumped when it met another) is not made up.
@@ -99,7 +99,7 @@ BeatThread::Clock::time_point BeatThread::NextTick(Clock::time_point now, bool& 
     return lastBeat_ + (beat - lastBeat_) * (ticks_ + 1) / ticks;
 }
 
-void BeatThread::Played(bool onBeat, Clock::time_point time) {
+void BeatThread::played(bool onBeat, Clock::time_point time) {
     if (!onBeat) {
         ++ticks_;
         return;
@@ -107,31 +107,31 @@ void BeatThread::Played(bool onBeat, Clock::time_point time) {
     if (session_) {
         sessionBeat_ += 1;
     } else {
-        schedule_.Due(time + lead_);
+        schedule_.due(time + lead_);
     }
     afterBeat_ = true;
     lastBeat_ = time;
     ticks_ = 0;
 }
 
-void BeatThread::Run() {
+void BeatThread::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         // Woken early by a stop, a new interval or another grid, it looks again at what is due.
         const Clock::time_point now = Clock::now();
         bool onBeat = true;
-        const Clock::time_point tick = NextTick(now, onBeat);
+        const Clock::time_point tick = nextTick(now, onBeat);
         if (tick > now + lead_) {
             const Clock::time_point wake = tick - lead_;
             wake_.wait_until(lock, session_ ? std::min(wake, now + kSessionLook) : wake);
             continue;
         }
-        Played(onBeat, tick);
+        played(onBeat, tick);
         // A tick between beats whose follower is already due too is left out: the count of
         // ticks just switched on in the middle of a beat.
         if (!onBeat) {
             bool nextOnBeat = true;
-            if (NextTick(now, nextOnBeat) < now && !nextOnBeat) continue;
+            if (nextTick(now, nextOnBeat) < now && !nextOnBeat) continue;
         }
         lock.unlock();
         tick_(tick, onBeat);

@@ -33,23 +33,23 @@ class BeatThread {
     BeatThread& operator=(const BeatThread&) = delete;
 
     // The first beat one interval from now, or the session's next beat while following one.
-    void Start(Clock::duration interval);
+    void start(Clock::duration interval);
     // From the beat already due on.
-    void ChangeInterval(Clock::duration interval);
+    void changeInterval(Clock::duration interval);
     // The beats fall on `session`'s beats from its next one on; null goes back to the
     // schedule, the next beat one interval from now. The session must stay until then.
-    void Follow(const LinkSession* session);
+    void follow(const LinkSession* session);
     // Ticks a beat, the beat itself counted: 1 is the beats alone. From any thread.
-    void SetTicksPerBeat(int ticks) { ticksPerBeat_.store(ticks); }
+    void setTicksPerBeat(int ticks) { ticksPerBeat_.store(ticks); }
     // Returns once the thread has ended; no beat follows.
-    void Stop();
+    void stop();
     bool running() const { return thread_.joinable(); }
 
   private:
-    void Run();
+    void run();
     // The next tick's time; `onBeat` says whether it is a beat.
-    Clock::time_point NextTick(Clock::time_point now, bool& onBeat);
-    void Played(bool onBeat, Clock::time_point time);
+    Clock::time_point nextTick(Clock::time_point now, bool& onBeat);
+    void played(bool onBeat, Clock::time_point time);
 
     std::function<void(Clock::time_point, bool)> tick_;
     Clock::duration lead_;

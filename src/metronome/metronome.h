@@ -37,23 +37,23 @@ class Metronome : public QObject {
     ~Metronome() override;
 
     // "Metronome Speed = 120 beats per minute": the status bar and the tempo's tool tip.
-    static QString TempoText(int beatsPerMinute);
+    static QString tempoText(int beatsPerMinute);
     // "Link: 2 peers, 120.00 BPM": the status bar and the Link switch's tool tip.
-    static QString LinkText(int peers, double beatsPerMinute);
+    static QString linkText(int peers, double beatsPerMinute);
 
-    void SetTempo(int beatsPerMinute);
+    void setTempo(int beatsPerMinute);
     // The switch's position: 1 runs, 0 stops, anything else is ignored.
-    void SwitchChanged(int position);
-    void SetRunning(bool running);
+    void switchChanged(int position);
+    void setRunning(bool running);
     // The sound button pressed down (on) or let up (off).
-    void SetSound(bool on);
+    void setSound(bool on);
     // Joins the Link session, or leaves it: the tempo and the beats are then the session's.
-    void SetLink(bool on);
+    void setLink(bool on);
     // MIDI clock, 24 a beat, with Start before the first and Stop after the last, while the
     // metronome runs.
-    void SetMidiClock(bool on);
+    void setMidiClock(bool on);
     // Says what Link is doing (linkStatus, and the status bar while it is on).
-    void ShowLink();
+    void showLink();
 
     bool running() const { return beats_.running(); }
     bool soundOn() const { return soundOn_.load(); }
@@ -65,7 +65,7 @@ class Metronome : public QObject {
   signals:
     // The session's tempo, as the tempo control shows it, when a peer changed it.
     void tempoFollowed(int beatsPerMinute);
-    // LinkText() and the number of peers while Link is on; "" and -1 once it is off.
+    // linkText() and the number of peers while Link is on; "" and -1 once it is off.
     void linkStatus(const QString& text, int peers);
     // The metronome started or stopped (the switch and the menu's check mark follow).
     void runningChanged(bool running);
@@ -74,14 +74,14 @@ class Metronome : public QObject {
 
   private:
     // On the beat thread.
-    void Beat(BeatThread::Clock::time_point due, bool onBeat);
-    void Send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2,
+    void beat(BeatThread::Clock::time_point due, bool onBeat);
+    void send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2,
               BeatThread::Clock::time_point due);
-    void FollowLinkTempo(double beatsPerMinute);
+    void followLinkTempo(double beatsPerMinute);
     // On the user-interface thread, after each beat.
-    void Flash();
+    void flash();
     // What the beat thread plays, taken from the shared values.
-    void ShareBeatNote();
+    void shareBeatNote();
 
     Context& context_;
     SettingsStore& settings_;
@@ -100,7 +100,7 @@ class Metronome : public QObject {
     // Each beat leaves the thread a little ahead, with its time, and MIDI Out places it at the
     // frame of that time: the lead only has to cover the thread's own wake-up.
     static constexpr std::chrono::milliseconds kBeatLead{10};
-    BeatThread beats_{[this](BeatThread::Clock::time_point due, bool onBeat) { Beat(due, onBeat); },
+    BeatThread beats_{[this](BeatThread::Clock::time_point due, bool onBeat) { beat(due, onBeat); },
                       kBeatLead};
 };
 

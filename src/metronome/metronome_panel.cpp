@@ -22,7 +22,7 @@ MetronomePanel::MetronomePanel(Metronome& metronome, QWidget* parent)
     spinMetronomeValue->setObjectName(QStringLiteral("spinMetronomeValue"));
     spinMetronomeValue->setRange(Metronome::kMinimumTempo, Metronome::kMaximumTempo);
     spinMetronomeValue->setValue(Metronome::kStartTempo);
-    spinMetronomeValue->setToolTip(Metronome::TempoText(Metronome::kStartTempo));
+    spinMetronomeValue->setToolTip(Metronome::tempoText(Metronome::kStartTempo));
 
     MetronomeIndicator = new LevelMeter(this);
     MetronomeIndicator->setObjectName(QStringLiteral("MetronomeIndicator"));
@@ -69,16 +69,16 @@ MetronomePanel::MetronomePanel(Metronome& metronome, QWidget* parent)
     grid->setColumnStretch(5, 1);
 
     connect(spinMetronomeValue, &QSpinBox::valueChanged, this, [this, &metronome](int tempo) {
-        spinMetronomeValue->setToolTip(Metronome::TempoText(tempo));
-        metronome.SetTempo(tempo);
+        spinMetronomeValue->setToolTip(Metronome::tempoText(tempo));
+        metronome.setTempo(tempo);
     });
-    connect(switchMetronome, &LeverSwitch::positionChanged, &metronome, &Metronome::SwitchChanged);
-    connect(cmdMetronomeSound, &QPushButton::clicked, &metronome, &Metronome::SetSound);
-    connect(cmdMetronomeLink, &QPushButton::clicked, &metronome, &Metronome::SetLink);
-    connect(cmdMidiClock, &QPushButton::clicked, &metronome, &Metronome::SetMidiClock);
+    connect(switchMetronome, &LeverSwitch::positionChanged, &metronome, &Metronome::switchChanged);
+    connect(cmdMetronomeSound, &QPushButton::clicked, &metronome, &Metronome::setSound);
+    connect(cmdMetronomeLink, &QPushButton::clicked, &metronome, &Metronome::setLink);
+    connect(cmdMidiClock, &QPushButton::clicked, &metronome, &Metronome::setMidiClock);
     connect(&metronome, &Metronome::linkStatus, this, showLink);
     connect(&metronome, &Metronome::tempoFollowed, spinMetronomeValue, &QSpinBox::setValue);
-    metronome.ShowLink();  // Link may have been switched on at start-up
+    metronome.showLink();  // Link may have been switched on at start-up
     connect(&metronome, &Metronome::runningChanged, switchMetronome,
             [this](bool running) { switchMetronome->setPosition(running ? 1 : 0); });
     connect(&metronome, &Metronome::indicatorLit, MetronomeIndicator,

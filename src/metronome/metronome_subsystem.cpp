@@ -24,7 +24,7 @@ void MetronomeSubsystem::addMenuEntries(MenuBar& menus) {
                                       tr("Metronome"), Qt::Key_F12);
     item->setCheckable(true);
     // The item is checkable, so its check mark has already changed when it is triggered.
-    connect(item, &QAction::triggered, metronome_.get(), &Metronome::SetRunning);
+    connect(item, &QAction::triggered, metronome_.get(), &Metronome::setRunning);
     connect(metronome_.get(), &Metronome::runningChanged, item, &QAction::setChecked);
 }
 

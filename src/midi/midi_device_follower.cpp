@@ -16,7 +16,7 @@ enum class Step { Nothing, Close, Reopen, MoveAlong };
 // What one port needs, given the device chosen for it, the index the program keeps for that
 // device and the device found missing at the last look. Updates the last two.
 template <class Port>
-Step Decide(const Port& port, const QString& chosen, int& chosenIndex, QString& missing) {
+Step decide(const Port& port, const QString& chosen, int& chosenIndex, QString& missing) {
     if (chosen.isEmpty()) {
         missing.clear();
         return Step::Nothing;
@@ -44,27 +44,27 @@ MidiDeviceFollower::MidiDeviceFollower(MidiSetup& midiSetup, MidiDeviceWatcher& 
     : QObject(parent), midiSetup_(midiSetup) {
     backNoticeTimer_.setSingleShot(true);
     backNoticeTimer_.setInterval(kBackNoticeMilliseconds);
-    connect(&backNoticeTimer_, &QTimer::timeout, this, &MidiDeviceFollower::ForgetReturns);
-    connect(&watcher, &MidiDeviceWatcher::devicesChanged, this, &MidiDeviceFollower::Follow);
+    connect(&backNoticeTimer_, &QTimer::timeout, this, &MidiDeviceFollower::forgetReturns);
+    connect(&watcher, &MidiDeviceWatcher::devicesChanged, this, &MidiDeviceFollower::follow);
     watcher.watch();
 }
 
-void MidiDeviceFollower::Follow() {
-    FollowPort(midiSetup_.midiIn(), midiSetup_.chosenMidiInDevice(),
+void MidiDeviceFollower::follow() {
+    followPort(midiSetup_.midiIn(), midiSetup_.chosenMidiInDevice(),
                midiSetup_.devices().MidiInDevice, in_, &MidiSetup::OpenMidiInPort,
                &MidiSetup::CloseMidiInPort);
-    FollowPort(midiSetup_.midiOut(), midiSetup_.chosenMidiOutDevice(),
+    followPort(midiSetup_.midiOut(), midiSetup_.chosenMidiOutDevice(),
                midiSetup_.devices().MidiOutDevice, out_, &MidiSetup::OpenMidiOutPort,
                &MidiSetup::CloseMidiOutPort);
-    ShowNotice();
+    showNotice();
     emit devicesChanged();
 }
 
 template <class Port>
-void MidiDeviceFollower::FollowPort(Port& port, const QString& chosen, int& chosenIndex,
+void MidiDeviceFollower::followPort(Port& port, const QString& chosen, int& chosenIndex,
                                     Followed& followed, void (MidiSetup::*open)(),
                                     void (MidiSetup::*close)()) {
-    switch (Decide(port, chosen, chosenIndex, followed.missing)) {
+    switch (decide(port, chosen, chosenIndex, followed.missing)) {
         case Step::Nothing:
             break;
         case Step::Close:
@@ -85,14 +85,14 @@ void MidiDeviceFollower::FollowPort(Port& port, const QString& chosen, int& chos
     }
 }
 
-void MidiDeviceFollower::ForgetReturns() {
+void MidiDeviceFollower::forgetReturns() {
     in_.back.clear();
     out_.back.clear();
-    ShowNotice();
+    showNotice();
 }
 
 // One text for both ports, so a notice about one never hides what is true of the other.
-void MidiDeviceFollower::ShowNotice() {
+void MidiDeviceFollower::showNotice() {
     QStringList parts;
     const auto describe = [&parts](const QString& port, const Followed& followed) {
         if (!followed.missing.isEmpty())
@@ -105,9 +105,9 @@ void MidiDeviceFollower::ShowNotice() {
     const QString notice = parts.join(QStringLiteral("; "));
     if (notice == shownNotice_) return;
     if (notice.isEmpty()) {
-        midiSetup_.TakeBackStatus(shownNotice_);
+        midiSetup_.takeBackStatus(shownNotice_);
     } else {
-        midiSetup_.ShowStatus(notice);
+        midiSetup_.showStatus(notice);
     }
     shownNotice_ = notice;
 }

@@ -20,7 +20,7 @@ class MidiDeviceFollower : public QObject {
     MidiDeviceFollower(MidiSetup& midiSetup, MidiDeviceWatcher& watcher, QObject* parent = nullptr);
 
     // Lists the devices again and acts on what changed.
-    void Follow();
+    void follow();
 
     static constexpr int kBackNoticeMilliseconds = 4000;
 
@@ -35,10 +35,10 @@ class MidiDeviceFollower : public QObject {
         QString back;     // the chosen device, for a while after it came back
     };
     template <class Port>
-    void FollowPort(Port& port, const QString& chosen, int& chosenIndex, Followed& followed,
+    void followPort(Port& port, const QString& chosen, int& chosenIndex, Followed& followed,
                     void (MidiSetup::*open)(), void (MidiSetup::*close)());
-    void ShowNotice();
-    void ForgetReturns();
+    void showNotice();
+    void forgetReturns();
 
     MidiSetup& midiSetup_;
     Followed in_;

@@ -8,7 +8,7 @@ namespace oq {
 MidiInputPump::MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher, QObject* parent)
     : QObject(parent), midiIn_(midiIn), dispatcher_(dispatcher) {
     midiIn_.setLiveSink(&dispatcher_);
-    connect(&midiIn_, &MidiInputPort::messagesWaiting, this, &MidiInputPump::Pump);
+    connect(&midiIn_, &MidiInputPort::messagesWaiting, this, &MidiInputPump::pump);
 }
 
 MidiInputPump::~MidiInputPump() {
@@ -19,21 +19,21 @@ MidiInputPump::~MidiInputPump() {
 // Drains the whole queue in arrival order. Each message leaves the queue before it is handled, so
 // a call made from an event loop that a handled message opened (a message box) goes on with the
 // next ones instead of waiting or handling one twice.
-void MidiInputPump::Pump() {
+void MidiInputPump::pump() {
     ShortMessage message;
     while (midiIn_.queueLength() > 0 && midiIn_.head(message)) {
         midiIn_.removeHead();
-        if (discarding_ == 0) dispatcher_.MidiInput(message.status, message.data1, message.data2);
+        if (discarding_ == 0) dispatcher_.midiInput(message.status, message.data1, message.data2);
     }
 }
 
-void MidiInputPump::BeginDiscarding() {
+void MidiInputPump::beginDiscarding() {
     if (discarding_++ == 0) dispatcher_.live().setMidiInOpen(false);
 }
 
-void MidiInputPump::EndDiscarding() {
+void MidiInputPump::endDiscarding() {
     if (discarding_ == 0) return;
-    Pump();  // what came while the dialog was open is dropped too
+    pump();  // what came while the dialog was open is dropped too
     if (--discarding_ == 0) dispatcher_.live().setMidiInOpen(true);
 }
 

@@ -20,10 +20,10 @@ class MidiInputPump : public QObject, public MidiInputGate {
     MidiInputPump(MidiInputPort& midiIn, InputDispatcher& dispatcher, QObject* parent = nullptr);
     ~MidiInputPump() override;
 
-    void Pump();
+    void pump();
 
-    void BeginDiscarding() override;
-    void EndDiscarding() override;
+    void beginDiscarding() override;
+    void endDiscarding() override;
 
   private:
     MidiInputPort& midiIn_;

@@ -14,17 +14,17 @@ namespace oq {
 namespace {
 
 // Asked for each time, so a translator installed after start-up is followed.
-QString NoMidiInText() {
+QString noMidiInText() {
     return QCoreApplication::translate("oq::MidiSetup", "No avaliable Midi In Devices detected");
 }
-QString NoMidiOutText() {
+QString noMidiOutText() {
     return QCoreApplication::translate("oq::MidiSetup", "No avaliable Midi Out Devices detected");
 }
-QString MidiOutBehindText() {
+QString midiOutBehindText() {
     return QCoreApplication::translate("oq::MidiSetup", "MIDI Out is behind");
 }
 
-int NameLengths(const QStringList& names) {
+int nameLengths(const QStringList& names) {
     int sum = 0;
     for (const QString& name : names) sum += static_cast<int>(name.size());
     return sum;
@@ -36,7 +36,7 @@ MidiSetup::MidiSetup(Context& context, MidiInputPort& midiIn, MidiOutputPort& mi
                      ProgramEvents& events)
     : context_(context), midiIn_(midiIn), midiOut_(midiOut), events_(events) {}
 
-void MidiSetup::UseMidiSystem(MidiSystem system) {
+void MidiSetup::useMidiSystem(MidiSystem system) {
     system_ = system;
     CloseMidiInPort();
     CloseMidiOutPort();
@@ -51,36 +51,36 @@ void MidiSetup::CheckMidiDevices() {
 
 void MidiSetup::VerifyMidiDevices() {
     devices_.MidiDeviceNamesLength +=
-        NameLengths(midiIn_.deviceNames()) + NameLengths(midiOut_.deviceNames());
+        nameLengths(midiIn_.deviceNames()) + nameLengths(midiOut_.deviceNames());
 }
 
 void MidiSetup::OpenMidiInPort() {
     const QStringList names = midiIn_.deviceNames();
     if (names.isEmpty()) {
-        ShowStatus(NoMidiInText());
+        showStatus(noMidiInText());
         return;
     }
     chosenInDevice_ = names.value(devices_.MidiInDevice);
     if (midiIn_.isOpen()) midiIn_.close();
     if (midiIn_.open(devices_.MidiInDevice)) {
-        TakeBackStatus(NoMidiInText());
+        takeBackStatus(noMidiInText());
     } else {
-        ShowStatus(NoMidiInText());
+        showStatus(noMidiInText());
     }
 }
 
 void MidiSetup::OpenMidiOutPort() {
     const QStringList names = midiOut_.deviceNames();
     if (names.isEmpty()) {
-        ShowStatus(NoMidiOutText());
+        showStatus(noMidiOutText());
         return;
     }
     chosenOutDevice_ = names.value(devices_.MidiOutDevice);
     if (midiOut_.isOpen() || midiOut_.deviceIndex() == -1) midiOut_.close();
     if (midiOut_.open(devices_.MidiOutDevice)) {
-        TakeBackStatus(NoMidiOutText());
+        takeBackStatus(noMidiOutText());
     } else {
-        ShowStatus(NoMidiOutText());
+        showStatus(noMidiOutText());
     }
 }
 
@@ -95,7 +95,7 @@ void MidiSetup::CloseMidiOutPort() {
 void MidiSetup::AllMidiNotesOff() {
     for (int channel = 0; channel < midi::kChannelCount; ++channel) {
         for (int note = 0; note < kSlotCount; ++note)
-            Send(midi::Status(midi::kNoteOn, channel), note, 0);
+            send(midi::status(midi::kNoteOn, channel), note, 0);
     }
     for (int note = kFirstPad; note <= kLastPad; ++note) emit events_.keyShown(note, false);
 }
@@ -104,35 +104,35 @@ void MidiSetup::SetMidiMainVolume() {
     const int channel = context_.DefaultMidiChannel;
     // Another channel number would turn the controller into a different kind of message.
     if (channel < 0 || channel >= midi::kChannelCount) return;
-    Send(midi::Status(midi::kController, channel), midi::kMainVolumeController,
+    send(midi::status(midi::kController, channel), midi::kMainVolumeController,
          context_.MidiMainVolume);
 }
 
-void MidiSetup::CheckMidiOutBehind() {
+void MidiSetup::checkMidiOutBehind() {
     if (!midiOut_.isBehind()) {
-        TakeBackStatus(MidiOutBehindText());
-    } else if (shownStatus_ != MidiOutBehindText()) {
-        ShowStatus(MidiOutBehindText());
+        takeBackStatus(midiOutBehindText());
+    } else if (shownStatus_ != midiOutBehindText()) {
+        showStatus(midiOutBehindText());
     }
 }
 
 // Data bytes are clamped and a status that is not a byte is skipped, so a corrupt setting can
 // never go out as some other message.
-void MidiSetup::Send(int status, int data1, int data2) {
+void MidiSetup::send(int status, int data1, int data2) {
     if (status < 0 || status > 255) return;
     midiOut_.send({static_cast<std::uint8_t>(status),
                    static_cast<std::uint8_t>(std::clamp(data1, 0, 127)),
                    static_cast<std::uint8_t>(std::clamp(data2, 0, 127))});
 }
 
-void MidiSetup::ShowStatus(const QString& text) {
+void MidiSetup::showStatus(const QString& text) {
     shownStatus_ = text;
     emit events_.midiStatusText(text);
 }
 
 // The notice stays in the status bar: once its port opens it would tell the user something false.
-void MidiSetup::TakeBackStatus(const QString& notice) {
-    if (shownStatus_ == notice) ShowStatus(QString());
+void MidiSetup::takeBackStatus(const QString& notice) {
+    if (shownStatus_ == notice) showStatus(QString());
 }
 
 }  // namespace oq

@@ -36,7 +36,7 @@ class MidiSetup {
 
     // The MIDI system both ports go through: a change closes them and makes their clients anew,
     // so the device lists are the new system's. The caller opens the ports again.
-    void UseMidiSystem(MidiSystem system);
+    void useMidiSystem(MidiSystem system);
     MidiSystem midiSystem() const { return system_; }
 
     void CheckMidiDevices();
@@ -57,7 +57,7 @@ class MidiSetup {
     void SetMidiMainVolume();
     // Says "MIDI Out is behind" while the MIDI Out port is, and takes it back once the port has
     // caught up. Called at display rate.
-    void CheckMidiOutBehind();
+    void checkMidiOutBehind();
 
     MidiDeviceChoice& devices() { return devices_; }
     MidiInputPort& midiIn() { return midiIn_; }
@@ -69,11 +69,11 @@ class MidiSetup {
     const QString& chosenMidiOutDevice() const { return chosenOutDevice_; }
 
     // A notice about the ports in the status bar, and taking it away again if it still shows.
-    void ShowStatus(const QString& text);
-    void TakeBackStatus(const QString& notice);
+    void showStatus(const QString& text);
+    void takeBackStatus(const QString& notice);
 
   private:
-    void Send(int status, int data1, int data2);
+    void send(int status, int data1, int data2);
 
     Context& context_;
     MidiInputPort& midiIn_;

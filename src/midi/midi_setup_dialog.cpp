@@ -46,16 +46,16 @@ const char* const kInfoTexts[] = {
 // The explanations wrap at this many average characters, which keeps the dialog compact.
 constexpr int kInfoWidthInCharacters = 60;
 
-QLabel* Caption(const QString& text, const QString& name, QWidget* buddy) {
+QLabel* caption(const QString& text, const QString& name, QWidget* buddy) {
     auto* label = new QLabel(text, buddy->parentWidget());
     label->setObjectName(name);
     label->setBuddy(buddy);
     return label;
 }
 
-void Fill(QComboBox* list, const QStringList& names, int selection) {
+void fill(QComboBox* list, const QStringList& names, int selection) {
     list->clear();
-    for (const QString& name : names) AddDeviceName(list, name);
+    for (const QString& name : names) addDeviceName(list, name);
     list->setCurrentIndex(selection);
 }
 
@@ -67,25 +67,25 @@ MidiSetupDialog::MidiSetupDialog(MidiSetup& midiSetup, SettingsStore& settings, 
     setWindowTitle(tr("MIDI Setup"));
     setModal(true);
 
-    comboSystem_ = MakeDropDownList(QStringLiteral("ComboMIDISystem"),
+    comboSystem_ = makeDropDownList(QStringLiteral("ComboMIDISystem"),
                                     tr("The MIDI system the devices are found on"), this);
     for (MidiSystem system : kMidiSystemChoices) {
-        comboSystem_->addItem(MidiSystemChoiceName(system), static_cast<int>(system));
+        comboSystem_->addItem(midiSystemChoiceName(system), static_cast<int>(system));
     }
     lblSystemNote_ = new QLabel(this);
     lblSystemNote_->setObjectName(QStringLiteral("lblMIDISystemNote"));
-    comboMidiOut_ = MakeDropDownList(QStringLiteral("ComboMIDIOUT"),
+    comboMidiOut_ = makeDropDownList(QStringLiteral("ComboMIDIOUT"),
                                      tr("The device that plays the MIDI slots"), this);
-    comboMidiIn_ = MakeDropDownList(QStringLiteral("ComboMIDIIN"),
+    comboMidiIn_ = makeDropDownList(QStringLiteral("ComboMIDIIN"),
                                     tr("The keyboard or controller that plays the pads"), this);
-    auto* cmdTestMidi = MakeDialogButton(tr("Test MIDI Out"), QStringLiteral("cmdTestMidi"),
+    auto* cmdTestMidi = makeDialogButton(tr("Test MIDI Out"), QStringLiteral("cmdTestMidi"),
                                          tr("Hold to sound middle C on the MIDI Out device"), this);
-    auto* cmdMoreInfo = MakeDialogButton(tr("More Info"), QStringLiteral("cmdMoreInfo"),
+    auto* cmdMoreInfo = makeDialogButton(tr("More Info"), QStringLiteral("cmdMoreInfo"),
                                          tr("Explains the choices"), this);
-    auto* cmdOK = MakeDialogButton(tr("Ok"), QStringLiteral("cmdOK"),
+    auto* cmdOK = makeDialogButton(tr("Ok"), QStringLiteral("cmdOK"),
                                    tr("Store the devices and open them"), this);
     cmdOK->setDefault(true);
-    auto* cmdCancel = MakeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
+    auto* cmdCancel = makeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
                                        tr("Leave the devices as they were"), this);
 
     auto* system = new QHBoxLayout;
@@ -93,14 +93,14 @@ MidiSetupDialog::MidiSetupDialog(MidiSetup& midiSetup, SettingsStore& settings, 
     system->addWidget(lblSystemNote_);
     system->addStretch();
     auto* choices = new QGridLayout;
-    choices->addWidget(Caption(tr("MIDI System"), QStringLiteral("lblMIDISystem"), comboSystem_), 0,
+    choices->addWidget(caption(tr("MIDI System"), QStringLiteral("lblMIDISystem"), comboSystem_), 0,
                        0);
     choices->addLayout(system, 1, 0, 1, 2);
-    choices->addWidget(Caption(tr("MIDI Out Driver"), QStringLiteral("lblMIDIOUT"), comboMidiOut_),
+    choices->addWidget(caption(tr("MIDI Out Driver"), QStringLiteral("lblMIDIOUT"), comboMidiOut_),
                        2, 0);
     choices->addWidget(comboMidiOut_, 3, 0);
     choices->addWidget(cmdTestMidi, 3, 1);
-    choices->addWidget(Caption(tr("MIDI In Driver"), QStringLiteral("lblMIDIIN"), comboMidiIn_), 4,
+    choices->addWidget(caption(tr("MIDI In Driver"), QStringLiteral("lblMIDIIN"), comboMidiIn_), 4,
                        0);
     choices->addWidget(comboMidiIn_, 5, 0);
     choices->addWidget(cmdMoreInfo, 5, 1);
@@ -111,7 +111,7 @@ MidiSetupDialog::MidiSetupDialog(MidiSetup& midiSetup, SettingsStore& settings, 
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
 
-    info_ = MakeInfo();
+    info_ = makeInfo();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addLayout(buttons);
@@ -120,22 +120,22 @@ MidiSetupDialog::MidiSetupDialog(MidiSetup& midiSetup, SettingsStore& settings, 
 
     // The test note sounds while the button is held, by mouse or by the space bar.
     connect(cmdTestMidi, &QPushButton::pressed, this,
-            [this] { session_.StartTestNote(comboMidiOut_->currentIndex()); });
+            [this] { session_.startTestNote(comboMidiOut_->currentIndex()); });
     connect(cmdTestMidi, &QPushButton::released, this, [this] {
-        if (session_.testNoteSounding()) session_.EndTestNote();
+        if (session_.testNoteSounding()) session_.endTestNote();
     });
     connect(comboSystem_, &QComboBox::currentIndexChanged, this, [this] {
         const auto system = static_cast<MidiSystem>(comboSystem_->currentData().toInt());
-        ShowLists(session_.ChangeSystem(system));
+        showLists(session_.changeSystem(system));
     });
-    connect(cmdMoreInfo, &QPushButton::clicked, this, &MidiSetupDialog::ShowMoreInfo);
+    connect(cmdMoreInfo, &QPushButton::clicked, this, &MidiSetupDialog::showMoreInfo);
     connect(cmdOK, &QPushButton::clicked, this, &MidiSetupDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &MidiSetupDialog::reject);
 
-    Load();
+    load();
 }
 
-QWidget* MidiSetupDialog::MakeInfo() {
+QWidget* MidiSetupDialog::makeInfo() {
     auto* info = new QWidget(this);
     info->setObjectName(QStringLiteral("fraInfo"));
     auto* layout = new QVBoxLayout(info);
@@ -154,49 +154,49 @@ QWidget* MidiSetupDialog::MakeInfo() {
     return info;
 }
 
-void MidiSetupDialog::Load() {
+void MidiSetupDialog::load() {
     {
         const QSignalBlocker quiet(comboSystem_);
         comboSystem_->setCurrentIndex(
             comboSystem_->findData(static_cast<int>(session_.midiSystem())));
     }
-    ShowLists(session_.Load());
+    showLists(session_.load());
     loadWhenShown_ = false;
 }
 
-void MidiSetupDialog::ShowLists(const MidiDeviceLists& lists) {
-    Fill(comboMidiIn_, lists.inNames, lists.inSelection);
-    Fill(comboMidiOut_, lists.outNames, lists.outSelection);
-    const QString note = MidiSystemNote(session_.midiSystem());
+void MidiSetupDialog::showLists(const MidiDeviceLists& lists) {
+    fill(comboMidiIn_, lists.inNames, lists.inSelection);
+    fill(comboMidiOut_, lists.outNames, lists.outSelection);
+    const QString note = midiSystemNote(session_.midiSystem());
     lblSystemNote_->setText(note);
     lblSystemNote_->setVisible(!note.isEmpty());
 }
 
-void MidiSetupDialog::RefreshLists() {
+void MidiSetupDialog::refreshLists() {
     if (!isVisible()) {
         loadWhenShown_ = true;
         return;
     }
     const QString inName = comboMidiIn_->currentData().toString();
     const QString outName = comboMidiOut_->currentData().toString();
-    MidiDeviceLists lists = session_.Load();
+    MidiDeviceLists lists = session_.load();
     if (lists.inNames.contains(inName))
         lists.inSelection = static_cast<int>(lists.inNames.indexOf(inName));
     if (lists.outNames.contains(outName))
         lists.outSelection = static_cast<int>(lists.outNames.indexOf(outName));
-    ShowLists(lists);
+    showLists(lists);
 }
 
 void MidiSetupDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (loadWhenShown_) Load();
-        session_.RememberPorts();
-        CentreOnScreen();
+        if (loadWhenShown_) load();
+        session_.rememberPorts();
+        centreOnScreen();
     }
     QDialog::showEvent(event);
 }
 
-void MidiSetupDialog::CentreOnScreen() {
+void MidiSetupDialog::centreOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     adjustSize();
@@ -204,18 +204,18 @@ void MidiSetupDialog::CentreOnScreen() {
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-void MidiSetupDialog::ShowMoreInfo() {
+void MidiSetupDialog::showMoreInfo() {
     info_->show();
 }
 
 void MidiSetupDialog::accept() {
-    session_.Accept(comboMidiIn_->currentIndex(), comboMidiIn_->currentData().toString(),
+    session_.accept(comboMidiIn_->currentIndex(), comboMidiIn_->currentData().toString(),
                     comboMidiOut_->currentIndex(), comboMidiOut_->currentData().toString());
     QDialog::accept();
 }
 
 void MidiSetupDialog::reject() {
-    session_.Cancel();
+    session_.cancel();
     loadWhenShown_ = true;
     info_->hide();
     QDialog::reject();

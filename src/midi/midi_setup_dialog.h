@@ -26,17 +26,17 @@ class MidiSetupDialog : public QDialog {
     void reject() override;
     // The devices changed: the lists show the new ones, what is selected stays selected where
     // it is still there. A hidden dialog lists them afresh when it is next shown.
-    void RefreshLists();
+    void refreshLists();
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
-    void Load();
-    void ShowLists(const MidiDeviceLists& lists);
-    void CentreOnScreen();
-    void ShowMoreInfo();
-    QWidget* MakeInfo();
+    void load();
+    void showLists(const MidiDeviceLists& lists);
+    void centreOnScreen();
+    void showMoreInfo();
+    QWidget* makeInfo();
 
     MidiSetupSession session_;
     QComboBox* comboSystem_ = nullptr;

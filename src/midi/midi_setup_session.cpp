@@ -15,7 +15,7 @@ const QString kMidiSection = QStringLiteral("MIDI");
 constexpr ShortMessage kTestNoteOn{midi::kNoteOn, 60, 100};
 constexpr ShortMessage kTestNoteOff{midi::kNoteOn, 60, 0};
 
-int NameLengths(const QStringList& names) {
+int nameLengths(const QStringList& names) {
     int sum = 0;
     for (const QString& name : names) sum += static_cast<int>(name.size());
     return sum;
@@ -47,7 +47,7 @@ MidiDeviceLists FillMidiDeviceLists(MidiSetup& midiSetup) {
     lists.inNames = midiSetup.midiIn().deviceNames();
     lists.outNames = midiSetup.midiOut().deviceNames();
     midiSetup.devices().MidiDeviceNamesLength =
-        NameLengths(lists.inNames) + NameLengths(lists.outNames);
+        nameLengths(lists.inNames) + nameLengths(lists.outNames);
     lists.inSelection = Selection(lists.inNames, midiSetup.devices().MidiInDevice);
     lists.outSelection = Selection(lists.outNames, midiSetup.devices().MidiOutDevice);
     return lists;
@@ -57,15 +57,15 @@ MidiSetupSession::MidiSetupSession(MidiSetup& midiSetup, SettingsStore& settings
     : midiSetup_(midiSetup), settings_(settings) {}
 
 MidiSetupSession::~MidiSetupSession() {
-    if (testNoteSounding_) EndTestNote();
+    if (testNoteSounding_) endTestNote();
 }
 
-MidiDeviceLists MidiSetupSession::Load() {
+MidiDeviceLists MidiSetupSession::load() {
     midiSetup_.CheckMidiDevices();
     return FillMidiDeviceLists(midiSetup_);
 }
 
-void MidiSetupSession::RememberPorts() {
+void MidiSetupSession::rememberPorts() {
     systemBefore_ = midiSetup_.midiSystem();
     inDeviceBefore_ = OpenDeviceName(midiSetup_.midiIn());
     outDeviceBefore_ = OpenDeviceName(midiSetup_.midiOut());
@@ -75,13 +75,13 @@ MidiSystem MidiSetupSession::midiSystem() const {
     return midiSetup_.midiSystem();
 }
 
-MidiDeviceLists MidiSetupSession::ChangeSystem(MidiSystem system) {
-    if (testNoteSounding_) EndTestNote();
-    midiSetup_.UseMidiSystem(system);
-    return Load();
+MidiDeviceLists MidiSetupSession::changeSystem(MidiSystem system) {
+    if (testNoteSounding_) endTestNote();
+    midiSetup_.useMidiSystem(system);
+    return load();
 }
 
-void MidiSetupSession::StartTestNote(int outPosition) {
+void MidiSetupSession::startTestNote(int outPosition) {
     MidiOutputPort& port = midiSetup_.midiOut();
     if (port.deviceCount() == 0) return;
     midiSetup_.CloseMidiOutPort();
@@ -90,33 +90,33 @@ void MidiSetupSession::StartTestNote(int outPosition) {
     testNoteSounding_ = true;
 }
 
-void MidiSetupSession::EndTestNote() {
+void MidiSetupSession::endTestNote() {
     MidiOutputPort& port = midiSetup_.midiOut();
     if (port.isOpen()) port.send(kTestNoteOff);
     midiSetup_.CloseMidiOutPort();
     testNoteSounding_ = false;
 }
 
-void MidiSetupSession::Accept(int inPosition, const QString& inName, int outPosition,
+void MidiSetupSession::accept(int inPosition, const QString& inName, int outPosition,
                               const QString& outName) {
-    if (testNoteSounding_) EndTestNote();
+    if (testNoteSounding_) endTestNote();
     midiSetup_.devices().MidiInDevice = inPosition;
     midiSetup_.devices().MidiOutDevice = outPosition;
-    settings_.setValue(kMidiSection, QStringLiteral("MIDI_Output"), NumberText(outPosition));
-    settings_.setValue(kMidiSection, QStringLiteral("MIDI_Input"), NumberText(inPosition));
+    settings_.setValue(kMidiSection, QStringLiteral("MIDI_Output"), numberText(outPosition));
+    settings_.setValue(kMidiSection, QStringLiteral("MIDI_Input"), numberText(inPosition));
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_OutputName"), outName);
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_InputName"), inName);
     settings_.setValue(kMidiSection, QStringLiteral("MIDI_Error_Check"),
-                       NumberText(midiSetup_.devices().MidiDeviceNamesLength));
-    settings_.setValue(kMidiSection, kMidiSystemKey, MidiSystemText(midiSetup_.midiSystem()));
+                       numberText(midiSetup_.devices().MidiDeviceNamesLength));
+    settings_.setValue(kMidiSection, kMidiSystemKey, midiSystemText(midiSetup_.midiSystem()));
     midiSetup_.OpenMidiInPort();
     midiSetup_.OpenMidiOutPort();
 }
 
-void MidiSetupSession::Cancel() {
-    if (testNoteSounding_) EndTestNote();
+void MidiSetupSession::cancel() {
+    if (testNoteSounding_) endTestNote();
     if (midiSetup_.midiSystem() != systemBefore_) {
-        midiSetup_.UseMidiSystem(systemBefore_);
+        midiSetup_.useMidiSystem(systemBefore_);
         midiSetup_.CheckMidiDevices();
         OpenAgain(midiSetup_.midiIn(), inDeviceBefore_);
     }

@@ -35,25 +35,25 @@ class MidiSetupSession {
     MidiSetupSession& operator=(const MidiSetupSession&) = delete;
 
     // CheckMidiDevices, then FillMidiDeviceLists.
-    MidiDeviceLists Load();
+    MidiDeviceLists load();
     // Notes the MIDI system and the devices the ports are open on now; Cancel returns to them.
-    void RememberPorts();
+    void rememberPorts();
     // Another MIDI system chosen: both ports move to it, closed, and its devices are listed.
-    MidiDeviceLists ChangeSystem(MidiSystem system);
+    MidiDeviceLists changeSystem(MidiSystem system);
     MidiSystem midiSystem() const;
 
     // Test MIDI Out pressed: middle C at velocity 100 on channel 1 of the Out device at
     // `outPosition`. Released: the note's end, and the port closed.
-    void StartTestNote(int outPosition);
-    void EndTestNote();
+    void startTestNote(int outPosition);
+    void endTestNote();
     bool testNoteSounding() const { return testNoteSounding_; }
 
     // OK: the list positions (-1 for an empty list), their names and the MIDI system are stored
     // and both ports opened on them.
-    void Accept(int inPosition, const QString& inName, int outPosition, const QString& outName);
+    void accept(int inPosition, const QString& inName, int outPosition, const QString& outName);
     // Cancel stores nothing; the ports go back to the system and devices remembered, as a test
     // note or another system would otherwise leave every MIDI slot silent.
-    void Cancel();
+    void cancel();
 
   private:
     MidiSetup& midiSetup_;

@@ -21,54 +21,54 @@ MidiSubsystem::MidiSubsystem(Program& program, QWidget& window)
                                          program.events)) {
     if (program.midiDevices != nullptr)
         follower_ = std::make_unique<MidiDeviceFollower>(*setup_, *program.midiDevices);
-    connect(&behindCheck_, &QTimer::timeout, this, [this] { setup_->CheckMidiOutBehind(); });
+    connect(&behindCheck_, &QTimer::timeout, this, [this] { setup_->checkMidiOutBehind(); });
     behindCheck_.start(250);
     connect(&program.events, &ProgramEvents::startupDefaultsChanged, this,
             [this] { setup_->SetMidiMainVolume(); });
     connect(&program.events, &ProgramEvents::allSoundsOffRequested, this,
-            &MidiSubsystem::AllSoundsOff);
+            &MidiSubsystem::allSoundsOff);
 }
 
 void MidiSubsystem::addMenuEntries(MenuBar& menus) {
     connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuMidiSetup"), tr("MIDI Setup")),
-            &QAction::triggered, this, &MidiSubsystem::ShowMidiSetup);
+            &QAction::triggered, this, &MidiSubsystem::showMidiSetup);
     connect(
         MenuBar::addEntry(menus.control, QStringLiteral("mnuAllSoundsOff"), tr("All Sounds Off")),
-        &QAction::triggered, this, &MidiSubsystem::AllSoundsOff);
+        &QAction::triggered, this, &MidiSubsystem::allSoundsOff);
 }
 
 MidiSubsystem::~MidiSubsystem() = default;
 
-void MidiSubsystem::ScanDevicesAtStartup() {
-    ScanStartupMidiDevices(*setup_, program_.settings);
+void MidiSubsystem::scanDevicesAtStartup() {
+    scanStartupMidiDevices(*setup_, program_.settings);
 }
 
-void MidiSubsystem::FinishStartupCheck() {
-    FinishStartupMidiCheck(*setup_, program_.settings, program_.prompts,
-                           [this] { ShowMidiSetup(); });
+void MidiSubsystem::finishStartupCheck() {
+    finishStartupMidiCheck(*setup_, program_.settings, program_.prompts,
+                           [this] { showMidiSetup(); });
 }
 
-void MidiSubsystem::ShowMidiSetup() {
+void MidiSubsystem::showMidiSetup() {
     if (!dialog_) {
         dialog_ = std::make_unique<MidiSetupDialog>(*setup_, program_.settings, &window_);
         if (follower_) {
             connect(follower_.get(), &MidiDeviceFollower::devicesChanged, dialog_.get(),
-                    &MidiSetupDialog::RefreshLists);
+                    &MidiSetupDialog::refreshLists);
         }
     }
     dialog_->exec();
     // Another MIDI system may have been chosen, with a JACK server started since, and a device
     // chosen in place of one that had gone takes that notice away.
     if (program_.midiDevices != nullptr) program_.midiDevices->watch();
-    if (follower_) follower_->Follow();
+    if (follower_) follower_->follow();
 }
 
-void MidiSubsystem::Close() {
+void MidiSubsystem::close() {
     setup_->CloseMidiInPort();
     setup_->CloseMidiOutPort();
 }
 
-void MidiSubsystem::AllSoundsOff() {
+void MidiSubsystem::allSoundsOff() {
     program_.dispatcher.AllWaveSoundsOff();
     setup_->AllMidiNotesOff();
 }

@@ -31,14 +31,14 @@ class MidiSubsystem : public QObject, public Subsystem {
 
     // The start-up check of the stored devices: the scan shows nothing and runs under the
     // splash; the rest tells what is missing, and shows MIDI Setup when the devices changed.
-    void ScanDevicesAtStartup();
-    void FinishStartupCheck();
+    void scanDevicesAtStartup();
+    void finishStartupCheck();
     // Modal; the dialog is kept after OK, as the user left it.
-    void ShowMidiSetup();
+    void showMidiSetup();
     // Both ports closed, at shut-down.
-    void Close();
+    void close();
     // Every pad silenced, then every MIDI note ended.
-    void AllSoundsOff();
+    void allSoundsOff();
 
   private:
     Program& program_;

@@ -13,47 +13,47 @@ namespace {
 
 const QString kMidiSection = QStringLiteral("MIDI");
 
-int StoredNumber(const SettingsStore& settings, const QString& key) {
-    return LenientNumber(settings.value(kMidiSection, key));
+int storedNumber(const SettingsStore& settings, const QString& key) {
+    return lenientNumber(settings.value(kMidiSection, key));
 }
 
 }  // namespace
 
-void ScanStartupMidiDevices(MidiSetup& midiSetup, const SettingsStore& settings) {
+void scanStartupMidiDevices(MidiSetup& midiSetup, const SettingsStore& settings) {
     // The devices of the system chosen, so the fingerprint compares like with like.
-    midiSetup.UseMidiSystem(MidiSystemFromText(settings.value(kMidiSection, kMidiSystemKey)));
+    midiSetup.useMidiSystem(midiSystemFromText(settings.value(kMidiSection, kMidiSystemKey)));
     midiSetup.CheckMidiDevices();
     midiSetup.devices().MidiDeviceNamesLength = 0;
     midiSetup.VerifyMidiDevices();
 }
 
-StartupMidiOutcome RunStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
+StartupMidiOutcome runStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
                                        Prompts& prompts,
                                        const std::function<void()>& showMidiSetupDialog) {
-    ScanStartupMidiDevices(midiSetup, settings);
-    return FinishStartupMidiCheck(midiSetup, settings, prompts, showMidiSetupDialog);
+    scanStartupMidiDevices(midiSetup, settings);
+    return finishStartupMidiCheck(midiSetup, settings, prompts, showMidiSetupDialog);
 }
 
-StartupMidiOutcome FinishStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
+StartupMidiOutcome finishStartupMidiCheck(MidiSetup& midiSetup, const SettingsStore& settings,
                                           Prompts& prompts,
                                           const std::function<void()>& showMidiSetupDialog) {
     if (!midiSetup.devices().MidiInAvailable) {
-        prompts.message(Notice(
+        prompts.message(notice(
             QCoreApplication::translate("oq::StartupDeviceCheck", "No MIDI In ports detected"),
             PromptIcon::Exclamation));
     }
     if (!midiSetup.devices().MidiOutAvailable) {
-        prompts.message(Notice(
+        prompts.message(notice(
             QCoreApplication::translate("oq::StartupDeviceCheck", "No MIDI Out ports detected"),
             PromptIcon::Exclamation));
     }
 
     // A missing value reads as 0, so a machine without any device never asks.
-    if (StoredNumber(settings, QStringLiteral("MIDI_Error_Check")) ==
+    if (storedNumber(settings, QStringLiteral("MIDI_Error_Check")) ==
         midiSetup.devices().MidiDeviceNamesLength) {
-        midiSetup.devices().MidiInDevice = StoredNumber(settings, QStringLiteral("MIDI_Input"));
+        midiSetup.devices().MidiInDevice = storedNumber(settings, QStringLiteral("MIDI_Input"));
         midiSetup.OpenMidiInPort();
-        midiSetup.devices().MidiOutDevice = StoredNumber(settings, QStringLiteral("MIDI_Output"));
+        midiSetup.devices().MidiOutDevice = storedNumber(settings, QStringLiteral("MIDI_Output"));
         midiSetup.OpenMidiOutPort();
         midiSetup.SetMidiMainVolume();
         return StartupMidiOutcome::PortsOpened;

@@ -16,7 +16,7 @@ ComputerKeyInput::ComputerKeyInput(QWidget& window, ComputerKeyboard& keyboard, 
       keyboard_(keyboard),
       panel_(panel),
       keyFilter_(std::make_unique<KeyReleaseFilter>(
-          keyboard, !EnableDetectableAutoRepeat() &&
+          keyboard, !enableDetectableAutoRepeat() &&
                         QGuiApplication::platformName() == QLatin1String("xcb"))) {
     qApp->installEventFilter(this);
 }
@@ -30,12 +30,12 @@ bool ComputerKeyInput::eventFilter(QObject* watched, QEvent* event) {
         // A modal window (a message box, a file dialog) takes the keys and the mouse from here
         // on; so does another window getting the activation (Alt+Tab, another workspace).
         // Coming back to the main window (from the note picker, say) hides the note marker.
-        if (event->type() == QEvent::WindowBlocked) ReleaseHeldInput();
+        if (event->type() == QEvent::WindowBlocked) releaseHeldInput();
         if (event->type() == QEvent::ActivationChange) {
             if (window_.isActiveWindow()) {
-                panel_.HideNoteMarker();
+                panel_.hideNoteMarker();
             } else {
-                ReleaseHeldInput();
+                releaseHeldInput();
             }
         }
     }
@@ -49,16 +49,16 @@ bool ComputerKeyInput::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget->window() != &window_ || !firstReceiver) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int code =
-        VirtualKeyCode(keyEvent->key(), keyEvent->modifiers().testFlag(Qt::KeypadModifier));
-    if (!ComputerKeyboard::Handles(code)) return false;
-    keyFilter_->Feed(*keyEvent);
+        virtualKeyCode(keyEvent->key(), keyEvent->modifiers().testFlag(Qt::KeypadModifier));
+    if (!ComputerKeyboard::handles(code)) return false;
+    keyFilter_->feed(*keyEvent);
     return true;
 }
 
-void ComputerKeyInput::ReleaseHeldInput() {
-    keyFilter_->Flush();
-    keyboard_.ReleaseAll();
-    panel_.EndMouseHolds();
+void ComputerKeyInput::releaseHeldInput() {
+    keyFilter_->flush();
+    keyboard_.releaseAll();
+    panel_.endMouseHolds();
 }
 
 }  // namespace oq

@@ -26,7 +26,7 @@ class ComputerKeyInput : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ReleaseHeldInput();
+    void releaseHeldInput();
 
     QWidget& window_;
     ComputerKeyboard& keyboard_;

@@ -21,11 +21,11 @@ KeyReleaseFilter::KeyReleaseFilter(ComputerKeyboard& keyboard, bool holdReleases
     releaseTimer_.setSingleShot(true);
     releaseTimer_.setTimerType(Qt::PreciseTimer);
     releaseTimer_.setInterval(kRepeatWindowMs);
-    connect(&releaseTimer_, &QTimer::timeout, this, &KeyReleaseFilter::Flush);
+    connect(&releaseTimer_, &QTimer::timeout, this, &KeyReleaseFilter::flush);
 }
 
-bool KeyReleaseFilter::Feed(const QKeyEvent& event) {
-    const int code = VirtualKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+bool KeyReleaseFilter::feed(const QKeyEvent& event) {
+    const int code = virtualKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
     if (event.type() == QEvent::KeyPress) {
         if (heldReleaseCode_ != 0 && code == heldReleaseCode_ &&
             event.timestamp() == heldReleaseTime_) {
@@ -34,31 +34,31 @@ bool KeyReleaseFilter::Feed(const QKeyEvent& event) {
             heldReleaseCode_ = 0;
             return true;
         }
-        Flush();
-        keyboard_.KeyDown(code);
+        flush();
+        keyboard_.keyDown(code);
         return true;
     }
     if (event.type() != QEvent::KeyRelease) return false;
     if (event.isAutoRepeat()) return true;
-    Flush();
-    if (holdReleases_ && ComputerKeyboard::PadNoteForKey(code) >= 0) {
+    flush();
+    if (holdReleases_ && ComputerKeyboard::padNoteForKey(code) >= 0) {
         heldReleaseCode_ = code;
         heldReleaseTime_ = event.timestamp();
         releaseTimer_.start();
         return true;
     }
-    keyboard_.KeyUp(code);
+    keyboard_.keyUp(code);
     return true;
 }
 
-void KeyReleaseFilter::Flush() {
+void KeyReleaseFilter::flush() {
     releaseTimer_.stop();
     if (heldReleaseCode_ == 0) return;
     const int code = std::exchange(heldReleaseCode_, 0);
-    keyboard_.KeyUp(code);
+    keyboard_.keyUp(code);
 }
 
-bool EnableDetectableAutoRepeat() {
+bool enableDetectableAutoRepeat() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection()) return false;
     xcb_connection_t* connection = x11->connection();

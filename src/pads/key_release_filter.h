@@ -20,9 +20,9 @@ class KeyReleaseFilter : public QObject {
     KeyReleaseFilter(ComputerKeyboard& keyboard, bool holdReleases, QObject* parent = nullptr);
 
     // True when the event was a key press or release.
-    bool Feed(const QKeyEvent& event);
+    bool feed(const QKeyEvent& event);
     // Delivers a waiting release now.
-    void Flush();
+    void flush();
 
     // How long a release waits for the press of a repeat.
     static constexpr int kRepeatWindowMs = 3;
@@ -37,6 +37,6 @@ class KeyReleaseFilter : public QObject {
 
 // Asks the X server not to send the auto-repeat releases of held keys to this program. False on
 // other platforms or when the server refuses; the filter above then holds releases itself.
-bool EnableDetectableAutoRepeat();
+bool enableDetectableAutoRepeat();
 
 }  // namespace oq

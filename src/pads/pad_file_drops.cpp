@@ -24,7 +24,7 @@ PadFileDrops::PadFileDrops(PadsPanel& panel, WaveFileSelection& files)
     }
 }
 
-QString PadFileDrops::DraggedFile(const QMimeData* data) {
+QString PadFileDrops::draggedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return QString();
     const QUrl url = data->urls().constFirst();
     return url.isLocalFile() ? url.toLocalFile() : QString();
@@ -36,8 +36,8 @@ bool PadFileDrops::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
-    const QString path = DraggedFile(drop->mimeData());
-    if (!WaveFileSelection::IsPadSoundFile(path)) {
+    const QString path = draggedFile(drop->mimeData());
+    if (!WaveFileSelection::isPadSoundFile(path)) {
         drop->ignore();
         return false;
     }
@@ -45,7 +45,7 @@ bool PadFileDrops::eventFilter(QObject* watched, QEvent* event) {
     // The drag's source waits for the drop to end: the pad takes the file once it has.
     if (type == QEvent::Drop) {
         QMetaObject::invokeMethod(
-            this, [this, note = notes_.value(watched), path] { files_.AssignWaveFile(note, path); },
+            this, [this, note = notes_.value(watched), path] { files_.assignWaveFile(note, path); },
             Qt::QueuedConnection);
     }
     return true;

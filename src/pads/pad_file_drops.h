@@ -20,7 +20,7 @@ class PadFileDrops : public QObject {
     PadFileDrops(PadsPanel& panel, WaveFileSelection& files);
 
     // The one local file the drag carries, or "" when it carries anything else.
-    static QString DraggedFile(const QMimeData* data);
+    static QString draggedFile(const QMimeData* data);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

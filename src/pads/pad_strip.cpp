@@ -22,7 +22,7 @@ namespace oq {
 
 namespace {
 
-QString PanText(int pan) {
+QString panText(int pan) {
     if (pan == 0) return QCoreApplication::translate("oq::PadStrip", "Pan: centre");
     return QCoreApplication::translate("oq::PadStrip", "Pan: %1 %2 dB")
         .arg(pan < 0 ? QCoreApplication::translate("oq::PadStrip", "L")
@@ -30,12 +30,12 @@ QString PanText(int pan) {
         .arg(std::abs(pan) / 100.0, 0, 'f', 1);
 }
 
-QString VolumeText(int volume) {
+QString volumeText(int volume) {
     return QCoreApplication::translate("oq::PadStrip", "Volume: %1 dB")
         .arg(volume / 100.0, 0, 'f', 1);
 }
 
-QString FrequencyText(int hertz) {
+QString frequencyText(int hertz) {
     return hertz == 0
                ? QCoreApplication::translate("oq::PadStrip", "Frequency: the file's own rate")
                : QCoreApplication::translate("oq::PadStrip", "Frequency: %1 Hz").arg(hertz);
@@ -46,22 +46,22 @@ constexpr int kSoftCurve = -50;
 constexpr int kHardCurve = 50;
 constexpr int kFloors[] = {-6, -12, -20, -30, -40, -60};  // dB at velocity 1
 
-int CurveIndex(const VelocityResponse& response) {
+int curveIndex(const VelocityResponse& response) {
     if (!response.on) return 0;
     return response.curve == 0 ? 1 : response.curve < 0 ? 2 : 3;
 }
 
-QFont SmallFont(const QWidget& widget) {
+QFont smallFont(const QWidget& widget) {
     QFont small = widget.font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     return small;
 }
 
 // The short name a control carries in sight, besides its tool tip.
-QLabel* Caption(const QString& text, QWidget* parent) {
+QLabel* caption(const QString& text, QWidget* parent) {
     auto* caption = new QLabel(text, parent);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFont(SmallFont(*parent));
+    caption->setFont(smallFont(*parent));
     return caption;
 }
 
@@ -77,17 +77,17 @@ class MiddleElidedLabel : public QLabel {
     }
     void setFullText(const QString& text) {
         fullText_ = text;
-        Elide();
+        elide();
     }
 
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
-        Elide();
+        elide();
     }
 
   private:
-    void Elide() { setText(fontMetrics().elidedText(fullText_, Qt::ElideMiddle, width())); }
+    void elide() { setText(fontMetrics().elidedText(fullText_, Qt::ElideMiddle, width())); }
 
     QString fullText_;
 };
@@ -116,24 +116,24 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     functionArea_ = new QStackedWidget(this);
     functionArea_->addWidget(ModeSelector);
     functionArea_->addWidget(lblDisplayMidiParameter);
-    layout->addWidget(Caption(tr("MIDI / Wave"), this));
+    layout->addWidget(caption(tr("MIDI / Wave"), this));
     layout->addWidget(functionArea_);
 
     switchLoopOption = new LeverSwitch(4, this);
     switchLoopOption->setObjectName(QStringLiteral("switchLoopOption%1").arg(note));
     QStringList tips;
     for (int position = 0; position < 4; ++position)
-        tips << PadControls::LoopOptionToolTip(position);
+        tips << PadControls::loopOptionToolTip(position);
     switchLoopOption->setPositionToolTips(tips);
-    layout->addWidget(Caption(tr("Loop"), this));
+    layout->addWidget(caption(tr("Loop"), this));
     layout->addWidget(switchLoopOption, 0, Qt::AlignHCenter);
 
     knobPan = new RotaryKnob(this);
     knobPan->setObjectName(QStringLiteral("knobPan%1").arg(note));
     knobPan->setRange(-10000, 10000);
     knobPan->setDefaultValue(0);
-    knobPan->setValueText(PanText);
-    layout->addWidget(Caption(tr("Pan"), this));
+    knobPan->setValueText(panText);
+    layout->addWidget(caption(tr("Pan"), this));
     layout->addWidget(knobPan, 0, Qt::AlignHCenter);
 
     auto* levels = new QGridLayout;
@@ -142,7 +142,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     sliderVolume = new Fader(this);
     sliderVolume->setObjectName(QStringLiteral("sliderVolume%1").arg(note));
     sliderVolume->setRange(-10000, 0);
-    sliderVolume->setValueText(VolumeText);
+    sliderVolume->setValueText(volumeText);
     Level_Left = new LevelMeter(this);
     Level_Left->setObjectName(QStringLiteral("Level_Left%1").arg(note));
     Level_Right = new LevelMeter(this);
@@ -150,7 +150,7 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     sliderFrequency = new Fader(this);
     sliderFrequency->setObjectName(QStringLiteral("sliderFrequency%1").arg(note));
     sliderFrequency->setRange(0, 100000);
-    sliderFrequency->setValueText(FrequencyText);
+    sliderFrequency->setValueText(frequencyText);
     // Slim meters between the two faders, their width following the font so they scale.
     const int meterWidth = std::max(6, fontMetrics().height() / 2);
     Level_Left->setFixedWidth(meterWidth);
@@ -159,29 +159,29 @@ PadStrip::PadStrip(int note, const QString& title, QWidget* parent) : QWidget(pa
     levels->addWidget(Level_Left, 0, 1);
     levels->addWidget(Level_Right, 0, 2);
     levels->addWidget(sliderFrequency, 0, 3);
-    levels->addWidget(Caption(tr("Vol"), this), 1, 0);
-    levels->addWidget(Caption(tr("Rate"), this), 1, 3);
+    levels->addWidget(caption(tr("Vol"), this), 1, 0);
+    levels->addWidget(caption(tr("Rate"), this), 1, 3);
     levels->setRowStretch(0, 1);
     layout->addLayout(levels, 1);
-    layout->addWidget(BuildVelocityAndChoke());
+    layout->addWidget(buildVelocityAndChoke());
 
     waveFile_ = new MiddleElidedLabel(this);
     waveFile_->setObjectName(QStringLiteral("lblWaveFile%1").arg(note));
-    waveFile_->setFont(SmallFont(*this));
+    waveFile_->setFont(smallFont(*this));
     waveFile_->setMinimumHeight(waveFile_->fontMetrics().height());  // a MIDI pad keeps the line
     layout->addWidget(waveFile_);
 
     cmdSelectWaveFile = new QPushButton(tr("Select Wave File"), this);
     cmdSelectWaveFile->setObjectName(QStringLiteral("cmdSelectWaveFile%1").arg(note));
-    cmdSelectWaveFile->setFont(SmallFont(*this));
+    cmdSelectWaveFile->setFont(smallFont(*this));
     layout->addWidget(cmdSelectWaveFile);
 
-    ShowFunction(false);
-    ShowVelocity({});
-    ShowChokeGroup(0);
+    showFunction(false);
+    showVelocity({});
+    showChokeGroup(0);
 }
 
-QWidget* PadStrip::BuildVelocityAndChoke() {
+QWidget* PadStrip::buildVelocityAndChoke() {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -193,7 +193,7 @@ QWidget* PadStrip::BuildVelocityAndChoke() {
         button->setAccessibleName(accessibleName);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, Space opens its menu
-        button->setFont(SmallFont(*this));
+        button->setFont(smallFont(*this));
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // never widens a column
         button->setMenu(new QMenu(button));
         return button;
@@ -245,16 +245,16 @@ QWidget* PadStrip::BuildVelocityAndChoke() {
     connect(groups_, &QActionGroup::triggered, this,
             [this](QAction* action) { emit chokeGroupChosen(action->data().toInt()); });
 
-    grid->addWidget(Caption(tr("Vel"), box), 0, 0);
-    grid->addWidget(Caption(tr("Choke"), box), 0, 1);
+    grid->addWidget(caption(tr("Vel"), box), 0, 0);
+    grid->addWidget(caption(tr("Choke"), box), 0, 1);
     grid->addWidget(cmdVelocity, 1, 0);
     grid->addWidget(cmdChokeGroup, 1, 1);
     return box;
 }
 
-void PadStrip::ShowVelocity(const VelocityResponse& response) {
+void PadStrip::showVelocity(const VelocityResponse& response) {
     velocity_ = response;
-    const int index = CurveIndex(response);
+    const int index = curveIndex(response);
     curves_->actions().at(index)->setChecked(true);
     for (QAction* action : floors_->actions()) {
         action->setEnabled(response.on);
@@ -270,7 +270,7 @@ void PadStrip::ShowVelocity(const VelocityResponse& response) {
     cmdVelocity->setToolTip(index == 0 ? tips[0] : tips[index].arg(response.floorDb));
 }
 
-void PadStrip::ShowChokeGroup(int group) {
+void PadStrip::showChokeGroup(int group) {
     if (group < 0 || group > kChokeGroups) group = 0;
     groups_->actions().at(group)->setChecked(true);
     cmdChokeGroup->setText(group == 0 ? QStringLiteral("\u2013") : QString::number(group));
@@ -280,30 +280,30 @@ void PadStrip::ShowChokeGroup(int group) {
             : tr("Choke group %1: starting this pad stops the other pads of the group").arg(group));
 }
 
-void PadStrip::ShowInfoLabel(bool shown) {
+void PadStrip::showInfoLabel(bool shown) {
     functionArea_->setCurrentWidget(shown ? static_cast<QWidget*>(lblDisplayMidiParameter)
                                           : static_cast<QWidget*>(ModeSelector));
 }
 
-bool PadStrip::InfoLabelShown() const {
+bool PadStrip::infoLabelShown() const {
     return functionArea_->currentWidget() == lblDisplayMidiParameter;
 }
 
-void PadStrip::ShowWaveFile(const QString& path) {
+void PadStrip::showWaveFile(const QString& path) {
     wavePath_ = path;
-    ShowWaveFileName();
+    showWaveFileName();
 }
 
-void PadStrip::ShowWaveFileName() {
+void PadStrip::showWaveFileName() {
     const QString path = wave_ ? wavePath_ : QString();
     waveFile_->setFullText(QFileInfo(path).fileName());
     waveFile_->setToolTip(path);
 }
 
-void PadStrip::ShowFunction(bool wave) {
+void PadStrip::showFunction(bool wave) {
     wave_ = wave;
-    ShowWaveFileName();
-    const QColor accent = wave ? WaveAccent() : MidiAccent();
+    showWaveFileName();
+    const QColor accent = wave ? waveAccent() : midiAccent();
     // The whole column takes the colour of what the pad does, visible from across the room.
     ModeSelector->setAccentColor(accent);
     switchLoopOption->setAccentColor(accent);

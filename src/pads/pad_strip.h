@@ -43,15 +43,15 @@ class PadStrip : public QWidget {
     QToolButton* cmdChokeGroup;
 
     // The info label in place of the function switch, or the switch again.
-    void ShowInfoLabel(bool shown);
-    bool InfoLabelShown() const;
+    void showInfoLabel(bool shown);
+    bool infoLabelShown() const;
     // Colours the column for a MIDI or a wave slot.
-    void ShowFunction(bool wave);
+    void showFunction(bool wave);
     // The pad's wave file: a wave pad shows its name, the full path in the tool tip.
-    void ShowWaveFile(const QString& path);
+    void showWaveFile(const QString& path);
     // The settings as the slot has them; the buttons' texts, tips and menus follow.
-    void ShowVelocity(const VelocityResponse& response);
-    void ShowChokeGroup(int group);
+    void showVelocity(const VelocityResponse& response);
+    void showChokeGroup(int group);
 
   signals:
     // The player chose in a menu.
@@ -59,8 +59,8 @@ class PadStrip : public QWidget {
     void chokeGroupChosen(int group);
 
   private:
-    void ShowWaveFileName();
-    QWidget* BuildVelocityAndChoke();
+    void showWaveFileName();
+    QWidget* buildVelocityAndChoke();
 
     int note_;
     bool wave_ = false;

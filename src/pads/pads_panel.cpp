@@ -24,7 +24,7 @@ namespace oq {
 namespace {
 
 // "A3", "C#4": the short name a key carries.
-QString KeyName(int note) {
+QString keyName(int note) {
     static const char* const names[12] = {"C",  "C#", "D",  "D#", "E",  "F",
                                           "F#", "G",  "G#", "A",  "A#", "B"};
     return QStringLiteral("%1%2").arg(QLatin1String(names[note % 12])).arg(note / 12 - 1);
@@ -44,8 +44,8 @@ PadsPanel::PadsPanel(Context& context, PadControls& pads, GlobalMidiCommands& gl
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(BuildPads(), 1);
-    layout->addWidget(BuildKeyboard());
+    layout->addWidget(buildPads(), 1);
+    layout->addWidget(buildKeyboard());
 
     timerHideMidiParamsLabels.setInterval(1000);
     timerHideMidiParamsLabels.setSingleShot(true);
@@ -54,21 +54,21 @@ PadsPanel::PadsPanel(Context& context, PadControls& pads, GlobalMidiCommands& gl
     timerHideTransposeInfoBar.setSingleShot(true);
     connect(&timerHideTransposeInfoBar, &QTimer::timeout, PanelTranspose, &QLabel::hide);
     meterTimer_.setInterval(kMeterIntervalMs);
-    connect(&meterTimer_, &QTimer::timeout, this, &PadsPanel::RefreshMeters);
+    connect(&meterTimer_, &QTimer::timeout, this, &PadsPanel::refreshMeters);
     meterTimer_.start();
 
-    ConnectControls();
-    Follow(events);
+    connectControls();
+    follow(events);
 }
 
-QWidget* PadsPanel::BuildPads() {
+QWidget* PadsPanel::buildPads() {
     padArea_ = new QWidget(this);
     padArea_->setObjectName(QStringLiteral("padArea"));
     auto* row = new QHBoxLayout(padArea_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     for (int note = kFirstPad; note <= kLastPad; ++note) {
-        const QString title = GmNames::GetInputLabel(note) + u' ' + KeyName(note);
+        const QString title = GmNames::GetInputLabel(note) + u' ' + keyName(note);
         auto* strip = new PadStrip(note, title, padArea_);
         padStrips_[note - kFirstPad] = strip;
         row->addWidget(strip, 1);
@@ -89,7 +89,7 @@ QWidget* PadsPanel::BuildPads() {
     return padArea_;
 }
 
-QWidget* PadsPanel::BuildKeyboard() {
+QWidget* PadsPanel::buildKeyboard() {
     auto* keyboard = new QWidget(this);
     keyboard->setObjectName(QStringLiteral("keyboard"));
     auto* row = new QHBoxLayout(keyboard);
@@ -98,51 +98,51 @@ QWidget* PadsPanel::BuildKeyboard() {
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         auto* key = new PianoKey(note, keyboard);
         key->setObjectName(QStringLiteral("PanelWhite%1").arg(note));
-        key->setLabel(KeyName(note));
+        key->setLabel(keyName(note));
         keys_[note - kFirstPad] = key;
         row->addWidget(key, 1);
     }
     return keyboard;
 }
 
-void PadsPanel::ConnectControls() {
+void PadsPanel::connectControls() {
     for (PadStrip* strip : padStrips_) {
         const int note = strip->note();
         connect(strip->ModeSelector, &LeverSwitch::positionChanged, this,
                 [this, strip](int position) {
-                    pads_.ModeSelectorChanged(strip->note(), position);
-                    strip->ShowFunction(position != 0);
+                    pads_.modeSelectorChanged(strip->note(), position);
+                    strip->showFunction(position != 0);
                 });
         connect(strip->switchLoopOption, &LeverSwitch::positionChanged, this,
-                [this, note](int position) { pads_.LoopOptionChanged(note, position); });
+                [this, note](int position) { pads_.loopOptionChanged(note, position); });
         connect(strip->sliderVolume, &Fader::valueChanged, this,
-                [this, note](int value) { pads_.VolumeChanged(note, value); });
+                [this, note](int value) { pads_.volumeChanged(note, value); });
         connect(strip->knobPan, &RotaryKnob::valueChanged, this,
-                [this, note](int value) { pads_.PanChanged(note, value); });
+                [this, note](int value) { pads_.panChanged(note, value); });
         connect(strip->sliderFrequency, &Fader::valueChanged, this,
-                [this, note](int value) { pads_.FrequencyChanged(note, value); });
+                [this, note](int value) { pads_.frequencyChanged(note, value); });
         connect(strip, &PadStrip::velocityChosen, this,
                 [this, strip](const VelocityResponse& response) {
-                    pads_.VelocityChanged(strip->note(), response);
-                    strip->ShowVelocity(pads_.ViewOf(strip->note()).velocity);
+                    pads_.velocityChanged(strip->note(), response);
+                    strip->showVelocity(pads_.viewOf(strip->note()).velocity);
                 });
         connect(strip, &PadStrip::chokeGroupChosen, this, [this, strip](int group) {
-            pads_.ChokeGroupChanged(strip->note(), group);
-            strip->ShowChokeGroup(pads_.ViewOf(strip->note()).chokeGroup);
+            pads_.chokeGroupChanged(strip->note(), group);
+            strip->showChokeGroup(pads_.viewOf(strip->note()).chokeGroup);
         });
     }
     for (PianoKey* key : keys_) {
-        connect(key, &PianoKey::pressed, this, [this](int note) { pads_.KeyPressed(note); });
-        connect(key, &PianoKey::released, this, [this](int note) { pads_.KeyReleased(note); });
-        connect(key, &PianoKey::hovered, this, [this](int note) { pads_.KeyHovered(note); });
-        connect(key, &PianoKey::clicked, this, [this](int note) { pads_.KeyClicked(note); });
+        connect(key, &PianoKey::pressed, this, [this](int note) { pads_.keyPressed(note); });
+        connect(key, &PianoKey::released, this, [this](int note) { pads_.keyReleased(note); });
+        connect(key, &PianoKey::hovered, this, [this](int note) { pads_.keyHovered(note); });
+        connect(key, &PianoKey::clicked, this, [this](int note) { pads_.keyClicked(note); });
     }
 }
 
-void PadsPanel::Follow(ProgramEvents& events) {
-    connect(&events, &ProgramEvents::tableReplaced, this, &PadsPanel::ShowTable);
-    connect(&events, &ProgramEvents::slotChanged, this, &PadsPanel::ShowPad);
-    connect(&events, &ProgramEvents::keyShown, this, &PadsPanel::ShowKey);
+void PadsPanel::follow(ProgramEvents& events) {
+    connect(&events, &ProgramEvents::tableReplaced, this, &PadsPanel::showTable);
+    connect(&events, &ProgramEvents::slotChanged, this, &PadsPanel::showPad);
+    connect(&events, &ProgramEvents::keyShown, this, &PadsPanel::showKey);
     connect(&events, &ProgramEvents::noteMarkerMoved, this, &PadsPanel::PlaceNoteMarker);
     connect(&events, &ProgramEvents::midiParametersShown, this, &PadsPanel::ShowMidiInfoLabels);
     connect(&events, &ProgramEvents::transposeInfoRequested, this,
@@ -150,21 +150,21 @@ void PadsPanel::Follow(ProgramEvents& events) {
 }
 
 PadStrip* PadsPanel::pad(int note) const {
-    return IsPad(note) ? padStrips_[note - kFirstPad] : nullptr;
+    return isPad(note) ? padStrips_[note - kFirstPad] : nullptr;
 }
 
 PianoKey* PadsPanel::key(int note) const {
-    return IsPad(note) ? keys_[note - kFirstPad] : nullptr;
+    return isPad(note) ? keys_[note - kFirstPad] : nullptr;
 }
 
-void PadsPanel::ShowTable() {
-    for (int note = kFirstPad; note <= kLastPad; ++note) ShowPad(note);
+void PadsPanel::showTable() {
+    for (int note = kFirstPad; note <= kLastPad; ++note) showPad(note);
 }
 
-void PadsPanel::ShowPad(int note) {
+void PadsPanel::showPad(int note) {
     PadStrip* strip = pad(note);
     if (!strip) return;
-    const PadView view = pads_.ViewOf(note);
+    const PadView view = pads_.viewOf(note);
     // A refresh from the table is not an edit: the controls keep quiet while they move.
     const QSignalBlocker blockVolume(strip->sliderVolume), blockPan(strip->knobPan),
         blockFrequency(strip->sliderFrequency), blockLoop(strip->switchLoopOption),
@@ -174,25 +174,25 @@ void PadsPanel::ShowPad(int note) {
     strip->sliderFrequency->setValue(view.frequency);
     strip->switchLoopOption->setPosition(view.loopPosition);
     strip->ModeSelector->setPosition(view.modePosition);
-    strip->ShowFunction(view.modePosition != 0);
-    strip->ShowWaveFile(context_.NoteSlots[note].WaveFileName);
-    strip->ShowVelocity(view.velocity);
-    strip->ShowChokeGroup(view.chokeGroup);
+    strip->showFunction(view.modePosition != 0);
+    strip->showWaveFile(context_.NoteSlots[note].WaveFileName);
+    strip->showVelocity(view.velocity);
+    strip->showChokeGroup(view.chokeGroup);
 }
 
 void PadsPanel::SetAudioVolumeRange() {
     for (PadStrip* strip : padStrips_) strip->sliderVolume->setMinimum(PadControls::kVolumeFloor);
 }
 
-void PadsPanel::EndMouseHolds() {
+void PadsPanel::endMouseHolds() {
     for (PianoKey* key : keys_) key->endMouseHold();
 }
 
-void PadsPanel::ShowKey(int note, bool pressed) {
+void PadsPanel::showKey(int note, bool pressed) {
     if (PianoKey* k = key(note)) k->setPressed(pressed);
 }
 
-bool PadsPanel::KeyShownPressed(int note) const {
+bool PadsPanel::keyShownPressed(int note) const {
     const PianoKey* k = key(note);
     return k && k->isPressed();
 }
@@ -215,38 +215,38 @@ void PadsPanel::ShowMidiInfoLabels(const QStringList& captions, bool green) {
         palette.setColor(QPalette::Window, Qt::black);
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
-        padStrips_[i]->ShowInfoLabel(true);
+        padStrips_[i]->showInfoLabel(true);
     }
     timerHideMidiParamsLabels.start();
 }
 
 void PadsPanel::HideMidiInfoLabels() {
-    for (PadStrip* strip : padStrips_) strip->ShowInfoLabel(false);
+    for (PadStrip* strip : padStrips_) strip->showInfoLabel(false);
 }
 
 void PadsPanel::ShowTransposeInfoBar() {
-    PanelTranspose->setText(globalCommands_.TransposeInfoText());
-    PlaceTransposeBar();
+    PanelTranspose->setText(globalCommands_.transposeInfoText());
+    placeTransposeBar();
     PanelTranspose->show();
     PanelTranspose->raise();
     timerHideTransposeInfoBar.start();
 }
 
-bool PadsPanel::TransposeInfoBarShown() const {
+bool PadsPanel::transposeInfoBarShown() const {
     return PanelTranspose->isVisible();
 }
 
-QString PadsPanel::TransposeInfoBarText() const {
+QString PadsPanel::transposeInfoBarText() const {
     return PanelTranspose->text();
 }
 
-void PadsPanel::PlaceTransposeBar() {
+void PadsPanel::placeTransposeBar() {
     const int width = padArea_->width() * 2 / 3;
     const int height = PanelTranspose->sizeHint().height();
     PanelTranspose->setGeometry((padArea_->width() - width) / 2, 0, width, height);
 }
 
-void PadsPanel::RefreshMeters() {
+void PadsPanel::refreshMeters() {
     if (!isVisible()) return;
     for (PadStrip* strip : padStrips_) {
         const WaveChannel& channel = channels_.channel(strip->note());
@@ -256,7 +256,7 @@ void PadsPanel::RefreshMeters() {
 }
 
 bool PadsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == padArea_ && event->type() == QEvent::Resize) PlaceTransposeBar();
+    if (watched == padArea_ && event->type() == QEvent::Resize) placeTransposeBar();
     return QWidget::eventFilter(watched, event);
 }
 

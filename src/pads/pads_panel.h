@@ -29,34 +29,34 @@ class PadsPanel : public QWidget {
     PianoKey* key(int note) const;
 
     // Every pad's controls from the table, without counting as an edit.
-    void ShowTable();
-    void ShowPad(int note);
+    void showTable();
+    void showPad(int note);
     // The volume faders stop at -50 dB.
     void SetAudioVolumeRange();
     // The mouse no longer reaches the keys: a held key comes up as its release would.
-    void EndMouseHolds();
-    void HideNoteMarker() { PlaceNoteMarker(-1); }
+    void endMouseHolds();
+    void hideNoteMarker() { PlaceNoteMarker(-1); }
 
-    bool KeyShownPressed(int note) const;
-    int NoteMarkerPosition() const { return markedKey_; }  // -1 while hidden
-    bool TransposeInfoBarShown() const;
-    QString TransposeInfoBarText() const;
+    bool keyShownPressed(int note) const;
+    int noteMarkerPosition() const { return markedKey_; }  // -1 while hidden
+    bool transposeInfoBarShown() const;
+    QString transposeInfoBarText() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QWidget* BuildPads();
-    QWidget* BuildKeyboard();
-    void ConnectControls();
-    void Follow(ProgramEvents& events);
-    void ShowKey(int note, bool pressed);
+    QWidget* buildPads();
+    QWidget* buildKeyboard();
+    void connectControls();
+    void follow(ProgramEvents& events);
+    void showKey(int note, bool pressed);
     void PlaceNoteMarker(int note);
     void ShowMidiInfoLabels(const QStringList& captions, bool green);
     void HideMidiInfoLabels();
     void ShowTransposeInfoBar();
-    void PlaceTransposeBar();
-    void RefreshMeters();
+    void placeTransposeBar();
+    void refreshMeters();
 
     Context& context_;
     PadControls& pads_;

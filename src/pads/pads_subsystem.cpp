@@ -32,7 +32,7 @@ PadsSubsystem::PadsSubsystem(Program& program, QWidget& window)
                                                      program.prompts, program.events, *controls_);
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         connect(panel_->pad(note)->cmdSelectWaveFile, &QPushButton::clicked, panel_,
-                [files = waveFiles_.get(), note] { files->SelectWaveFile(note); });
+                [files = waveFiles_.get(), note] { files->selectWaveFile(note); });
     }
     new PadFileDrops(*panel_, *waveFiles_);  // the panel owns it
 }
@@ -47,16 +47,16 @@ void PadsSubsystem::addMenuEntries(MenuBar& menus) {
     QMenu* transpose = MenuBar::addSubmenu(menus.settings, QStringLiteral("mnuGlobalMidiTranspose"),
                                            tr("Global MIDI Transpose"));
     entry(transpose, "mnuTransposeDown", tr("Tranpose Semitone Down"), Qt::Key_F5,
-          [&commands] { commands.TransposeDown(); });
+          [&commands] { commands.transposeDown(); });
     entry(transpose, "mnuTransposeUp", tr("Transpose Semitone Up"), Qt::Key_F6,
-          [&commands] { commands.TransposeUp(); });
+          [&commands] { commands.transposeUp(); });
     QMenu* velocity =
         MenuBar::addSubmenu(menus.settings, QStringLiteral("mnuGlobalMidiVelocityChange"),
                             tr("Global MIDI Velocity Change"));
     entry(velocity, "mnuMidiVelocityDown", tr("Down"), Qt::Key_F7,
-          [&commands] { commands.VelocityDown(); });
+          [&commands] { commands.velocityDown(); });
     entry(velocity, "mnuMidiVelocityUp", tr("Up"), Qt::Key_F8,
-          [&commands] { commands.VelocityUp(); });
+          [&commands] { commands.velocityUp(); });
 }
 
 PadsSubsystem::~PadsSubsystem() {

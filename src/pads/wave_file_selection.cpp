@@ -22,7 +22,7 @@ const QStringList kPlayableExtensions{QStringLiteral(".wav"), QStringLiteral(".f
                                       QStringLiteral(".ogg"), QStringLiteral(".aif"),
                                       QStringLiteral(".aiff")};
 
-QString ConversionFailure(const QString& code) {
+QString conversionFailure(const QString& code) {
     if (code == QLatin1String("i_ERR_SOURCE"))
         return QCoreApplication::translate("oq::WaveFileSelection", "the mp3 cannot be read");
     if (code == QLatin1String("i_ERR_DESTINATION"))
@@ -33,7 +33,7 @@ QString ConversionFailure(const QString& code) {
     return code;
 }
 
-QString StartFolder() {
+QString startFolder() {
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     return QFileInfo(music).isDir() ? music : QDir::homePath();
 }
@@ -58,24 +58,24 @@ WaveFileSelection::WaveFileSelection(Context& context, WaveChannels& channels, P
     // A decode meant for the table that New or Open replaced binds nothing in the
     // new one.
     connect(&events_, &ProgramEvents::tableReplaced, this, [this] {
-        for (int note = kFirstPad; note <= kLastPad; ++note) EndDecode(note);
+        for (int note = kFirstPad; note <= kLastPad; ++note) endDecode(note);
     });
 }
 
 WaveFileSelection::~WaveFileSelection() {
-    for (int note = kFirstPad; note <= kLastPad; ++note) EndDecode(note);
+    for (int note = kFirstPad; note <= kLastPad; ++note) endDecode(note);
 }
 
-QString WaveFileSelection::WaveTargetOf(const QString& mp3Path) {
-    const QString path = FolderPart(mp3Path) + FileNamePart(mp3Path);
+QString WaveFileSelection::waveTargetOf(const QString& mp3Path) {
+    const QString path = folderPart(mp3Path) + fileNamePart(mp3Path);
     return path.left(path.size() - 4) + QStringLiteral(".wav");
 }
 
-QString WaveFileSelection::ExistingWaveOf(const QString& mp3Path) {
-    const QString target = WaveTargetOf(mp3Path);
+QString WaveFileSelection::existingWaveOf(const QString& mp3Path) {
+    const QString target = waveTargetOf(mp3Path);
     if (QFileInfo(target).isFile()) return target;
     const QDir folder(QFileInfo(target).absolutePath());
-    const QString name = FileNamePart(target);
+    const QString name = fileNamePart(target);
     for (const QString& entry : folder.entryList(QDir::Files)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
     }
@@ -83,53 +83,53 @@ QString WaveFileSelection::ExistingWaveOf(const QString& mp3Path) {
 }
 
 QString WaveFileSelection::ConvertToWave(const QString& mp3Path, JobControl& control) {
-    const QString target = WaveTargetOf(mp3Path);
+    const QString target = waveTargetOf(mp3Path);
     const QString answer = ConvertMp3ForSlot(mp3Path, target, [&control](int percent) {
         control.reportProgress(percent);
         return !control.isCanceled();
     });
     if (answer != kConversionSuccess) {
         throw std::runtime_error(tr("%1 could not be decoded into %2: %3")
-                                     .arg(mp3Path, target, ConversionFailure(answer))
+                                     .arg(mp3Path, target, conversionFailure(answer))
                                      .toStdString());
     }
     return target;
 }
 
-void WaveFileSelection::SelectWaveFile(int note) {
-    if (!IsPad(note)) return;
+void WaveFileSelection::selectWaveFile(int note) {
+    if (!isPad(note)) return;
     const QString current = channels_.channel(note).fileName();
     const QString chosen = prompts_.openFileName(FileDialogRequest{
-        tr("Open"), tr(kAudioFileFilter), current.isEmpty() ? StartFolder() : QString(), current});
-    if (chosen.isEmpty()) return Done();
-    AssignWaveFile(note, chosen);
+        tr("Open"), tr(kAudioFileFilter), current.isEmpty() ? startFolder() : QString(), current});
+    if (chosen.isEmpty()) return done();
+    assignWaveFile(note, chosen);
 }
 
-bool WaveFileSelection::IsPadSoundFile(const QString& path) {
-    const QString extension = ExtensionPart(path).toLower();
+bool WaveFileSelection::isPadSoundFile(const QString& path) {
+    const QString extension = extensionPart(path).toLower();
     return extension == QLatin1String(".mp3") || kPlayableExtensions.contains(extension);
 }
 
-void WaveFileSelection::AssignWaveFile(int note, const QString& chosen) {
-    if (!IsPad(note)) return;
-    const QString extension = ExtensionPart(chosen).toLower();
+void WaveFileSelection::assignWaveFile(int note, const QString& chosen) {
+    if (!isPad(note)) return;
+    const QString extension = extensionPart(chosen).toLower();
     if (extension == QLatin1String(".mp3")) {
-        const QString existing = ExistingWaveOf(chosen);
-        if (existing.isEmpty()) return StartDecode(note, chosen);
-        EndDecode(note);
-        Bind(note, existing);
+        const QString existing = existingWaveOf(chosen);
+        if (existing.isEmpty()) return startDecode(note, chosen);
+        endDecode(note);
+        bind(note, existing);
     } else if (kPlayableExtensions.contains(extension)) {
-        EndDecode(note);
-        Bind(note, chosen);
+        endDecode(note);
+        bind(note, chosen);
     } else {
-        Report(tr("%1\n\nA pad plays wave, mp3, FLAC, Ogg and AIFF files only.")
+        report(tr("%1\n\nA pad plays wave, mp3, FLAC, Ogg and AIFF files only.")
                    .arg(QDir::toNativeSeparators(chosen)));
     }
-    Done();
+    done();
 }
 
-void WaveFileSelection::StartDecode(int note, const QString& mp3Path) {
-    EndDecode(note);
+void WaveFileSelection::startDecode(int note, const QString& mp3Path) {
+    endDecode(note);
     const int pad = note - kFirstPad;
     const quint64 selection = ++selection_[pad];
     decoding_[pad] = true;
@@ -138,15 +138,15 @@ void WaveFileSelection::StartDecode(int note, const QString& mp3Path) {
     JobCallbacks<QString> callbacks;
     callbacks.done = [this, note, selection](const QString& target) {
         if (selection != selection_[note - kFirstPad]) return;
-        EndDecode(note);
-        Bind(note, target);
-        Done();
+        endDecode(note);
+        bind(note, target);
+        done();
     };
     callbacks.failed = [this, note, selection](const QString& error) {
         if (selection != selection_[note - kFirstPad]) return;
-        EndDecode(note);
-        Report(error);
-        Done();
+        endDecode(note);
+        report(error);
+        done();
     };
     decodes_[pad] = jobs_.run<QString>(
         this, [mp3Path](JobControl& control) { return ConvertToWave(mp3Path, control); },
@@ -155,7 +155,7 @@ void WaveFileSelection::StartDecode(int note, const QString& mp3Path) {
 
 // The pad's decode, if one runs, is over: finished, failed, or no longer
 // wanted.
-void WaveFileSelection::EndDecode(int note) {
+void WaveFileSelection::endDecode(int note) {
     const int pad = note - kFirstPad;
     if (!std::exchange(decoding_[pad], false)) return;
     ++selection_[pad];
@@ -165,14 +165,14 @@ void WaveFileSelection::EndDecode(int note) {
 }
 
 // The slot takes the file only once the pad's channel has taken it.
-void WaveFileSelection::Bind(int note, const QString& target) {
+void WaveFileSelection::bind(int note, const QString& target) {
     const NoteSlot& current = context_.NoteSlots[note];
     WaveChannel& channel = channels_.channel(note);
     channel.close();
     if (!channel.load(target)) {
         const QString reason = channel.lastError();
         if (!current.WaveFileName.isEmpty()) channel.load(current.WaveFileName);
-        return Report(tr("%1\n%2").arg(QDir::toNativeSeparators(target), reason));
+        return report(tr("%1\n%2").arg(QDir::toNativeSeparators(target), reason));
     }
     NoteSlot& slot = context_.NoteSlots.edit(note);
     slot.WaveAssigned = true;
@@ -184,12 +184,12 @@ void WaveFileSelection::Bind(int note, const QString& target) {
     emit events_.slotChanged(note);  // the pad turns to wave mode and names its file
 }
 
-void WaveFileSelection::Report(const QString& text) {
-    prompts_.message(Notice(tr("The sound file cannot be used for this pad:\n") + text,
+void WaveFileSelection::report(const QString& text) {
+    prompts_.message(notice(tr("The sound file cannot be used for this pad:\n") + text,
                             PromptIcon::Exclamation));
 }
 
-void WaveFileSelection::Done() {
+void WaveFileSelection::done() {
     emit events_.statusText(tr("Done"));
 }
 

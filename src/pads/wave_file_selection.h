@@ -42,29 +42,29 @@ class WaveFileSelection : public QObject {
     ~WaveFileSelection() override;
 
     // The click of a pad's "Select Wave File".
-    void SelectWaveFile(int note);
+    void selectWaveFile(int note);
     // What the command does with the file chosen, for a file dropped on the pad.
-    void AssignWaveFile(int note, const QString& path);
+    void assignWaveFile(int note, const QString& path);
     // A wave, AIFF, FLAC, Ogg or mp3 file by its name: what a pad can be given.
-    static bool IsPadSoundFile(const QString& path);
-    bool decoding(int note) const { return IsPad(note) && decoding_[note - kFirstPad]; }
+    static bool isPadSoundFile(const QString& path);
+    bool decoding(int note) const { return isPad(note) && decoding_[note - kFirstPad]; }
 
     // The wave an mp3 decodes into: its path without the last four characters,
     // then ".wav".
-    static QString WaveTargetOf(const QString& mp3Path);
+    static QString waveTargetOf(const QString& mp3Path);
     // The file of that name already in the mp3's folder, in any letter case; ""
     // when none.
-    static QString ExistingWaveOf(const QString& mp3Path);
+    static QString existingWaveOf(const QString& mp3Path);
     // On the worker: decodes the mp3 beside itself and returns the wave's path;
     // throws on failure.
     static QString ConvertToWave(const QString& mp3Path, JobControl& control);
 
   private:
-    void StartDecode(int note, const QString& mp3Path);
-    void EndDecode(int note);
-    void Bind(int note, const QString& target);
-    void Report(const QString& text);
-    void Done();
+    void startDecode(int note, const QString& mp3Path);
+    void endDecode(int note);
+    void bind(int note, const QString& target);
+    void report(const QString& text);
+    void done();
 
     Context& context_;
     WaveChannels& channels_;

@@ -12,7 +12,7 @@ bool MidiPatchGlobalChange(Context& context, const GmNames& names, ProgramEvents
                            int patch) {
     if (patch < 0 || patch >= kSlotCount) return false;
     // Stored with a blank before the digits, as the instrument picker always wrote it.
-    const Stored<int> stored = Stored<int>::Spelled(patch, u' ' + NumberText(patch));
+    const Stored<int> stored = Stored<int>::spelled(patch, u' ' + numberText(patch));
     for (int note = kFirstPad; note <= kLastPad; ++note) {
         NoteSlot& slot = context.NoteSlots.edit(note);
         if (slot.MidiPatch.value() != patch) {

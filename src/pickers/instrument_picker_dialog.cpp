@@ -27,7 +27,7 @@ InstrumentPickerDialog::InstrumentPickerDialog(Context& context, const GmNames& 
     listMidiInstruments = new QListWidget(this);
     listMidiInstruments->setObjectName(QStringLiteral("listMidiInstruments"));
     listMidiInstruments->setMinimumSize(220, 330);
-    cmdSelect = MakeDialogButton(tr("Select"), QStringLiteral("cmdSelect"),
+    cmdSelect = makeDialogButton(tr("Select"), QStringLiteral("cmdSelect"),
                                  tr("Give every pad this instrument"), this);
     cmdSelect->setDefault(true);
     const char* const texts[] = {QT_TR_NOOP("This will select a new"),
@@ -40,29 +40,29 @@ InstrumentPickerDialog::InstrumentPickerDialog(Context& context, const GmNames& 
         layout->addWidget(lblGlobalMidiPatch[i], 0, Qt::AlignHCenter);
     }
     layout->addWidget(cmdSelect, 0, Qt::AlignHCenter);
-    layout->addWidget(BuildListIndexControls());
+    layout->addWidget(buildListIndexControls());
 
     connect(listMidiInstruments, &QListWidget::currentRowChanged, this,
-            [this](int row) { lblListIndex->setText(NumberText(row)); });
+            [this](int row) { lblListIndex->setText(numberText(row)); });
     connect(listMidiInstruments, &QListWidget::itemDoubleClicked, this,
             &InstrumentPickerDialog::MidiPatchGlobalChange);
     connect(cmdSelect, &QPushButton::clicked, this,
             &InstrumentPickerDialog::MidiPatchGlobalChange);
     connect(cmdSetListIndex, &QPushButton::clicked, this,
-            &InstrumentPickerDialog::cmdSetListIndex_Click);
+            &InstrumentPickerDialog::cmdSetListIndexClick);
 
-    FillList(listMidiInstruments, names_.LoadInstrumentList(true));
-    SelectListPosition(listMidiInstruments, -1);
+    fillList(listMidiInstruments, names_.LoadInstrumentList(true));
+    selectListPosition(listMidiInstruments, -1);
 }
 
 // A strip of no size: the controls stay in the tab order but take no room.
-QWidget* InstrumentPickerDialog::BuildListIndexControls() {
+QWidget* InstrumentPickerDialog::buildListIndexControls() {
     auto* strip = new QWidget(this);
     strip->setFixedSize(0, 0);
     txtListIndexNumber = new QLineEdit(strip);
     txtListIndexNumber->setObjectName(QStringLiteral("txtListIndexNumber"));
     cmdSetListIndex =
-        MakeDialogButton(tr("Set Index"), QStringLiteral("cmdSetListIndex"), QString(), strip);
+        makeDialogButton(tr("Set Index"), QStringLiteral("cmdSetListIndex"), QString(), strip);
     lblListIndex = new QLabel(strip);
     lblListIndex->setObjectName(QStringLiteral("lblListIndex"));
     auto* row = new QHBoxLayout(strip);
@@ -80,14 +80,14 @@ void InstrumentPickerDialog::MidiPatchGlobalChange() {
 }
 
 // -1 clears the choice; a number the list does not have is refused and the choice stays.
-void InstrumentPickerDialog::cmdSetListIndex_Click() {
-    const int position = LenientNumber(txtListIndexNumber->text());
+void InstrumentPickerDialog::cmdSetListIndexClick() {
+    const int position = lenientNumber(txtListIndexNumber->text());
     if (position < -1 || position >= listMidiInstruments->count()) {
         QApplication::beep();
         return;
     }
-    SelectListPosition(listMidiInstruments, position);
-    lblListIndex->setText(NumberText(position));
+    selectListPosition(listMidiInstruments, position);
+    lblListIndex->setText(numberText(position));
 }
 
 void InstrumentPickerDialog::showEvent(QShowEvent* event) {

@@ -38,8 +38,8 @@ class InstrumentPickerDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    QWidget* BuildListIndexControls();
-    void cmdSetListIndex_Click();
+    QWidget* buildListIndexControls();
+    void cmdSetListIndexClick();
 
     Context& context_;
     const GmNames& names_;

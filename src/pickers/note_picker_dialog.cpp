@@ -29,17 +29,17 @@ namespace {
 
 constexpr int kDrumChannel = 9;
 
-QString BlankAndNumber(int value) {
-    return u' ' + NumberText(value);
+QString blankAndNumber(int value) {
+    return u' ' + numberText(value);
 }
 
-QLabel* MakeLabel(const QString& name, QWidget* parent, const QString& text = QString()) {
+QLabel* makeLabel(const QString& name, QWidget* parent, const QString& text = QString()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
 }
 
-QListWidget* MakeList(const QString& name, QWidget* parent) {
+QListWidget* makeList(const QString& name, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setMinimumSize(200, 300);
@@ -48,7 +48,7 @@ QListWidget* MakeList(const QString& name, QWidget* parent) {
 }
 
 // A spinner under its caption with the label that shows its value beside it.
-QWidget* ValueColumn(const QString& caption, QSpinBox* spinner, QLabel* value, QWidget* parent) {
+QWidget* valueColumn(const QString& caption, QSpinBox* spinner, QLabel* value, QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* layout = new QGridLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,16 +69,16 @@ NotePickerDialog::NotePickerDialog(Context& context, const GmNames& names,
     setWindowTitle(tr("Select MIDI Note, Instrument/Percussion"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    BuildControls();
-    BuildLayout();
-    Connect();
-    Load();
+    buildControls();
+    buildLayout();
+    connectControls();
+    load();
 }
 
 // Another command changed the slot (a transpose, New, Open, the global instrument change): the
 // controls show its values again, so that the next step goes on from them. Nothing is written
 // back and nothing sounds.
-void NotePickerDialog::ShowSlot() {
+void NotePickerDialog::showSlot() {
     const NoteSlot& slot = editor_.slot();
     auto show = [](auto* control, const Stored<int>& field) {
         const QSignalBlocker quiet(control);
@@ -88,32 +88,32 @@ void NotePickerDialog::ShowSlot() {
     const int note = show(spinMidiNoteValue, slot.MidiNoteNumber);
     editor_.setChosenNote(note);
     notePosition_ = TranslateIntoNotePosition(note);
-    PlaceNoteAndSign(notePosition_, note);
+    placeNoteAndSign(notePosition_, note);
     DisplayNoteOrDrumName();
-    ShowListChoice(listMidiDrums, lblMidiDrum, note);
-    ShowListChoice(listMidiInstruments, lblMidiInstrument, slot.MidiPatch.value());
-    ShowChannel(show(spinMidiChannel, slot.MidiChannel));
-    lblMidiBank->setText(BlankAndNumber(show(spinMidiBank, slot.MidiBank)));
-    lblMidiVelocity->setText(BlankAndNumber(show(spinMidiVelocity, slot.MidiVelocity)));
-    lblMidiPan->setText(BlankAndNumber(show(knobMidiPan, slot.MidiPan)));
+    showListChoice(listMidiDrums, lblMidiDrum, note);
+    showListChoice(listMidiInstruments, lblMidiInstrument, slot.MidiPatch.value());
+    showChannel(show(spinMidiChannel, slot.MidiChannel));
+    lblMidiBank->setText(blankAndNumber(show(spinMidiBank, slot.MidiBank)));
+    lblMidiVelocity->setText(blankAndNumber(show(spinMidiVelocity, slot.MidiVelocity)));
+    lblMidiPan->setText(blankAndNumber(show(knobMidiPan, slot.MidiPan)));
 }
 
-void NotePickerDialog::ShowListChoice(QListWidget* list, QLabel* label, int position) {
-    if (SelectListPosition(list, position)) {
+void NotePickerDialog::showListChoice(QListWidget* list, QLabel* label, int position) {
+    if (selectListPosition(list, position)) {
         label->setText(list->currentItem()->text());
     } else {
         label->clear();
     }
 }
 
-void NotePickerDialog::BuildControls() {
+void NotePickerDialog::buildControls() {
     picCanvas = new StaffCanvas(this);
     spinMidiNoteValue = new ArrowSpinner(QStringLiteral("spinMidiNoteValue"),
                                          tr("Move note up and down by semitones"), 127, this);
-    listMidiInstruments = MakeList(QStringLiteral("listMidiInstruments"), this);
-    listMidiDrums = MakeList(QStringLiteral("listMidiDrums"), this);
-    lblMidiInstrument = MakeLabel(QStringLiteral("lblMidiInstrument"), this);
-    lblMidiDrum = MakeLabel(QStringLiteral("lblMidiDrum"), this);
+    listMidiInstruments = makeList(QStringLiteral("listMidiInstruments"), this);
+    listMidiDrums = makeList(QStringLiteral("listMidiDrums"), this);
+    lblMidiInstrument = makeLabel(QStringLiteral("lblMidiInstrument"), this);
+    lblMidiDrum = makeLabel(QStringLiteral("lblMidiDrum"), this);
     switchSelectInstrument_Percussion = new LeverSwitch(2, this);
     switchSelectInstrument_Percussion->setObjectName(
         QStringLiteral("switchSelectInstrument_Percussion"));
@@ -135,22 +135,22 @@ void NotePickerDialog::BuildControls() {
     switchScrub = new LeverSwitch(2, this);
     switchScrub->setObjectName(QStringLiteral("switchScrub"));
     switchScrub->setPositionToolTips({tr("Off"), tr("On")});
-    lblScrub = MakeLabel(QStringLiteral("lblScrub"), this, QStringLiteral("Off"));
-    cmdPrevious = MakeDialogButton(QStringLiteral("<<"), QStringLiteral("cmdPrevious"),
+    lblScrub = makeLabel(QStringLiteral("lblScrub"), this, QStringLiteral("Off"));
+    cmdPrevious = makeDialogButton(QStringLiteral("<<"), QStringLiteral("cmdPrevious"),
                                    tr("Previous note"), this);
     cmdNext =
-        MakeDialogButton(QStringLiteral(">>"), QStringLiteral("cmdNext"), tr("Next note"), this);
-    cmdDefault = MakeDialogButton(tr("Default"), QStringLiteral("cmdDefault"),
+        makeDialogButton(QStringLiteral(">>"), QStringLiteral("cmdNext"), tr("Next note"), this);
+    cmdDefault = makeDialogButton(tr("Default"), QStringLiteral("cmdDefault"),
                                   tr("Reset to Default Note"), this);
-    cmdClose = MakeDialogButton(tr("Close"), QStringLiteral("cmdClose"), tr("Close"), this);
-    lblMidiNoteNameDisplay = MakeLabel(QStringLiteral("lblMidiNoteNameDisplay"), this);
-    lblCurrentNoteDisplay = MakeLabel(QStringLiteral("lblCurrentNoteDisplay"), this);
-    lblCurrentLorrinNote = MakeLabel(QStringLiteral("lblCurrentLorrinNote"), this);
-    lblMidiChannel = MakeLabel(QStringLiteral("lblMidiChannel"), this);
+    cmdClose = makeDialogButton(tr("Close"), QStringLiteral("cmdClose"), tr("Close"), this);
+    lblMidiNoteNameDisplay = makeLabel(QStringLiteral("lblMidiNoteNameDisplay"), this);
+    lblCurrentNoteDisplay = makeLabel(QStringLiteral("lblCurrentNoteDisplay"), this);
+    lblCurrentLorrinNote = makeLabel(QStringLiteral("lblCurrentLorrinNote"), this);
+    lblMidiChannel = makeLabel(QStringLiteral("lblMidiChannel"), this);
     lblMidiChannel->setToolTip(tr("MIDI Channel -double click to change to drum channel"));
-    lblMidiBank = MakeLabel(QStringLiteral("lblMidiBank"), this);
-    lblMidiVelocity = MakeLabel(QStringLiteral("lblMidiVelocity"), this);
-    lblMidiPan = MakeLabel(QStringLiteral("lblMidiPan"), this);
+    lblMidiBank = makeLabel(QStringLiteral("lblMidiBank"), this);
+    lblMidiVelocity = makeLabel(QStringLiteral("lblMidiVelocity"), this);
+    lblMidiPan = makeLabel(QStringLiteral("lblMidiPan"), this);
 
     QFont large = lblMidiNoteNameDisplay->font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
@@ -159,7 +159,7 @@ void NotePickerDialog::BuildControls() {
     lblCurrentNoteDisplay->setFont(large);
 }
 
-void NotePickerDialog::BuildLayout() {
+void NotePickerDialog::buildLayout() {
     auto* slotLine = new QHBoxLayout;
     slotLine->addWidget(lblCurrentNoteDisplay);
     slotLine->addStretch();
@@ -192,9 +192,9 @@ void NotePickerDialog::BuildLayout() {
     scrub->addWidget(lblScrub);
     auto* settings = new QHBoxLayout;
     settings->addWidget(selectFrame);
-    settings->addWidget(ValueColumn(tr("Channel"), spinMidiChannel, lblMidiChannel, this));
-    settings->addWidget(ValueColumn(tr("Bank"), spinMidiBank, lblMidiBank, this));
-    settings->addWidget(ValueColumn(tr("Velocity"), spinMidiVelocity, lblMidiVelocity, this));
+    settings->addWidget(valueColumn(tr("Channel"), spinMidiChannel, lblMidiChannel, this));
+    settings->addWidget(valueColumn(tr("Bank"), spinMidiBank, lblMidiBank, this));
+    settings->addWidget(valueColumn(tr("Velocity"), spinMidiVelocity, lblMidiVelocity, this));
     settings->addWidget(panFrame);
     settings->addWidget(scrubFrame);
     settings->addStretch();
@@ -219,36 +219,36 @@ void NotePickerDialog::BuildLayout() {
     PositionMidiLists(0);
 }
 
-void NotePickerDialog::Connect() {
-    connect(picCanvas, &StaffCanvas::pressed, this, &NotePickerDialog::picCanvas_MouseDown);
+void NotePickerDialog::connectControls() {
+    connect(picCanvas, &StaffCanvas::pressed, this, &NotePickerDialog::picCanvasMouseDown);
     connect(picCanvas, &StaffCanvas::dragged, this,
-            [this](double y) { picCanvas_MouseDown(y, Qt::LeftButton); });
-    connect(picCanvas, &StaffCanvas::released, this, &NotePickerDialog::picCanvas_MouseUp);
+            [this](double y) { picCanvasMouseDown(y, Qt::LeftButton); });
+    connect(picCanvas, &StaffCanvas::released, this, &NotePickerDialog::picCanvasMouseUp);
     connect(spinMidiNoteValue, &QSpinBox::valueChanged, this,
-            &NotePickerDialog::spinMidiNoteValue_Change);
+            &NotePickerDialog::spinMidiNoteValueChange);
     connect(listMidiDrums, &QListWidget::currentRowChanged, this,
-            &NotePickerDialog::listMidiDrums_Click);
+            &NotePickerDialog::listMidiDrumsClick);
     connect(listMidiInstruments, &QListWidget::currentRowChanged, this,
-            &NotePickerDialog::listMidiInstruments_Click);
+            &NotePickerDialog::listMidiInstrumentsClick);
     connect(listMidiInstruments, &QListWidget::itemDoubleClicked, this,
-            &NotePickerDialog::listMidiInstruments_DblClick);
+            &NotePickerDialog::listMidiInstrumentsDblClick);
     connect(spinMidiChannel, &QSpinBox::valueChanged, this,
-            &NotePickerDialog::spinMidiChannel_Change);
+            &NotePickerDialog::spinMidiChannelChange);
     connect(switchSelectInstrument_Percussion, &LeverSwitch::positionChanged, this,
-            &NotePickerDialog::switchSelectInstrument_Percussion_Change);
-    connect(spinMidiBank, &QSpinBox::valueChanged, this, &NotePickerDialog::spinMidiBank_Change);
+            &NotePickerDialog::switchSelectInstrumentPercussionChange);
+    connect(spinMidiBank, &QSpinBox::valueChanged, this, &NotePickerDialog::spinMidiBankChange);
     connect(spinMidiVelocity, &QSpinBox::valueChanged, this,
-            &NotePickerDialog::spinMidiVelocity_Change);
-    connect(knobMidiPan, &RotaryKnob::valueChanged, this, &NotePickerDialog::knobMidiPan_Change);
+            &NotePickerDialog::spinMidiVelocityChange);
+    connect(knobMidiPan, &RotaryKnob::valueChanged, this, &NotePickerDialog::knobMidiPanChange);
     connect(switchScrub, &LeverSwitch::positionChanged, this,
             [this](int position) { lblScrub->setText(position == 1 ? tr("On") : tr("Off")); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { Browse(+1); });
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] { Browse(-1); });
-    connect(cmdDefault, &QPushButton::clicked, this, &NotePickerDialog::cmdDefault_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &NotePickerDialog::cmdClose_Click);
-    connect(&events_, &ProgramEvents::tableReplaced, this, &NotePickerDialog::ShowSlot);
+    connect(cmdNext, &QPushButton::clicked, this, [this] { browse(+1); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { browse(-1); });
+    connect(cmdDefault, &QPushButton::clicked, this, &NotePickerDialog::cmdDefaultClick);
+    connect(cmdClose, &QPushButton::clicked, this, &NotePickerDialog::cmdCloseClick);
+    connect(&events_, &ProgramEvents::tableReplaced, this, &NotePickerDialog::showSlot);
     connect(&events_, &ProgramEvents::slotChanged, this, [this](int note) {
-        if (note == editor_.currentSlot() && !editor_.announcing()) ShowSlot();
+        if (note == editor_.currentSlot() && !editor_.announcing()) showSlot();
     });
     // Escape closes from anywhere in the dialog, before any control sees the key, and leaves the
     // marker on its key.
@@ -261,20 +261,20 @@ void NotePickerDialog::Connect() {
     lblMidiChannel->installEventFilter(this);
 }
 
-void NotePickerDialog::Load() {
-    FillList(listMidiInstruments, names_.LoadInstrumentList(true));
-    FillList(listMidiDrums, names_.LoadDrumList(true));
+void NotePickerDialog::load() {
+    fillList(listMidiInstruments, names_.LoadInstrumentList(true));
+    fillList(listMidiDrums, names_.LoadDrumList(true));
     const NoteSlot& slot = editor_.slot();
     const int note = slot.MidiNoteNumber.value();
     editor_.setChosenNote(note);  // the lists' clicks below describe the slot's own note
-    if (SelectListPosition(listMidiInstruments, slot.MidiPatch.value()))
-        listMidiInstruments_Click();
-    if (SelectListPosition(listMidiDrums, note)) listMidiDrums_Click();
-    listMidiInstruments_Click();
+    if (selectListPosition(listMidiInstruments, slot.MidiPatch.value()))
+        listMidiInstrumentsClick();
+    if (selectListPosition(listMidiDrums, note)) listMidiDrumsClick();
+    listMidiInstrumentsClick();
 
-    picCanvas->sharpSign().Hide();
+    picCanvas->sharpSign().hide();
     notePosition_ = TranslateIntoNotePosition(note);
-    PlaceNoteAndSign(notePosition_, note);
+    placeNoteAndSign(notePosition_, note);
     spinMidiNoteValue->setValue(note);
     lblMidiNoteNameDisplay->setText(names_.GetNoteName(spinMidiNoteValue->value()));
 
@@ -287,11 +287,11 @@ void NotePickerDialog::Load() {
         handler(control->value());
     };
     set(spinMidiVelocity, slot.MidiVelocity.value(),
-        [this](int value) { spinMidiVelocity_Change(value); });
+        [this](int value) { spinMidiVelocityChange(value); });
     set(spinMidiChannel, slot.MidiChannel.value(),
-        [this](int value) { spinMidiChannel_Change(value); });
-    set(spinMidiBank, slot.MidiBank.value(), [this](int value) { spinMidiBank_Change(value); });
-    set(knobMidiPan, slot.MidiPan.value(), [this](int value) { knobMidiPan_Change(value); });
+        [this](int value) { spinMidiChannelChange(value); });
+    set(spinMidiBank, slot.MidiBank.value(), [this](int value) { spinMidiBankChange(value); });
+    set(knobMidiPan, slot.MidiPan.value(), [this](int value) { knobMidiPanChange(value); });
 
     lblCurrentNoteDisplay->setText(names_.GetNoteName(editor_.currentSlot()));
     lblCurrentLorrinNote->setText(GmNames::GetInputLabel(editor_.currentSlot()));
@@ -300,12 +300,12 @@ void NotePickerDialog::Load() {
     lblScrub->setText(tr("On"));
 }
 
-void NotePickerDialog::PlaceNoteAndSign(float y, int note) {
-    picCanvas->noteHead().Place(y);
+void NotePickerDialog::placeNoteAndSign(float y, int note) {
+    picCanvas->noteHead().place(y);
     if (SharpNote(note)) {
-        picCanvas->sharpSign().Place(y);
+        picCanvas->sharpSign().place(y);
     } else {
-        picCanvas->sharpSign().Hide();
+        picCanvas->sharpSign().hide();
     }
 }
 
@@ -328,118 +328,118 @@ void NotePickerDialog::DisplayNoteOrDrumName() {
 }
 
 // A press or a drag picks the white key nearest the mouse; the spinner reaches the black keys.
-void NotePickerDialog::picCanvas_MouseDown(double y, Qt::MouseButton button) {
+void NotePickerDialog::picCanvasMouseDown(double y, Qt::MouseButton button) {
     if (button == Qt::RightButton) {
-        editor_.StartAudition();
+        editor_.startAudition();
         return;
     }
-    notePosition_ = SnapToStaff(y);
-    picCanvas->sharpSign().Hide();
-    picCanvas->noteHead().Place(notePosition_);
+    notePosition_ = snapToStaff(y);
+    picCanvas->sharpSign().hide();
+    picCanvas->noteHead().place(notePosition_);
     if (const auto note = DecodeNote(notePosition_)) editor_.setChosenNote(*note);
     spinMidiNoteValue->setValue(editor_.chosenNote());
     DisplayNoteOrDrumName();
 }
 
-void NotePickerDialog::picCanvas_MouseUp(Qt::MouseButton button) {
+void NotePickerDialog::picCanvasMouseUp(Qt::MouseButton button) {
     if (button == Qt::RightButton) {
-        editor_.EndAudition();
+        editor_.endAudition();
         return;
     }
     DisplayNoteOrDrumName();
-    editor_.RefreshDescription();
+    editor_.refreshDescription();
 }
 
-void NotePickerDialog::spinMidiNoteValue_Change(int value) {
+void NotePickerDialog::spinMidiNoteValueChange(int value) {
     notePosition_ = TranslateIntoNotePosition(value);
-    PlaceNoteAndSign(notePosition_, value);
+    placeNoteAndSign(notePosition_, value);
     DisplayNoteOrDrumName();
-    if (SelectListPosition(listMidiDrums, value)) {
-        listMidiDrums_Click();
+    if (selectListPosition(listMidiDrums, value)) {
+        listMidiDrumsClick();
     } else {
         lblMidiDrum->clear();
     }
-    editor_.SetNoteNumber(value);
-    if (switchScrub->position() == 1) editor_.Scrub();
-    editor_.RefreshDescription();
+    editor_.setNoteNumber(value);
+    if (switchScrub->position() == 1) editor_.scrub();
+    editor_.refreshDescription();
 }
 
-void NotePickerDialog::listMidiDrums_Click() {
+void NotePickerDialog::listMidiDrumsClick() {
     const QListWidgetItem* item = listMidiDrums->currentItem();
     if (!item) return;
     spinMidiNoteValue->setValue(listMidiDrums->currentRow());
     lblMidiDrum->setText(item->text());
-    editor_.RefreshDescription();
+    editor_.refreshDescription();
 }
 
-void NotePickerDialog::listMidiInstruments_Click() {
+void NotePickerDialog::listMidiInstrumentsClick() {
     const QListWidgetItem* item = listMidiInstruments->currentItem();
     if (!item) {
         lblMidiInstrument->clear();
         return;
     }
-    editor_.SetPatch(listMidiInstruments->currentRow());
-    editor_.RefreshDescription();
+    editor_.setPatch(listMidiInstruments->currentRow());
+    editor_.refreshDescription();
     lblMidiInstrument->setText(item->text());
 }
 
-void NotePickerDialog::listMidiInstruments_DblClick() {
+void NotePickerDialog::listMidiInstrumentsDblClick() {
     const QListWidgetItem* item = listMidiInstruments->currentItem();
     if (!item) return;
-    editor_.SetPatch(listMidiInstruments->currentRow());
+    editor_.setPatch(listMidiInstruments->currentRow());
     lblMidiInstrument->setText(item->text());
 }
 
-void NotePickerDialog::spinMidiChannel_Change(int value) {
-    editor_.SetChannel(value);
-    ShowChannel(value);
+void NotePickerDialog::spinMidiChannelChange(int value) {
+    editor_.setChannel(value);
+    showChannel(value);
 }
 
-void NotePickerDialog::ShowChannel(int value) {
-    lblMidiChannel->setText(BlankAndNumber(value + 1));
+void NotePickerDialog::showChannel(int value) {
+    lblMidiChannel->setText(blankAndNumber(value + 1));
     PositionMidiLists(value);
     const QSignalBlocker quiet(switchSelectInstrument_Percussion);
     switchSelectInstrument_Percussion->setPosition(value == kDrumChannel ? 1 : 0);
 }
 
-void NotePickerDialog::spinMidiBank_Change(int value) {
-    editor_.SetBank(value);
-    lblMidiBank->setText(BlankAndNumber(value));
+void NotePickerDialog::spinMidiBankChange(int value) {
+    editor_.setBank(value);
+    lblMidiBank->setText(blankAndNumber(value));
 }
 
-void NotePickerDialog::spinMidiVelocity_Change(int value) {
-    editor_.SetVelocity(value);
-    lblMidiVelocity->setText(BlankAndNumber(value));
+void NotePickerDialog::spinMidiVelocityChange(int value) {
+    editor_.setVelocity(value);
+    lblMidiVelocity->setText(blankAndNumber(value));
 }
 
-void NotePickerDialog::knobMidiPan_Change(int value) {
-    editor_.SetPan(value);
-    lblMidiPan->setText(BlankAndNumber(value));
+void NotePickerDialog::knobMidiPanChange(int value) {
+    editor_.setPan(value);
+    lblMidiPan->setText(blankAndNumber(value));
 }
 
 // Back from percussion the slot goes to channel 0, whatever channel it had before.
-void NotePickerDialog::switchSelectInstrument_Percussion_Change(int position) {
+void NotePickerDialog::switchSelectInstrumentPercussionChange(int position) {
     if (position == 1) {
         spinMidiChannel->setValue(kDrumChannel);
-        listMidiDrums_Click();
+        listMidiDrumsClick();
     } else {
         spinMidiChannel->setValue(0);
-        listMidiInstruments_Click();
+        listMidiInstrumentsClick();
     }
 }
 
-void NotePickerDialog::Browse(int delta) {
-    if (!editor_.Browse(delta)) return;
-    Load();
+void NotePickerDialog::browse(int delta) {
+    if (!editor_.browse(delta)) return;
+    load();
     emit events_.noteMarkerMoved(editor_.currentSlot());
 }
 
-void NotePickerDialog::cmdDefault_Click() {
-    editor_.ResetToDefault();
-    Load();
+void NotePickerDialog::cmdDefaultClick() {
+    editor_.resetToDefault();
+    load();
 }
 
-void NotePickerDialog::cmdClose_Click() {
+void NotePickerDialog::cmdCloseClick() {
     close();
     emit events_.noteMarkerMoved(-1);
 }
@@ -456,8 +456,8 @@ bool NotePickerDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
     // The right button only tests: it leaves the selection where it was.
-    if (type == QEvent::MouseButtonPress) editor_.StartAudition();
-    if (type == QEvent::MouseButtonRelease) editor_.EndAudition();
+    if (type == QEvent::MouseButtonPress) editor_.startAudition();
+    if (type == QEvent::MouseButtonRelease) editor_.endAudition();
     return true;
 }
 

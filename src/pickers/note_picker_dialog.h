@@ -26,9 +26,9 @@ class NotePickerDialog : public QDialog {
                       ProgramEvents& events, QWidget* parent = nullptr);
 
     // Sets every control from the slot now current (first opening, Default, Next, Previous).
-    void Load();
+    void load();
     // Shows the slot's values as they now stand in the table, without storing or sounding them.
-    void ShowSlot();
+    void showSlot();
 
     NoteSlotEditor& editor() { return editor_; }
 
@@ -62,30 +62,30 @@ class NotePickerDialog : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
-    void BuildControls();
-    void BuildLayout();
-    void Connect();
+    void buildControls();
+    void buildLayout();
+    void connectControls();
 
     void PositionMidiLists(int channel);
-    void ShowChannel(int channel);  // its label, the lists' places and the percussion switch
-    static void ShowListChoice(QListWidget* list, QLabel* label, int position);
+    void showChannel(int channel);  // its label, the lists' places and the percussion switch
+    static void showListChoice(QListWidget* list, QLabel* label, int position);
     void DisplayNoteOrDrumName();
-    void PlaceNoteAndSign(float y, int note);
+    void placeNoteAndSign(float y, int note);
 
-    void picCanvas_MouseDown(double y, Qt::MouseButton button);
-    void picCanvas_MouseUp(Qt::MouseButton button);
-    void spinMidiNoteValue_Change(int value);
-    void listMidiDrums_Click();
-    void listMidiInstruments_Click();
-    void listMidiInstruments_DblClick();
-    void spinMidiChannel_Change(int value);
-    void spinMidiBank_Change(int value);
-    void spinMidiVelocity_Change(int value);
-    void knobMidiPan_Change(int value);
-    void switchSelectInstrument_Percussion_Change(int position);
-    void Browse(int delta);
-    void cmdDefault_Click();
-    void cmdClose_Click();
+    void picCanvasMouseDown(double y, Qt::MouseButton button);
+    void picCanvasMouseUp(Qt::MouseButton button);
+    void spinMidiNoteValueChange(int value);
+    void listMidiDrumsClick();
+    void listMidiInstrumentsClick();
+    void listMidiInstrumentsDblClick();
+    void spinMidiChannelChange(int value);
+    void spinMidiBankChange(int value);
+    void spinMidiVelocityChange(int value);
+    void knobMidiPanChange(int value);
+    void switchSelectInstrumentPercussionChange(int position);
+    void browse(int delta);
+    void cmdDefaultClick();
+    void cmdCloseClick();
 
     ProgramEvents& events_;
     const GmNames& names_;

@@ -18,8 +18,8 @@ namespace {
 
 // The note and the patch are stored with a blank before the digits, as the picker always wrote
 // them.
-Stored<int> BlankAndNumber(int value) {
-    return Stored<int>::Spelled(value, u' ' + NumberText(value));
+Stored<int> blankAndNumber(int value) {
+    return Stored<int>::spelled(value, u' ' + numberText(value));
 }
 
 }  // namespace
@@ -30,11 +30,11 @@ NoteSlotEditor::NoteSlotEditor(Context& context, const GmNames& names, InputDisp
     scrubTimer_.setSingleShot(true);
     scrubTimer_.setTimerType(Qt::PreciseTimer);
     scrubTimer_.setInterval(kScrubMilliseconds);
-    connect(&scrubTimer_, &QTimer::timeout, this, &NoteSlotEditor::FinishScrub);
+    connect(&scrubTimer_, &QTimer::timeout, this, &NoteSlotEditor::finishScrub);
 }
 
 NoteSlotEditor::~NoteSlotEditor() {
-    if (scrubSounding()) FinishScrub();
+    if (scrubSounding()) finishScrub();
 }
 
 int NoteSlotEditor::currentSlot() const {
@@ -45,108 +45,108 @@ const NoteSlot& NoteSlotEditor::slot() const {
     return context_.NoteSlots[currentSlot()];
 }
 
-NoteSlot& NoteSlotEditor::EditedSlot() {
+NoteSlot& NoteSlotEditor::editedSlot() {
     return context_.NoteSlots.edit(currentSlot());
 }
 
 // The value is stored as given, but only a new number counts as an edit: loading the picker
 // writes the values back with their blanks and changes nothing.
-void NoteSlotEditor::Write(Stored<int> NoteSlot::*field, const Stored<int>& value) {
+void NoteSlotEditor::write(Stored<int> NoteSlot::*field, const Stored<int>& value) {
     if (slot().*field == value) return;
-    Stored<int>& stored = EditedSlot().*field;
+    Stored<int>& stored = editedSlot().*field;
     if (stored.value() != value.value()) {
-        MarkEdited();
+        markEdited();
         // The scrub note's note-off must go to the note and channel its note-on went to.
         const bool addressed =
             field == &NoteSlot::MidiNoteNumber || field == &NoteSlot::MidiChannel;
-        if (addressed && scrubSounding()) FinishScrub();
+        if (addressed && scrubSounding()) finishScrub();
     }
     stored = value;
-    Announce();
+    announce();
 }
 
 // A new value is unsaved work: Save, New, Open and Exit ask about it.
-void NoteSlotEditor::MarkEdited() {
+void NoteSlotEditor::markEdited() {
     context_.SlotsEdited = true;
     context_.FileChanged = true;
 }
 
-void NoteSlotEditor::Announce() {
+void NoteSlotEditor::announce() {
     const QScopedValueRollback announcing(announcing_, true);
     emit events_.slotChanged(currentSlot());
 }
 
-void NoteSlotEditor::SetNoteNumber(int note) {
-    Write(&NoteSlot::MidiNoteNumber, BlankAndNumber(note));
+void NoteSlotEditor::setNoteNumber(int note) {
+    write(&NoteSlot::MidiNoteNumber, blankAndNumber(note));
     chosenNote_ = note;
 }
 
-void NoteSlotEditor::SetPatch(int patch) {
-    Write(&NoteSlot::MidiPatch, BlankAndNumber(patch));
+void NoteSlotEditor::setPatch(int patch) {
+    write(&NoteSlot::MidiPatch, blankAndNumber(patch));
 }
 
-void NoteSlotEditor::SetChannel(int channel) {
-    Write(&NoteSlot::MidiChannel, channel);
+void NoteSlotEditor::setChannel(int channel) {
+    write(&NoteSlot::MidiChannel, channel);
 }
 
-void NoteSlotEditor::SetBank(int bank) {
-    Write(&NoteSlot::MidiBank, bank);
+void NoteSlotEditor::setBank(int bank) {
+    write(&NoteSlot::MidiBank, bank);
 }
 
-void NoteSlotEditor::SetVelocity(int velocity) {
-    Write(&NoteSlot::MidiVelocity, velocity);
+void NoteSlotEditor::setVelocity(int velocity) {
+    write(&NoteSlot::MidiVelocity, velocity);
 }
 
-void NoteSlotEditor::SetPan(int pan) {
-    Write(&NoteSlot::MidiPan, pan);
+void NoteSlotEditor::setPan(int pan) {
+    write(&NoteSlot::MidiPan, pan);
 }
 
-void NoteSlotEditor::RefreshDescription() {
+void NoteSlotEditor::refreshDescription() {
     const NoteSlot& shown = slot();
     if (shown.NoteFunction.value() != SlotFunction::Midi) return;
     const QString description = names_.GetMidiInfoText(chosenNote_, shown);
     if (shown.Description == description) return;
-    EditedSlot().Description = description;
-    Announce();
+    editedSlot().Description = description;
+    announce();
 }
 
-void NoteSlotEditor::StartAudition() {
+void NoteSlotEditor::startAudition() {
     dispatcher_.ProcessInputData(midi::kNoteOn, currentSlot(), context_.DefaultMidiVelocity);
 }
 
-void NoteSlotEditor::EndAudition() {
+void NoteSlotEditor::endAudition() {
     dispatcher_.ProcessInputData(midi::kNoteOn, currentSlot(), 0);
 }
 
-void NoteSlotEditor::Scrub() {
-    if (scrubSounding()) FinishScrub();
+void NoteSlotEditor::scrub() {
+    if (scrubSounding()) finishScrub();
     scrubSlot_ = currentSlot();
     dispatcher_.ProcessInputData(midi::kNoteOn, scrubSlot_, context_.DefaultMidiVelocity);
     scrubTimer_.start();
 }
 
-void NoteSlotEditor::FinishScrub() {
+void NoteSlotEditor::finishScrub() {
     scrubTimer_.stop();
     if (scrubSlot_ < 0) return;
     dispatcher_.ProcessInputData(midi::kNoteOn, scrubSlot_, 0);
     scrubSlot_ = -1;
 }
 
-bool NoteSlotEditor::Browse(int delta) {
-    if (scrubSounding()) FinishScrub();
+bool NoteSlotEditor::browse(int delta) {
+    if (scrubSounding()) finishScrub();
     const int from = context_.CurrentSlot;
     context_.CurrentSlot = std::clamp(from + delta, kFirstPad, kLastPad);
     return context_.CurrentSlot != from;
 }
 
-void NoteSlotEditor::ResetToDefault() {
-    if (scrubSounding()) FinishScrub();
+void NoteSlotEditor::resetToDefault() {
+    if (scrubSounding()) finishScrub();
     // Back to MIDI, the pad could no longer stop its wave: a loop would sound on for good.
     dispatcher_.StopWave(currentSlot());
     const NoteSlot before = slot();
     SetDefaultMidiNote(context_, currentSlot(), names_);
-    if (!(slot() == before)) MarkEdited();
-    Announce();  // the pad's switch goes back to MIDI
+    if (!(slot() == before)) markEdited();
+    announce();  // the pad's switch goes back to MIDI
 }
 
 }  // namespace oq

@@ -35,40 +35,40 @@ class NoteSlotEditor : public QObject {
     void setChosenNote(int note) { chosenNote_ = note; }
 
     // Numbers the slot sends with a leading blank; the rest as plain digits.
-    void SetNoteNumber(int note);  // also becomes the chosen note
-    void SetPatch(int patch);
-    void SetChannel(int channel);
-    void SetBank(int bank);
-    void SetVelocity(int velocity);
-    void SetPan(int pan);
+    void setNoteNumber(int note);  // also becomes the chosen note
+    void setPatch(int patch);
+    void setChannel(int channel);
+    void setBank(int bank);
+    void setVelocity(int velocity);
+    void setPan(int pan);
     // A slot that sends MIDI is described by the chosen note; a wave slot keeps its description.
-    void RefreshDescription();
+    void refreshDescription();
 
     // The right mouse button tests the slot while it is held.
-    void StartAudition();
-    void EndAudition();
+    void startAudition();
+    void endAudition();
     // Sounds the slot for kScrubMilliseconds without holding the window up. A new scrub note,
     // or a new note number or channel, first ends the one still sounding, so that its note-off
     // goes where its note-on went.
-    void Scrub();
-    void FinishScrub();
+    void scrub();
+    void finishScrub();
     bool scrubSounding() const { return scrubTimer_.isActive(); }
 
     // Next and Previous: CurrentSlot moves by `delta` within the pads. False when it stays where
     // it was (the ends), true when the picker should load the slot now current.
-    bool Browse(int delta);
+    bool browse(int delta);
     // Default: the slot back to the defaults, and its pad to MIDI.
-    void ResetToDefault();
+    void resetToDefault();
 
     // True while the editor tells the views about its own change: the picker that made it
     // already shows it.
     bool announcing() const { return announcing_; }
 
   private:
-    NoteSlot& EditedSlot();
-    void Write(Stored<int> NoteSlot::*field, const Stored<int>& value);
-    void MarkEdited();
-    void Announce();
+    NoteSlot& editedSlot();
+    void write(Stored<int> NoteSlot::*field, const Stored<int>& value);
+    void markEdited();
+    void announce();
 
     Context& context_;
     const GmNames& names_;

@@ -5,13 +5,13 @@
 
 namespace oq {
 
-void FillList(QListWidget* list, const GmNames::ListItems& items) {
+void fillList(QListWidget* list, const GmNames::ListItems& items) {
     const QSignalBlocker quiet(list);
     list->clear();
     list->addItems(items.items);
 }
 
-bool SelectListPosition(QListWidget* list, int position) {
+bool selectListPosition(QListWidget* list, int position) {
     const QSignalBlocker quiet(list);
     if (position < 0 || position >= list->count()) {
         list->setCurrentRow(-1);

@@ -10,9 +10,9 @@ namespace oq {
 // or a drum key and is never read back out of an item's text.
 
 // Replaces the list's items (a missing file has already been reported by the loader).
-void FillList(QListWidget* list, const GmNames::ListItems& items);
+void fillList(QListWidget* list, const GmNames::ListItems& items);
 // Selects and shows item `position`. A position the list does not have (a list file shorter
 // than the number asked for) selects nothing and gives false.
-bool SelectListPosition(QListWidget* list, int position);
+bool selectListPosition(QListWidget* list, int position);
 
 }  // namespace oq

@@ -30,7 +30,7 @@ void StaffCanvas::paintEvent(QPaintEvent*) {
     auto paintSprite = [&painter](const StaffSprite& sprite, void (*paint)(QPainter&)) {
         if (sprite.isHidden()) return;
         painter.save();
-        painter.translate(DrawnPixel(sprite.position()));
+        painter.translate(drawnPixel(sprite.position()));
         paint(painter);
         painter.restore();
     };

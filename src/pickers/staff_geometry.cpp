@@ -47,7 +47,7 @@ bool SharpNote(int note) {
     }
 }
 
-float SnapToStaff(double y) {
+float snapToStaff(double y) {
     // From the whole pixel, so that a fractional position on a scaled screen still lands on a
     // staff step.
     int snapped = static_cast<int>(std::nearbyint(y));
@@ -57,14 +57,14 @@ float SnapToStaff(double y) {
     return static_cast<float>(std::min(snapped, staff::kLowestPosition));
 }
 
-QPointF SpriteTarget(QSizeF size, double homeX, double centreY) {
+QPointF spriteTarget(QSizeF size, double homeX, double centreY) {
     const double xLimit = staff::kCanvasWidth - size.width();
     const double yLimit = staff::kCanvasHeight - size.height();
     const double y = std::clamp(centreY - size.height() / 2, 0.0, yLimit);
     return {std::min(homeX, xLimit), y};
 }
 
-QPoint DrawnPixel(QPointF position) {
+QPoint drawnPixel(QPointF position) {
     // The default rounding mode rounds halves to even.
     return {static_cast<int>(std::nearbyint(position.x())),
             static_cast<int>(std::nearbyint(position.y()))};

@@ -35,12 +35,12 @@ std::optional<int> DecodeNote(float y);
 bool SharpNote(int note);
 // A mouse position on the canvas brought to the nearest staff step at or below 450; positions
 // above the canvas stay as they are.
-float SnapToStaff(double y);
+float snapToStaff(double y);
 
 // Where a sprite of `size` goes so that its centre comes to `centreY` at `homeX`, kept inside the
 // canvas.
-QPointF SpriteTarget(QSizeF size, double homeX, double centreY);
+QPointF spriteTarget(QSizeF size, double homeX, double centreY);
 // A sprite's position in whole pixels: halves go to the even neighbour.
-QPoint DrawnPixel(QPointF position);
+QPoint drawnPixel(QPointF position);
 
 }  // namespace oq

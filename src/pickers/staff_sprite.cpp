@@ -9,20 +9,20 @@ namespace oq {
 StaffSprite::StaffSprite(QSizeF size, double homeX, QObject* parent)
     : QObject(parent), size_(size), homeX_(homeX) {
     timer_.setInterval(kTickMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, &StaffSprite::Tick);
+    connect(&timer_, &QTimer::timeout, this, &StaffSprite::tick);
 }
 
-void StaffSprite::Place(double centreY) {
+void StaffSprite::place(double centreY) {
     hidden_ = false;
-    MoveTo(SpriteTarget(size_, homeX_, centreY));
+    moveTo(spriteTarget(size_, homeX_, centreY));
 }
 
-void StaffSprite::Hide() {
+void StaffSprite::hide() {
     hidden_ = true;
-    MoveTo(QPointF(0, 0));
+    moveTo(QPointF(0, 0));
 }
 
-void StaffSprite::MoveTo(QPointF target) {
+void StaffSprite::moveTo(QPointF target) {
     target_ = target;
     const QPointF delta = target - position_;
     distance_ = std::hypot(delta.x(), delta.y());
@@ -34,7 +34,7 @@ void StaffSprite::MoveTo(QPointF target) {
     timer_.start();
 }
 
-void StaffSprite::Tick() {
+void StaffSprite::tick() {
     distance_ -= kStepLength;
     if (distance_ <= 0) {
         position_ = target_;

@@ -16,9 +16,9 @@ class StaffSprite : public QObject {
     StaffSprite(QSizeF size, double homeX, QObject* parent = nullptr);
 
     // Moves the sprite so that its centre comes to `centreY` at its own column, inside the canvas.
-    void Place(double centreY);
+    void place(double centreY);
     // Parks the sprite at the canvas's origin, where it is not drawn.
-    void Hide();
+    void hide();
 
     QSizeF size() const { return size_; }
     QPointF position() const { return position_; }
@@ -30,8 +30,8 @@ class StaffSprite : public QObject {
     void moved();
 
   private:
-    void MoveTo(QPointF target);
-    void Tick();
+    void moveTo(QPointF target);
+    void tick();
 
     static constexpr double kStepLength = 1000;
     static constexpr int kTickMilliseconds = 10;

@@ -14,17 +14,17 @@ PreferencesSubsystem::PreferencesSubsystem(Program& program, QWidget& window)
 void PreferencesSubsystem::addMenuEntries(MenuBar& menus) {
     MenuBar::startGroup(menus.settings);
     connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuPreferences"), tr("Preferences")),
-            &QAction::triggered, this, &PreferencesSubsystem::ShowPreferences);
+            &QAction::triggered, this, &PreferencesSubsystem::showPreferences);
 }
 
-StartupOptionsDialog* PreferencesSubsystem::MakePreferencesDialog() {
+StartupOptionsDialog* PreferencesSubsystem::makePreferencesDialog() {
     auto* dialog = new StartupOptionsDialog(options_, program_.names, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     return dialog;
 }
 
-void PreferencesSubsystem::ShowPreferences() {
-    MakePreferencesDialog()->exec();
+void PreferencesSubsystem::showPreferences() {
+    makePreferencesDialog()->exec();
 }
 
 }  // namespace oq

@@ -22,9 +22,9 @@ class PreferencesSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // The dialog, not yet shown; the caller runs it.
-    StartupOptionsDialog* MakePreferencesDialog();
+    StartupOptionsDialog* makePreferencesDialog();
     // Shows it modally and returns when it has closed.
-    void ShowPreferences();
+    void showPreferences();
 
   private:
     Program& program_;

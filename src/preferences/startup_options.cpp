@@ -17,16 +17,16 @@ const QString kDefaults = QStringLiteral("Defaults");
 
 }  // namespace
 
-StartupValues StartupOptions::Load() {
+StartupValues StartupOptions::load() {
     Context& context = program_.context;
-    context.MetronomeVelocity = LenientNumber(program_.settings.value(
-        kDefaults, QStringLiteral("DefaultMetronomeVelocity"), NumberText(120)));
+    context.MetronomeVelocity = lenientNumber(program_.settings.value(
+        kDefaults, QStringLiteral("DefaultMetronomeVelocity"), numberText(120)));
     return {context.DefaultMidiChannel, context.DefaultMidiBank, context.DefaultMidiVelocity,
             context.DefaultMidiPatch,   context.MidiMainVolume,  context.DefaultMetronomeNote,
             context.MetronomeVelocity};
 }
 
-bool StartupOptions::Accept(const StartupValues& values) {
+bool StartupOptions::accept(const StartupValues& values) {
     Context& context = program_.context;
     // Edits on the pads, transpose and velocity leave SlotsEdited alone but are work all the same.
     if (context.SlotsEdited || context.FileChanged) {
@@ -58,7 +58,7 @@ bool StartupOptions::Accept(const StartupValues& values) {
         {"DefaultMetronomeNote", values.metronomeNote},
         {"DefaultMetronomeVelocity", values.metronomeVelocity}};
     for (const auto& [key, value] : stored)
-        program_.settings.setValue(kDefaults, QString::fromLatin1(key), NumberText(value));
+        program_.settings.setValue(kDefaults, QString::fromLatin1(key), numberText(value));
     emit program_.events.startupDefaultsChanged();
     InitializeAllMidiNotes(context, program_.names, program_.channels);
     emit program_.events.tableReplaced();

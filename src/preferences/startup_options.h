@@ -24,11 +24,11 @@ class StartupOptions {
 
     // The current defaults; the metronome's velocity is read afresh from the store and given to
     // the metronome at once, also when the dialog is then cancelled.
-    StartupValues Load();
+    StartupValues load();
     // Asks first while the arrangement has unsaved work, made in a picker or anywhere else; Yes
     // (the player wants to save first) stores nothing and returns false. Otherwise the values
     // become the defaults and are stored, the main volume goes out and every slot is reset.
-    bool Accept(const StartupValues& values);
+    bool accept(const StartupValues& values);
 
   private:
     Program& program_;

@@ -19,11 +19,11 @@ namespace oq {
 namespace {
 
 // A value as its label shows it: with a leading blank.
-QString LabelText(int value) {
+QString labelText(int value) {
     return QStringLiteral(" ") + QString::number(value);
 }
 
-QSpinBox* MakeSpinner(const QString& name, const QString& tip, int maximum, QWidget* parent) {
+QSpinBox* makeSpinner(const QString& name, const QString& tip, int maximum, QWidget* parent) {
     auto* spinner = new QSpinBox(parent);
     spinner->setObjectName(name);
     spinner->setToolTip(tip);
@@ -31,7 +31,7 @@ QSpinBox* MakeSpinner(const QString& name, const QString& tip, int maximum, QWid
     return spinner;
 }
 
-QLabel* MakeLabel(const QString& name, QWidget* parent) {
+QLabel* makeLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" 000")));
@@ -40,7 +40,7 @@ QLabel* MakeLabel(const QString& name, QWidget* parent) {
 
 // A frame with its caption holding a spinner and its label side by side, and what else it holds
 // below them.
-QGroupBox* Frame(const QString& caption, QSpinBox* spinner, QLabel* label, QWidget* parent) {
+QGroupBox* frame(const QString& caption, QSpinBox* spinner, QLabel* label, QWidget* parent) {
     auto* frame = new QGroupBox(caption, parent);
     auto* column = new QVBoxLayout(frame);
     auto* row = new QHBoxLayout;
@@ -59,30 +59,30 @@ StartupOptionsDialog::StartupOptionsDialog(StartupOptions& options, const GmName
     setObjectName(QStringLiteral("frmStartupOptions"));
     setWindowTitle(tr("Startup Defaults"));
     setModal(true);
-    BuildControls(names);
-    Follow();
-    ShowValues(options_.Load());
+    buildControls(names);
+    follow();
+    showValues(options_.load());
 }
 
-void StartupOptionsDialog::BuildControls(const GmNames& names) {
+void StartupOptionsDialog::buildControls(const GmNames& names) {
     spinMidiChannel =
-        MakeSpinner(QStringLiteral("spinMidiChannel"), tr("Select MIDI Channel"), 15, this);
-    spinMidiBank = MakeSpinner(QStringLiteral("spinMidiBank"), tr("Select MIDI Bank"), 127, this);
+        makeSpinner(QStringLiteral("spinMidiChannel"), tr("Select MIDI Channel"), 15, this);
+    spinMidiBank = makeSpinner(QStringLiteral("spinMidiBank"), tr("Select MIDI Bank"), 127, this);
     spinMidiVelocity =
-        MakeSpinner(QStringLiteral("spinMidiVelocity"), tr("Select MIDI Velocity"), 127, this);
-    spinMidiPatch = MakeSpinner(QStringLiteral("spinMidiPatch"), QString(), 127, this);
-    spinMidiMainVolume = MakeSpinner(QStringLiteral("spinMidiMainVolume"), QString(), 127, this);
+        makeSpinner(QStringLiteral("spinMidiVelocity"), tr("Select MIDI Velocity"), 127, this);
+    spinMidiPatch = makeSpinner(QStringLiteral("spinMidiPatch"), QString(), 127, this);
+    spinMidiMainVolume = makeSpinner(QStringLiteral("spinMidiMainVolume"), QString(), 127, this);
     spinMidiMetronome =
-        MakeSpinner(QStringLiteral("spinMidiMetronome"), tr("Select Metronome Sound"), 127, this);
-    spinMetronomeVelocity = MakeSpinner(QStringLiteral("spinMetronomeVelocity"),
+        makeSpinner(QStringLiteral("spinMidiMetronome"), tr("Select Metronome Sound"), 127, this);
+    spinMetronomeVelocity = makeSpinner(QStringLiteral("spinMetronomeVelocity"),
                                         tr("Select Metronome Velocity"), 127, this);
-    lblMidiChannel = MakeLabel(QStringLiteral("lblMidiChannel"), this);
-    lblMidiBank = MakeLabel(QStringLiteral("lblMidiBank"), this);
-    lblMidiVelocity = MakeLabel(QStringLiteral("lblMidiVelocity"), this);
-    lblMidiPatch = MakeLabel(QStringLiteral("lblMidiPatch"), this);
-    lblMidiMainVolume = MakeLabel(QStringLiteral("lblMidiMainVolume"), this);
-    lblMidiMetronome = MakeLabel(QStringLiteral("lblMidiMetronome"), this);
-    lblMetronomeVelocity = MakeLabel(QStringLiteral("lblMetronomeVelocity"), this);
+    lblMidiChannel = makeLabel(QStringLiteral("lblMidiChannel"), this);
+    lblMidiBank = makeLabel(QStringLiteral("lblMidiBank"), this);
+    lblMidiVelocity = makeLabel(QStringLiteral("lblMidiVelocity"), this);
+    lblMidiPatch = makeLabel(QStringLiteral("lblMidiPatch"), this);
+    lblMidiMainVolume = makeLabel(QStringLiteral("lblMidiMainVolume"), this);
+    lblMidiMetronome = makeLabel(QStringLiteral("lblMidiMetronome"), this);
+    lblMetronomeVelocity = makeLabel(QStringLiteral("lblMetronomeVelocity"), this);
 
     listMidiInstruments = new QListWidget(this);
     listMidiInstruments->setObjectName(QStringLiteral("listMidiInstruments"));
@@ -94,32 +94,32 @@ void StartupOptionsDialog::BuildControls(const GmNames& names) {
     lblMidiInstrument = new QLabel(this);
     lblMidiInstrument->setObjectName(QStringLiteral("lblMidiInstrument"));
     listMetronomeSound =
-        MakeDropDownList(QStringLiteral("listMetronomeSound"), tr("Select Metronome Sound"), this);
+        makeDropDownList(QStringLiteral("listMetronomeSound"), tr("Select Metronome Sound"), this);
     listMetronomeSound->addItems(names.LoadDrumList(true).items);
     lblMidiMetronomeInstrument = new QLabel(this);
     lblMidiMetronomeInstrument->setObjectName(QStringLiteral("lblMidiMetronomeInstrument"));
 
     cmdOk =
-        MakeDialogButton(tr("Ok"), QStringLiteral("cmdOk"), tr("Accept new values and save"), this);
+        makeDialogButton(tr("Ok"), QStringLiteral("cmdOk"), tr("Accept new values and save"), this);
     cmdOk->setDefault(true);
-    cmdCancel = MakeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
+    cmdCancel = makeDialogButton(tr("Cancel"), QStringLiteral("cmdCancel"),
                                  tr("Exit without saving"), this);
-    cmdReset = MakeDialogButton(tr("Reset"), QStringLiteral("cmdReset"),
+    cmdReset = makeDialogButton(tr("Reset"), QStringLiteral("cmdReset"),
                                 tr("Restore initial settings"), this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Frame(tr("MIDI Channel"), spinMidiChannel, lblMidiChannel, this), 0, 0);
-    grid->addWidget(Frame(tr("MIDI Bank"), spinMidiBank, lblMidiBank, this), 1, 0);
-    grid->addWidget(Frame(tr("MIDI Velocity"), spinMidiVelocity, lblMidiVelocity, this), 2, 0);
-    grid->addWidget(Frame(tr("MIDI Main Volume"), spinMidiMainVolume, lblMidiMainVolume, this), 3,
+    grid->addWidget(frame(tr("MIDI Channel"), spinMidiChannel, lblMidiChannel, this), 0, 0);
+    grid->addWidget(frame(tr("MIDI Bank"), spinMidiBank, lblMidiBank, this), 1, 0);
+    grid->addWidget(frame(tr("MIDI Velocity"), spinMidiVelocity, lblMidiVelocity, this), 2, 0);
+    grid->addWidget(frame(tr("MIDI Main Volume"), spinMidiMainVolume, lblMidiMainVolume, this), 3,
                     0);
-    QGroupBox* patch = Frame(tr("MIDI Patch"), spinMidiPatch, lblMidiPatch, this);
+    QGroupBox* patch = frame(tr("MIDI Patch"), spinMidiPatch, lblMidiPatch, this);
     auto* patchColumn = static_cast<QVBoxLayout*>(patch->layout());
     patchColumn->addWidget(lblMidiInstrument);
     patchColumn->addWidget(listMidiInstruments, 1);
     grid->addWidget(patch, 0, 1, 4, 1);
     QGroupBox* metronome =
-        Frame(tr("Metronome Settings"), spinMidiMetronome, lblMidiMetronome, this);
+        frame(tr("Metronome Settings"), spinMidiMetronome, lblMidiMetronome, this);
     auto* metronomeColumn = static_cast<QVBoxLayout*>(metronome->layout());
     metronomeColumn->addWidget(listMetronomeSound);
     metronomeColumn->addWidget(lblMidiMetronomeInstrument);
@@ -137,11 +137,11 @@ void StartupOptionsDialog::BuildControls(const GmNames& names) {
     grid->addLayout(buttons, 4, 0, 1, 3);
 }
 
-void StartupOptionsDialog::Follow() {
+void StartupOptionsDialog::follow() {
     auto follow = [this](QSpinBox* spinner, QLabel* label, int StartupValues::*field, int shown) {
         connect(spinner, &QSpinBox::valueChanged, this, [this, label, field, shown](int value) {
             working_.*field = value;
-            label->setText(LabelText(value + shown));
+            label->setText(labelText(value + shown));
         });
     };
     follow(spinMidiChannel, lblMidiChannel, &StartupValues::channel, 1);
@@ -168,19 +168,19 @@ void StartupOptionsDialog::Follow() {
     });
 
     connect(cmdOk, &QPushButton::clicked, this, [this] {
-        if (options_.Accept(working_)) accept();
+        if (options_.accept(working_)) accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdReset, &QPushButton::clicked, this, &StartupOptionsDialog::ResetValues);
+    connect(cmdReset, &QPushButton::clicked, this, &StartupOptionsDialog::resetValues);
 }
 
-void StartupOptionsDialog::ResetValues() {
-    ShowValues(StartupValues{});
+void StartupOptionsDialog::resetValues() {
+    showValues(StartupValues{});
 }
 
 // Every spinner's change handling runs, also for a value it already holds, so the working values,
 // labels and lists equal what is shown either way.
-void StartupOptionsDialog::ShowValues(const StartupValues& values) {
+void StartupOptionsDialog::showValues(const StartupValues& values) {
     const std::pair<QSpinBox*, int> shown[] = {{spinMidiChannel, values.channel},
                                                {spinMidiBank, values.bank},
                                                {spinMidiVelocity, values.velocity},

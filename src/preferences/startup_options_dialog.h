@@ -24,7 +24,7 @@ class StartupOptionsDialog : public QDialog {
 
     const StartupValues& working() const { return working_; }
     // Reset: the spinners back to the values a fresh store gives; nothing is stored.
-    void ResetValues();
+    void resetValues();
 
     QSpinBox* spinMidiChannel;
     QSpinBox* spinMidiBank;
@@ -49,9 +49,9 @@ class StartupOptionsDialog : public QDialog {
     QPushButton* cmdReset;
 
   private:
-    void BuildControls(const GmNames& names);
-    void Follow();
-    void ShowValues(const StartupValues& values);
+    void buildControls(const GmNames& names);
+    void follow();
+    void showValues(const StartupValues& values);
 
     StartupOptions& options_;
     StartupValues working_;

@@ -11,7 +11,7 @@
 
 namespace oq {
 
-float MeterLevelAtSensitivity(float linear, int p) {
+float meterLevelAtSensitivity(float linear, int p) {
     if (linear <= 0) return 0;
     const float range = static_cast<float>(std::clamp(p, 1, 35));
     const float db = 20 * std::log10(std::min(linear, 1.0f));
@@ -50,7 +50,7 @@ void OscilloscopeView::paintEvent(QPaintEvent*) {
             else
                 trace.lineTo(x, y);
         }
-        painter.setPen(QPen(WaveAccent(), 1.2));
+        painter.setPen(QPen(waveAccent(), 1.2));
         painter.drawPath(trace);
     }
 }
@@ -75,7 +75,7 @@ void SpectrumView::paintEvent(QPaintEvent*) {
         const double share = 1.0 - bands_[std::size_t(band)] / CaptureSpectrum::kFloorDb;
         const double barHeight = std::clamp(share, 0.0, 1.0) * height();
         painter.fillRect(QRectF(band * barWidth + 1, height() - barHeight, barWidth - 2, barHeight),
-                         MidiAccent());
+                         midiAccent());
     }
 }
 

@@ -11,7 +11,7 @@ namespace oq {
 
 // The level a meter shows for `linear` at the sensitivity slider's position p (0..35): the
 // meter's whole scale then spans the top p decibels, so at 35 its floor stands for -35 dB.
-float MeterLevelAtSensitivity(float linear, int p);
+float meterLevelAtSensitivity(float linear, int p);
 
 // The oscilloscope, MMOscopeX1: the latest block of recorded samples, one trace a channel.
 class OscilloscopeView : public QWidget {

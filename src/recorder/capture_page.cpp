@@ -58,11 +58,11 @@ QWidget* CapturePage::BuildMeters() {
     return meters;
 }
 
-void CapturePage::ShowLiveInput(WaveRecorder& input) {
+void CapturePage::showLiveInput(WaveRecorder& input) {
     const CaptureLevels levels = input.takeLevels();
     const int p = sliderMainMetersAdjust_->value();
-    MainVolumeMeter_[0]->setLevel(MeterLevelAtSensitivity(levels.left, p));
-    MainVolumeMeter_[1]->setLevel(MeterLevelAtSensitivity(levels.right, p));
+    MainVolumeMeter_[0]->setLevel(meterLevelAtSensitivity(levels.left, p));
+    MainVolumeMeter_[1]->setLevel(meterLevelAtSensitivity(levels.right, p));
     scope_->showBlock(input.oscilloscope());
     spectrum_->showBands(input.spectrum());
 }
@@ -71,7 +71,7 @@ void CapturePage::ClearMeters() {
     for (LevelMeter* meter : MainVolumeMeter_) meter->setLevel(0);
 }
 
-void CapturePage::ShowTime(const QString& time) {
+void CapturePage::showTime(const QString& time) {
     lblTimeDisplay_->setText(time);
 }
 

@@ -22,9 +22,9 @@ class CapturePage : public QWidget {
     explicit CapturePage(QWidget* parent = nullptr);
 
     // The input's levels at the slider's sensitivity, its latest block and its bands.
-    void ShowLiveInput(WaveRecorder& input);
+    void showLiveInput(WaveRecorder& input);
     void ClearMeters();
-    void ShowTime(const QString& time);
+    void showTime(const QString& time);
 
   private:
     QWidget* BuildMeters();

@@ -56,7 +56,7 @@ std::optional<double> Ask(ChoiceDialog& dialog, bool centreOnScreen) {
 
 }  // namespace
 
-std::optional<double> AskAmplifyFactor(QWidget* parent) {
+std::optional<double> askAmplifyFactor(QWidget* parent) {
     ChoiceDialog dialog("frmIncreaseVolume", ChoiceDialog::tr("Increase Volume (Amplify)"),
                         "switchIncreaseVolume",
                         {{{QT_TRANSLATE_NOOP("oq::ChoiceDialog", "X 4"), 4.0},
@@ -66,7 +66,7 @@ std::optional<double> AskAmplifyFactor(QWidget* parent) {
     return Ask(dialog, true);
 }
 
-std::optional<double> AskSilenceSeconds(QWidget* parent) {
+std::optional<double> askSilenceSeconds(QWidget* parent) {
     ChoiceDialog dialog("frmInsertSilence", ChoiceDialog::tr("Insert Silence at Cursor"),
                         "switchSilence",
                         {{{QT_TRANSLATE_NOOP("oq::ChoiceDialog", "3 Seconds"), 3.0},

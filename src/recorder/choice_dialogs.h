@@ -34,7 +34,7 @@ class ChoiceDialog : public QDialog {
 
 // Shown modally: the factor to amplify by (4, 3 or 2) and the seconds of silence to insert at
 // the cursor (3, 2 or 1); nothing when the user cancels.
-std::optional<double> AskAmplifyFactor(QWidget* parent);
-std::optional<double> AskSilenceSeconds(QWidget* parent);
+std::optional<double> askAmplifyFactor(QWidget* parent);
+std::optional<double> askSilenceSeconds(QWidget* parent);
 
 }  // namespace oq

@@ -15,7 +15,7 @@ QString EditCommand::buttonName() const {
            name;
 }
 
-std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
+std::vector<EditCommand> editCommands(TakeEditor& editor, ProgramEvents& events,
                                       QWidget* dialogParent) {
     auto edit = [&editor](void (TakeEditor::*command)()) {
         return [&editor, command] { (editor.*command)(); };
@@ -25,33 +25,33 @@ std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
     };
     using View = ProgramEvents::WaveViewCommand;
     std::vector<EditCommand> commands{
-        {"Undo", QT_TRANSLATE_NOOP("oq::EditCommands", "Undo"), true, edit(&TakeEditor::Undo)},
-        {"Cut", QT_TRANSLATE_NOOP("oq::EditCommands", "Cut"), true, edit(&TakeEditor::Cut)},
-        {"Copy", QT_TRANSLATE_NOOP("oq::EditCommands", "Copy"), true, edit(&TakeEditor::Copy)},
-        {"Paste", QT_TRANSLATE_NOOP("oq::EditCommands", "Paste"), true, edit(&TakeEditor::Paste)},
+        {"Undo", QT_TRANSLATE_NOOP("oq::EditCommands", "Undo"), true, edit(&TakeEditor::undo)},
+        {"Cut", QT_TRANSLATE_NOOP("oq::EditCommands", "Cut"), true, edit(&TakeEditor::cut)},
+        {"Copy", QT_TRANSLATE_NOOP("oq::EditCommands", "Copy"), true, edit(&TakeEditor::copy)},
+        {"Paste", QT_TRANSLATE_NOOP("oq::EditCommands", "Paste"), true, edit(&TakeEditor::paste)},
         {"SelectAll", QT_TRANSLATE_NOOP("oq::EditCommands", "Select All"), true,
-         edit(&TakeEditor::SelectAll)},
+         edit(&TakeEditor::selectAll)},
         {"Deselect", QT_TRANSLATE_NOOP("oq::EditCommands", "Deselect"), true,
-         edit(&TakeEditor::Deselect)},
+         edit(&TakeEditor::deselect)},
         {"Delete", QT_TRANSLATE_NOOP("oq::EditCommands", "Delete"), true,
-         edit(&TakeEditor::Delete)},
+         edit(&TakeEditor::deleteSelection)},
         {"SilenceSelectedRegion", QT_TRANSLATE_NOOP("oq::EditCommands", "Silence"), true,
-         edit(&TakeEditor::SilenceSelectedRegion)},
+         edit(&TakeEditor::silenceSelectedRegion)},
         {"InsertSilence", QT_TRANSLATE_NOOP("oq::EditCommands", "Insert Silence"), true,
          [&editor, dialogParent] {
-             if (const auto seconds = AskSilenceSeconds(dialogParent))
-                 editor.InsertSilence(*seconds);
+             if (const auto seconds = askSilenceSeconds(dialogParent))
+                 editor.insertSilence(*seconds);
          }},
         {"Volume", QT_TRANSLATE_NOOP("oq::EditCommands", "Volume"), true,
          [&editor, dialogParent] {
-             if (const auto factor = AskAmplifyFactor(dialogParent)) editor.Amplify(*factor);
+             if (const auto factor = askAmplifyFactor(dialogParent)) editor.amplify(*factor);
          }},
         {"FadeIn", QT_TRANSLATE_NOOP("oq::EditCommands", "Fade In"), true,
-         edit(&TakeEditor::FadeIn)},
+         edit(&TakeEditor::fadeIn)},
         {"FadeOut", QT_TRANSLATE_NOOP("oq::EditCommands", "Fade Out"), true,
-         edit(&TakeEditor::FadeOut)},
+         edit(&TakeEditor::fadeOut)},
         {"Reverse", QT_TRANSLATE_NOOP("oq::EditCommands", "Reverse"), true,
-         edit(&TakeEditor::Reverse)},
+         edit(&TakeEditor::reverse)},
         {"ZoomIn", QT_TRANSLATE_NOOP("oq::EditCommands", "Zoom In"), true, view(View::ZoomIn)},
         {"ZoomOut", QT_TRANSLATE_NOOP("oq::EditCommands", "Zoom Out"), true, view(View::ZoomOut)},
         {"PanLeft", QT_TRANSLATE_NOOP("oq::EditCommands", "Pan Left"), true,
@@ -59,7 +59,7 @@ std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
         {"PanRight", QT_TRANSLATE_NOOP("oq::EditCommands", "Pan Right"), true,
          view(View::ScrollRight)},
         {"ShowAll", QT_TRANSLATE_NOOP("oq::EditCommands", "Show All"), false,
-         edit(&TakeEditor::ShowAll)},
+         edit(&TakeEditor::showAll)},
     };
     const QStringList viewOnly{"Copy",    "SelectAll", "Deselect", "ZoomIn",
                                "ZoomOut", "PanLeft",   "PanRight"};

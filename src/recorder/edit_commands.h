@@ -29,7 +29,7 @@ struct EditCommand {
 
 // Every edit command in the order of the buttons. The volume and silence dialogs open over
 // `dialogParent`; the view's commands go out as the program's events.
-std::vector<EditCommand> EditCommands(TakeEditor& editor, ProgramEvents& events,
+std::vector<EditCommand> editCommands(TakeEditor& editor, ProgramEvents& events,
                                       QWidget* dialogParent);
 
 }  // namespace oq

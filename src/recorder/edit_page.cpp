@@ -25,20 +25,20 @@ EditPage::EditPage(Recorder& recorder, ProgramEvents& events, QWidget* parent)
     view_->setObjectName(QStringLiteral("AudioGraph"));
     view_->setMinimumHeight(110);
     column->addWidget(view_, 1);
-    column->addWidget(BuildTools(events));
-    column->addWidget(BuildTiming());
-    Follow(events);
+    column->addWidget(buildTools(events));
+    column->addWidget(buildTiming());
+    follow(events);
     ShowViewInfo();
 }
 
-QWidget* EditPage::BuildTools(ProgramEvents& events) {
+QWidget* EditPage::buildTools(ProgramEvents& events) {
     auto* tools = new QWidget(this);
     tools->setObjectName(QStringLiteral("frameAudioTools"));
     auto* grid = new QGridLayout(tools);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
     int at = 0;
-    for (const EditCommand& command : EditCommands(recorder_.editor(), events, this)) {
+    for (const EditCommand& command : editCommands(recorder_.editor(), events, this)) {
         // Plain push buttons: they spring back as soon as the mouse lets go.
         auto* button = new QPushButton(command.caption, tools);
         button->setObjectName(command.buttonName());
@@ -55,7 +55,7 @@ QWidget* EditPage::BuildTools(ProgramEvents& events) {
     return tools;
 }
 
-QWidget* EditPage::BuildTiming() {
+QWidget* EditPage::buildTiming() {
     auto* timing = new QWidget(this);
     timing->setObjectName(QStringLiteral("frameAudioTiming"));
     auto* line = new QHBoxLayout(timing);
@@ -82,7 +82,7 @@ QWidget* EditPage::BuildTiming() {
     return timing;
 }
 
-void EditPage::Follow(ProgramEvents& events) {
+void EditPage::follow(ProgramEvents& events) {
     WaveDocument& document = recorder_.editor().document();
     connect(&document, &WaveDocument::selectionChanged, this, &EditPage::ShowViewInfo);
     connect(&document, &WaveDocument::changed, this, &EditPage::ShowViewInfo);
@@ -115,7 +115,7 @@ void EditPage::Follow(ProgramEvents& events) {
 }
 
 void EditPage::ShowViewInfo() {
-    const ViewInfo info = DescribeView(recorder_.editor().document());
+    const ViewInfo info = describeView(recorder_.editor().document());
     positionLabels_[0]->setText(info.start);
     positionLabels_[1]->setText(info.end);
     positionLabels_[2]->setText(info.selected);

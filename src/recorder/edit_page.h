@@ -23,9 +23,9 @@ class EditPage : public QWidget {
     WaveView& view() const { return *view_; }
 
   private:
-    QWidget* BuildTools(ProgramEvents& events);
-    QWidget* BuildTiming();
-    void Follow(ProgramEvents& events);
+    QWidget* buildTools(ProgramEvents& events);
+    QWidget* buildTiming();
+    void follow(ProgramEvents& events);
     void ShowViewInfo();
 
     Recorder& recorder_;

@@ -28,15 +28,15 @@ Recorder::Recorder(Context& context, ProgramEvents& events, Prompts& prompts, Ta
     takeExport_ = std::make_unique<TakeExport>(context, events, prompts, *this);
     context_.RecordingUnsaved.fill(false);  // InitializeRecordingFlags
     if (WavePlayer* player = editor_->player())
-        connect(player, &WavePlayer::progress, this, &Recorder::FollowPlayback);
+        connect(player, &WavePlayer::progress, this, &Recorder::followPlayback);
     timerRecording_.setInterval(kFlashMs);
     connect(&timerRecording_, &QTimer::timeout, this, [this] {
         flashLit_ = !flashLit_;
         emit recordButtonLit(flashLit_);
     });
     hiResTimer_.setInterval(kTimeDisplayMs);
-    connect(&hiResTimer_, &PreciseTimer::tick, this, &Recorder::ShowTime);
-    connect(this, &Recorder::takeBeingSaved, this, &Recorder::UpdateEditCommands);
+    connect(&hiResTimer_, &PreciseTimer::tick, this, &Recorder::showTime);
+    connect(this, &Recorder::takeBeingSaved, this, &Recorder::updateEditCommands);
 }
 
 Recorder::~Recorder() {
@@ -47,10 +47,10 @@ Recorder::~Recorder() {
 }
 
 QString Recorder::CurrentTakeFile() const {
-    return takes_.TakeFile(recordingIndex_);
+    return takes_.takeFile(recordingIndex_);
 }
 
-bool Recorder::IsRecorded(int take) const {
+bool Recorder::isRecorded(int take) const {
     return context_.RecordingUnsaved[static_cast<std::size_t>(take)];
 }
 
@@ -58,31 +58,31 @@ bool Recorder::AnyRecordedMaterialUnsaved() const {
     return std::ranges::any_of(context_.RecordingUnsaved, [](bool unsaved) { return unsaved; });
 }
 
-void Recorder::SelectTake(int take) {
+void Recorder::selectTake(int take) {
     if (context_.Recording || context_.Playing) return;
     if (take < 0 || take >= TakeStore::kTakes) return;
     recordingIndex_ = take;
-    SetEditMode(IsRecorded(take));
-    if (IsRecorded(take)) {
-        editor_->Load(CurrentTakeFile());
+    setEditMode(isRecorded(take));
+    if (isRecorded(take)) {
+        editor_->load(CurrentTakeFile());
     } else {
-        editor_->Close();  // no key may edit a take that is not shown
+        editor_->close();  // no key may edit a take that is not shown
     }
-    ShowAudioEditMenu(IsRecorded(take));
+    ShowAudioEditMenu(isRecorded(take));
     emit takeSelected(take);  // AlignPointers
     UpdateRecordingControls();
 }
 
-void Recorder::Record() {
-    if (RefusedWhileBusy(tr("Already recording: Stop ends the take."),
+void Recorder::record() {
+    if (refusedWhileBusy(tr("Already recording: Stop ends the take."),
                          tr("Stop the playback before recording."))) {
         return;
     }
-    if (IsRecorded(recordingIndex_)) return;
+    if (isRecorded(recordingIndex_)) return;
     // A save of a trashed take must not land on the new recording, and nothing may edit the
     // take that was shown before.
-    editor_->WaitForPendingSave();
-    editor_->Close();
+    editor_->waitForPendingSave();
+    editor_->close();
     // A device of its own for each take: the format may differ from the last one.
     waveIn_.reset();
     AudioInputDevice* device = nullptr;
@@ -93,9 +93,9 @@ void Recorder::Record() {
         device = silence_.get();
     }
     waveIn_ = std::make_unique<WaveRecorder>(*device);
-    connect(waveIn_.get(), &WaveRecorder::stoppedByItself, this, &Recorder::StoppedByItself);
+    connect(waveIn_.get(), &WaveRecorder::stoppedByItself, this, &Recorder::stoppedByItself);
     if (!waveIn_->start(CurrentTakeFile(), channels_, sampleRate_)) {
-        prompts_.message(Notice(tr("The recording could not start: %1").arg(waveIn_->errorText()),
+        prompts_.message(notice(tr("The recording could not start: %1").arg(waveIn_->errorText()),
                                 PromptIcon::Exclamation));
         waveIn_.reset();
         if (audio_) audio_->stopCapture();
@@ -103,16 +103,16 @@ void Recorder::Record() {
     }
     context_.Recording = true;
     emit recordingChanged(true);
-    SetEditMode(false);
-    SetPlayEnabled(false);
-    emit recordedTimeShown(TimeText(0));
+    setEditMode(false);
+    setPlayEnabled(false);
+    emit recordedTimeShown(timeText(0));
     timerRecording_.start();
     hiResTimer_.setEnabled(true);
 }
 
 // What Stop and a recording that ended by itself share: the take is recorded and opens for
 // editing.
-void Recorder::EndRecording() {
+void Recorder::endRecording() {
     context_.Recording = false;
     timerRecording_.stop();
     flashLit_ = false;
@@ -120,42 +120,42 @@ void Recorder::EndRecording() {
     hiResTimer_.setEnabled(false);
     waveIn_->stop();
     if (audio_) audio_->stopCapture();
-    ShowTime();
+    showTime();
     emit recordingChanged(false);
     context_.RecordingUnsaved[static_cast<std::size_t>(recordingIndex_)] = true;
-    SetPlayEnabled(true);
-    MarkTake(recordingIndex_, true);
+    setPlayEnabled(true);
+    markTake(recordingIndex_, true);
     UpdateRecordingControls();
-    SetEditMode(true);
-    editor_->Load(CurrentTakeFile());
+    setEditMode(true);
+    editor_->load(CurrentTakeFile());
     ShowAudioEditMenu(true);
 }
 
-void Recorder::Stop() {
-    if (context_.Recording) EndRecording();
+void Recorder::stop() {
+    if (context_.Recording) endRecording();
     if (context_.Playing) {
         context_.Playing = false;
-        editor_->StopPlaying();
+        editor_->stopPlaying();
         UpdateRecordingControls();
-        UpdateEditCommands();
+        updateEditCommands();
     }
 }
 
-void Recorder::StoppedByItself(const QString& reason) {
+void Recorder::stoppedByItself(const QString& reason) {
     if (!context_.Recording) return;
-    EndRecording();
+    endRecording();
     prompts_.message(
-        Notice(tr("The recording stopped by itself: %1\nWhat was recorded up to then is kept as "
+        notice(tr("The recording stopped by itself: %1\nWhat was recorded up to then is kept as "
                   "Recording %2.")
                    .arg(reason)
                    .arg(recordingIndex_ + 1),
                PromptIcon::Exclamation));
 }
 
-void Recorder::Play() {
+void Recorder::play() {
     // A take being copied out is deleted when the copy is whole.
     if (context_.Recording || context_.Playing || takeExport_->copying()) return;
-    if (!IsRecorded(recordingIndex_)) {
+    if (!isRecorded(recordingIndex_)) {
         prompts_.message(MessagePrompt{tr("No file to play"),
                                        tr("Please record a new wave file..."),
                                        PromptIcon::Information,
@@ -163,28 +163,28 @@ void Recorder::Play() {
                                        PromptButton::Ok});
         return;
     }
-    if (!editor_->Play()) return;
+    if (!editor_->play()) return;
     context_.Playing = true;
-    UpdateEditCommands();
+    updateEditCommands();
     recordEnabled_ = false;
     emit recorderControlsChanged(recordEnabled_, playEnabled_);
 }
 
-void Recorder::FollowPlayback(double percent) {
+void Recorder::followPlayback(double percent) {
     emit playProgress(percent);
     if (percent == 100.0 && context_.Playing) {
         context_.Playing = false;
         UpdateRecordingControls();
-        UpdateEditCommands();
+        updateEditCommands();
     }
 }
 
-void Recorder::Trash() {
-    if (RefusedWhileBusy(tr("Stop the recording before trashing it."),
+void Recorder::trash() {
+    if (refusedWhileBusy(tr("Stop the recording before trashing it."),
                          tr("Stop the playback before trashing the take."))) {
         return;
     }
-    if (IsRecorded(recordingIndex_)) {
+    if (isRecorded(recordingIndex_)) {
         const MessagePrompt question{kProgramTitle,
                                      tr("Are you sure you want to trash this recording?"),
                                      PromptIcon::Question,
@@ -193,34 +193,34 @@ void Recorder::Trash() {
         if (prompts_.message(question) != PromptButton::Yes) return;
     }
     // The file stays until the next recording into this take or the clean-up.
-    MarkTake(recordingIndex_, false);
+    markTake(recordingIndex_, false);
     context_.RecordingUnsaved[static_cast<std::size_t>(recordingIndex_)] = false;
     UpdateRecordingControls();
-    editor_->Close();
-    SetEditMode(false);
+    editor_->close();
+    setEditMode(false);
 }
 
-void Recorder::SaveWaveFile() {
-    takeExport_->SaveWaveFile();
+void Recorder::saveWaveFile() {
+    takeExport_->saveWaveFile();
 }
 
 // Record and Trash wait while a take records or plays; the status bar says why.
-bool Recorder::RefusedWhileBusy(const QString& whileRecording, const QString& whilePlaying) {
+bool Recorder::refusedWhileBusy(const QString& whileRecording, const QString& whilePlaying) {
     if (!context_.Recording && !context_.Playing) return false;
     emit events_.statusText(context_.Recording ? whileRecording : whilePlaying);
     return true;
 }
 
-void Recorder::SetEditMode(bool edit) {
+void Recorder::setEditMode(bool edit) {
     editMode_ = edit;
     emit editModeChanged(edit);
-    UpdateEditCommands();
+    updateEditCommands();
 }
 
-void Recorder::UpdateEditCommands() {
+void Recorder::updateEditCommands() {
     const bool shown = editMode_ && !context_.Recording && !takeExport_->copying();
     const bool edit = shown && !context_.Playing;
-    editor_->AllowCommands(shown, edit);
+    editor_->allowCommands(shown, edit);
     emit editCommandsEnabled(shown, edit);
 }
 
@@ -230,21 +230,21 @@ void Recorder::ShowAudioEditMenu(bool shown) {
 }
 
 void Recorder::UpdateRecordingControls() {
-    recordEnabled_ = !IsRecorded(recordingIndex_);
+    recordEnabled_ = !isRecorded(recordingIndex_);
     emit recorderControlsChanged(recordEnabled_, playEnabled_);
 }
 
-void Recorder::SetPlayEnabled(bool enabled) {
+void Recorder::setPlayEnabled(bool enabled) {
     playEnabled_ = enabled;
     emit recorderControlsChanged(recordEnabled_, playEnabled_);
 }
 
-void Recorder::MarkTake(int take, bool recorded) {
+void Recorder::markTake(int take, bool recorded) {
     emit takeMarked(take, recorded);
 }
 
-void Recorder::ShowTime() {
-    if (waveIn_) emit recordedTimeShown(TimeText(waveIn_->recordedMilliseconds()));
+void Recorder::showTime() {
+    if (waveIn_) emit recordedTimeShown(timeText(waveIn_->recordedMilliseconds()));
 }
 
 }  // namespace oq

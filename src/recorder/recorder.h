@@ -36,23 +36,23 @@ class Recorder : public QObject {
     ~Recorder() override;
 
     // The take buttons; ignored while recording or playing.
-    void SelectTake(int take);
+    void selectTake(int take);
     // Record and the Control menu's "Record": only into an empty take.
-    void Record();
-    void Stop();
-    void Play();
-    void Trash();
+    void record();
+    void stop();
+    void play();
+    void trash();
     // "Save current recording": the take becomes the player's wave file and is emptied.
-    void SaveWaveFile();
+    void saveWaveFile();
     // The format buttons: the next recording's channels (1 or 2) and rate in Hz.
-    void SetChannels(int channels) { channels_ = channels; }
-    void SetSampleRate(int hertz) { sampleRate_ = hertz; }
+    void setChannels(int channels) { channels_ = channels; }
+    void setSampleRate(int hertz) { sampleRate_ = hertz; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
 
     int RecordingIndex() const { return recordingIndex_; }
     QString CurrentTakeFile() const;
-    bool IsRecorded(int take) const;
+    bool isRecorded(int take) const;
     bool AnyRecordedMaterialUnsaved() const;
     bool editMode() const { return editMode_; }
     bool editMenuShown() const { return menuShown_; }
@@ -85,17 +85,17 @@ class Recorder : public QObject {
     void editCommandsEnabled(bool viewCommands, bool waveCommands);
 
   private:
-    void EndRecording();
-    void StoppedByItself(const QString& reason);
-    bool RefusedWhileBusy(const QString& whileRecording, const QString& whilePlaying);
-    void SetEditMode(bool edit);
-    void UpdateEditCommands();
+    void endRecording();
+    void stoppedByItself(const QString& reason);
+    bool refusedWhileBusy(const QString& whileRecording, const QString& whilePlaying);
+    void setEditMode(bool edit);
+    void updateEditCommands();
     void ShowAudioEditMenu(bool shown);
     void UpdateRecordingControls();
-    void SetPlayEnabled(bool enabled);
-    void MarkTake(int take, bool recorded);
-    void ShowTime();
-    void FollowPlayback(double percent);
+    void setPlayEnabled(bool enabled);
+    void markTake(int take, bool recorded);
+    void showTime();
+    void followPlayback(double percent);
 
     Context& context_;
     ProgramEvents& events_;

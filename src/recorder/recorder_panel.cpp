@@ -36,7 +36,7 @@ RecorderPanel::RecorderPanel(Recorder& recorder, ProgramEvents& events, QWidget*
     : QGroupBox(tr("Recorder"), parent), recorder_(recorder) {
     setObjectName(QStringLiteral("frameRecorder"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(BuildTakeRow());
+    column->addWidget(buildTakeRow());
     transport_ = new TransportRow(recorder_, this);
     column->addWidget(transport_);
     modes_ = new QStackedWidget(this);
@@ -46,15 +46,15 @@ RecorderPanel::RecorderPanel(Recorder& recorder, ProgramEvents& events, QWidget*
     modes_->addWidget(edit_);
     column->addWidget(modes_, 1);
     display_.setInterval(kDisplayMs);
-    connect(&display_, &QTimer::timeout, this, &RecorderPanel::ShowLiveInput);
-    Follow();
+    connect(&display_, &QTimer::timeout, this, &RecorderPanel::showLiveInput);
+    follow();
 }
 
 WaveView& RecorderPanel::view() const {
     return edit_->view();
 }
 
-QWidget* RecorderPanel::BuildTakeRow() {
+QWidget* RecorderPanel::buildTakeRow() {
     auto* row = new QWidget(this);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +65,7 @@ QWidget* RecorderPanel::BuildTakeRow() {
         button->setToolTip(tr("Recording %1").arg(take + 1));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumWidth(40);
-        connect(button, &QPushButton::clicked, this, [this, take] { recorder_.SelectTake(take); });
+        connect(button, &QPushButton::clicked, this, [this, take] { recorder_.selectTake(take); });
         grid->addWidget(button, 0, take);
         btnWaveRecorded_[std::size_t(take)] = button;
     }
@@ -78,7 +78,7 @@ QWidget* RecorderPanel::BuildTakeRow() {
     return row;
 }
 
-void RecorderPanel::Follow() {
+void RecorderPanel::follow() {
     connect(&recorder_, &Recorder::takeSelected, this, &RecorderPanel::AlignPointers);
     connect(&recorder_, &Recorder::takeMarked, this, [this](int take, bool recorded) {
         QPushButton* button = btnWaveRecorded_[std::size_t(take)];
@@ -93,7 +93,7 @@ void RecorderPanel::Follow() {
     // While a take is copied to its wave file, nothing here may touch the takes.
     connect(&recorder_, &Recorder::takeBeingSaved, this,
             [this](bool saving) { setEnabled(!saving); });
-    connect(&recorder_, &Recorder::recordedTimeShown, capture_, &CapturePage::ShowTime);
+    connect(&recorder_, &Recorder::recordedTimeShown, capture_, &CapturePage::showTime);
     connect(&recorder_, &Recorder::recordButtonLit, this, [this](bool lit) {
         QPushButton& record = transport_->recordButton();
         record.setProperty("lit", lit);
@@ -111,11 +111,11 @@ void RecorderPanel::Follow() {
 }
 
 void RecorderPanel::AlignPointers(int take) {
-    markers_->AlignTo(btnWaveRecorded_[std::size_t(take)]);
+    markers_->alignTo(btnWaveRecorded_[std::size_t(take)]);
 }
 
-void RecorderPanel::ShowLiveInput() {
-    if (WaveRecorder* input = recorder_.waveIn()) capture_->ShowLiveInput(*input);
+void RecorderPanel::showLiveInput() {
+    if (WaveRecorder* input = recorder_.waveIn()) capture_->showLiveInput(*input);
 }
 
 }  // namespace oq

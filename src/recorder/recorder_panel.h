@@ -32,10 +32,10 @@ class RecorderPanel : public QGroupBox {
     WaveView& view() const;
 
   private:
-    QWidget* BuildTakeRow();
-    void Follow();
+    QWidget* buildTakeRow();
+    void follow();
     void AlignPointers(int take);
-    void ShowLiveInput();
+    void showLiveInput();
 
     Recorder& recorder_;
     std::array<QPushButton*, 8> btnWaveRecorded_{};

@@ -22,8 +22,8 @@ namespace oq {
 
 RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window)
     : window_(window), program_(program) {
-    takes_ = std::make_unique<TakeStore>(TakeStore::DefaultBase());
-    OpenTakeFolder();
+    takes_ = std::make_unique<TakeStore>(TakeStore::defaultBase());
+    openTakeFolder();
     recorder_ = std::make_unique<Recorder>(program.context, program.events, program.prompts,
                                            *takes_, program.audio);
     panel_ = new RecorderPanel(*recorder_, program.events, &window);
@@ -35,7 +35,7 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window)
     redo->setShortcutContext(Qt::WindowShortcut);
     redo->setEnabled(false);
     connect(redo, &QAction::triggered, this, [&editor = recorder.editor()] {
-        if (editor.allows(true)) editor.Redo();
+        if (editor.allows(true)) editor.redo();
     });
     connect(&recorder, &Recorder::editCommandsEnabled, redo,
             [redo](bool, bool edit) { redo->setEnabled(edit); });
@@ -43,13 +43,13 @@ RecorderSubsystem::RecorderSubsystem(Program& program, QWidget& window)
     connect(&program.events, &ProgramEvents::playOrStopRequested, this,
             [&recorder, &context = program.context] {
                 if (context.Recording || context.Playing) {
-                    recorder.Stop();
+                    recorder.stop();
                 } else {
-                    recorder.Play();
+                    recorder.play();
                 }
             });
     // Start-up ends by selecting the first take, which is empty: capture mode.
-    recorder.SelectTake(0);
+    recorder.selectTake(0);
     window_.installEventFilter(this);
 }
 
@@ -59,7 +59,7 @@ void RecorderSubsystem::addMenuEntries(MenuBar& menus) {
     Recorder& recorder = *recorder_;
     const QStringList groupStarts{"Cut",    "SelectAll", "Delete",  "SilenceSelectedRegion",
                                   "Volume", "FadeIn",    "Reverse", "ZoomIn"};
-    for (const EditCommand& command : EditCommands(recorder.editor(), program_.events, &window_)) {
+    for (const EditCommand& command : editCommands(recorder.editor(), program_.events, &window_)) {
         if (!command.inMenu) continue;
         if (groupStarts.contains(command.name)) menus.editAudio.addSeparator();
         const QString caption = command.name == QStringLiteral("SilenceSelectedRegion")
@@ -78,7 +78,7 @@ void RecorderSubsystem::addMenuEntries(MenuBar& menus) {
     editAudio->setVisible(recorder.editMenuShown());
     connect(&recorder, &Recorder::audioEditMenuShown, editAudio, &QAction::setVisible);
     connect(MenuBar::addEntry(menus.control, QStringLiteral("mnuRecord"), tr("Record")),
-            &QAction::triggered, this, [&recorder] { recorder.Record(); });
+            &QAction::triggered, this, [&recorder] { recorder.record(); });
 }
 
 RecorderSubsystem::~RecorderSubsystem() {
@@ -88,18 +88,18 @@ RecorderSubsystem::~RecorderSubsystem() {
 
 // The take folder is this instance's alone; what a crashed run left in it is moved aside, and
 // the rest of the eight files is cleaned up.
-void RecorderSubsystem::OpenTakeFolder() {
-    const QString failure = takes_->Open();
+void RecorderSubsystem::openTakeFolder() {
+    const QString failure = takes_->open();
     if (!failure.isEmpty()) {
         // Recording still works, into a folder of its own that goes with the program.
         const QString fallback = QDir::temp().filePath(
             QStringLiteral("Orvelle Quindara takes %1").arg(QCoreApplication::applicationPid()));
         takes_ = std::make_unique<TakeStore>(fallback);
-        takes_->Open();
+        takes_->open();
         startupNotice_ = failure;
         return;
     }
-    const QString recovered = takes_->RecoverLeftovers();
+    const QString recovered = takes_->recoverLeftovers();
     takes_->CleanUpTempWaves();
     if (!recovered.isEmpty()) {
         startupNotice_ = tr("Recordings left from a run that ended unexpectedly were kept in:\n%1")
@@ -107,19 +107,19 @@ void RecorderSubsystem::OpenTakeFolder() {
     }
 }
 
-void RecorderSubsystem::KeepUnsavedTakes() {
-    recorder_->Stop();
-    recorder_->editor().WaitForPendingSave();
-    takes_->LeaveForRecovery(program_.context.RecordingUnsaved);
+void RecorderSubsystem::keepUnsavedTakes() {
+    recorder_->stop();
+    recorder_->editor().waitForPendingSave();
+    takes_->leaveForRecovery(program_.context.RecordingUnsaved);
 }
 
 bool RecorderSubsystem::eventFilter(QObject* watched, QEvent* event) {
     // The close checks let the window go: the take file gets its last edit before anything else.
     if (watched == &window_ && event->type() == QEvent::Close && event->isAccepted())
-        recorder_->editor().WaitForPendingSave();
+        recorder_->editor().waitForPendingSave();
     if (watched == &window_ && event->type() == QEvent::Show && !startupNotice_.isEmpty()) {
-        QTimer::singleShot(0, this, [this, notice = std::exchange(startupNotice_, QString())] {
-            program_.prompts.message(Notice(notice, PromptIcon::Information));
+        QTimer::singleShot(0, this, [this, text = std::exchange(startupNotice_, QString())] {
+            program_.prompts.message(notice(text, PromptIcon::Information));
         });
     }
     return false;

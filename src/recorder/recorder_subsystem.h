@@ -33,13 +33,13 @@ class RecorderSubsystem : public QObject, public Subsystem {
     TakeStore& takes() { return *takes_; }
     // For an end without the close checks (a termination signal): the take being recorded is
     // closed whole, and the takes not saved yet are left where the next start recovers them.
-    void KeepUnsavedTakes();
+    void keepUnsavedTakes();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void OpenTakeFolder();
+    void openTakeFolder();
 
     std::unique_ptr<TakeStore> takes_;
     std::unique_ptr<Recorder> recorder_;

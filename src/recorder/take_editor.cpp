@@ -10,7 +10,7 @@
 
 namespace oq {
 
-ViewInfo DescribeView(const WaveDocument& document, const QLocale& locale) {
+ViewInfo describeView(const WaveDocument& document, const QLocale& locale) {
     auto seconds = [&](qint64 frames, int decimals) {
         return locale.toString(document.samplesToSeconds(frames), 'f', decimals) +
                QCoreApplication::translate("oq::TakeEditor", " Sec.");
@@ -27,7 +27,7 @@ TakeEditor::TakeEditor(ProgramEvents& events, Prompts& prompts, EngineWaveChanne
     if (channels) player_ = std::make_unique<WavePlayer>(document_, *channels);
     connect(&saver_, &TakeSaver::failed, this, [this](const QString& reason) {
         prompts_.message(
-            Notice(tr("The take could not be saved: %1").arg(reason), PromptIcon::Exclamation));
+            notice(tr("The take could not be saved: %1").arg(reason), PromptIcon::Exclamation));
     });
 }
 
@@ -36,47 +36,47 @@ TakeEditor::~TakeEditor() {
     saver_.waitForPending();
 }
 
-void TakeEditor::WaitForPendingSave() {
+void TakeEditor::waitForPendingSave() {
     if (!saver_.pending()) return;
     emit events_.busy(true);
     saver_.waitForPending();
     emit events_.busy(false);
 }
 
-void TakeEditor::Load(const QString& path) {
-    WaitForPendingSave();
+void TakeEditor::load(const QString& path) {
+    waitForPendingSave();
     path_ = path;
     if (!loading_) emit events_.busy(true);
     loading_ = true;
     const int load = ++loadCount_;
     JobCallbacks<LoadedWave> callbacks;
     callbacks.done = [this, load](const LoadedWave& loaded) {
-        if (load == loadCount_) Loaded(loaded);
+        if (load == loadCount_) takeLoaded(loaded);
     };
     callbacks.failed = [this, load](const QString& error) {
-        if (load == loadCount_) Loaded(LoadedWave{{}, error});
+        if (load == loadCount_) takeLoaded(LoadedWave{{}, error});
     };
     jobs_.run<LoadedWave>(
-        this, [path](JobControl&) { return LoadWave(path); }, std::move(callbacks));
+        this, [path](JobControl&) { return loadWave(path); }, std::move(callbacks));
 }
 
-void TakeEditor::Close() {
+void TakeEditor::close() {
     ++loadCount_;
     if (std::exchange(loading_, false)) emit events_.busy(false);
     path_.clear();
     document_.setWave({nullptr, document_.sampleRate(), document_.channelCount()});
 }
 
-void TakeEditor::AllowCommands(bool view, bool edit) {
+void TakeEditor::allowCommands(bool view, bool edit) {
     viewAllowed_ = view;
     editAllowed_ = edit;
 }
 
-void TakeEditor::Loaded(const LoadedWave& loaded) {
+void TakeEditor::takeLoaded(const LoadedWave& loaded) {
     loading_ = false;
     emit events_.busy(false);
     if (!loaded.error.isEmpty()) {
-        prompts_.message(Notice(tr("The take could not be loaded: %1").arg(loaded.error),
+        prompts_.message(notice(tr("The take could not be loaded: %1").arg(loaded.error),
                                 PromptIcon::Exclamation));
         return;
     }
@@ -84,64 +84,64 @@ void TakeEditor::Loaded(const LoadedWave& loaded) {
     emit events_.waveViewCommand(ProgramEvents::WaveViewCommand::ShowAll);
 }
 
-void TakeEditor::SaveIf(bool changed) {
+void TakeEditor::saveIf(bool changed) {
     if (changed && !path_.isEmpty()) saver_.save(document_, path_);
 }
 
-void TakeEditor::Undo() {
-    SaveIf(document_.undo());
+void TakeEditor::undo() {
+    saveIf(document_.undo());
 }
-void TakeEditor::Redo() {
-    SaveIf(document_.redo());
+void TakeEditor::redo() {
+    saveIf(document_.redo());
 }
-void TakeEditor::Cut() {
-    SaveIf(document_.cut());
+void TakeEditor::cut() {
+    saveIf(document_.cut());
 }
-void TakeEditor::Copy() {
+void TakeEditor::copy() {
     document_.copy();  // the wave stays as it is: nothing to save
 }
-void TakeEditor::Paste() {
-    SaveIf(document_.paste());
+void TakeEditor::paste() {
+    saveIf(document_.paste());
 }
-void TakeEditor::SelectAll() {
+void TakeEditor::selectAll() {
     document_.selectAll();
 }
-void TakeEditor::Deselect() {
+void TakeEditor::deselect() {
     document_.deselect();
 }
-void TakeEditor::Delete() {
-    SaveIf(document_.deleteSelection());
+void TakeEditor::deleteSelection() {
+    saveIf(document_.deleteSelection());
 }
-void TakeEditor::SilenceSelectedRegion() {
-    SaveIf(document_.silenceSelection());
+void TakeEditor::silenceSelectedRegion() {
+    saveIf(document_.silenceSelection());
 }
-void TakeEditor::FadeIn() {
-    SaveIf(document_.fadeIn());
+void TakeEditor::fadeIn() {
+    saveIf(document_.fadeIn());
 }
-void TakeEditor::FadeOut() {
-    SaveIf(document_.fadeOut());
+void TakeEditor::fadeOut() {
+    saveIf(document_.fadeOut());
 }
-void TakeEditor::Reverse() {
-    SaveIf(document_.reverse());
+void TakeEditor::reverse() {
+    saveIf(document_.reverse());
 }
-void TakeEditor::Amplify(double factor) {
-    SaveIf(document_.amplify(factor));
+void TakeEditor::amplify(double factor) {
+    saveIf(document_.amplify(factor));
 }
-void TakeEditor::InsertSilence(double seconds) {
-    SaveIf(document_.insertSilence(seconds));
-}
-
-void TakeEditor::ShowAll() {
-    if (!path_.isEmpty()) Load(path_);
+void TakeEditor::insertSilence(double seconds) {
+    saveIf(document_.insertSilence(seconds));
 }
 
-bool TakeEditor::Play() {
+void TakeEditor::showAll() {
+    if (!path_.isEmpty()) load(path_);
+}
+
+bool TakeEditor::play() {
     if (!player_ || loading_ || document_.isEmpty()) return false;
     player_->play();
     return true;
 }
 
-void TakeEditor::StopPlaying() {
+void TakeEditor::stopPlaying() {
     if (player_) player_->stop();
 }
 

@@ -25,7 +25,7 @@ struct ViewInfo {
     QString selected;
     QString cursor;
 };
-ViewInfo DescribeView(const WaveDocument& document, const QLocale& locale = QLocale());
+ViewInfo describeView(const WaveDocument& document, const QLocale& locale = QLocale());
 
 // The recorded take in the waveform editor: loading it, the edit commands of edit mode, each
 // edit that changes the wave re-saved into the take file on the worker, and playing it. What
@@ -43,46 +43,46 @@ class TakeEditor : public QObject {
 
     // Loads the take file (load mode 4) on the worker, then shows the whole wave. Until it is
     // in, the busy cursor shows and Play does nothing; the edit commands wait for it too.
-    void Load(const QString& path);
+    void load(const QString& path);
     bool loading() const { return loading_; }
     // Blocks until the take file holds the last edit.
-    void WaitForPendingSave();
+    void waitForPendingSave();
     bool savePending() const { return saver_.pending(); }
     // Drops the take, its history and a load under way: nothing is left to edit, undo, redo or
     // save. The clipboard stays.
-    void Close();
+    void close();
     // What the edit commands may do: the recorder allows them on the take shown in edit mode
     // only, and nothing that changes the wave while it plays, records or is copied out.
-    void AllowCommands(bool view, bool edit);
+    void allowCommands(bool view, bool edit);
     bool allows(bool changesWave) const {
         return !loading_ && (changesWave ? editAllowed_ : viewAllowed_);
     }
 
     // The edit commands; each re-saves the take when it changed the wave.
-    void Undo();
-    void Redo();
-    void Cut();
-    void Copy();
-    void Paste();
-    void SelectAll();
-    void Deselect();
-    void Delete();
-    void SilenceSelectedRegion();
-    void FadeIn();
-    void FadeOut();
-    void Reverse();
-    void Amplify(double factor);
-    void InsertSilence(double seconds);
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    void deselect();
+    void deleteSelection();
+    void silenceSelectedRegion();
+    void fadeIn();
+    void fadeOut();
+    void reverse();
+    void amplify(double factor);
+    void insertSilence(double seconds);
     // Reloads the take file, which shows the whole wave.
-    void ShowAll();
+    void showAll();
 
     // False when there is nothing to play.
-    bool Play();
-    void StopPlaying();
+    bool play();
+    void stopPlaying();
 
   private:
-    void SaveIf(bool changed);
-    void Loaded(const LoadedWave& loaded);
+    void saveIf(bool changed);
+    void takeLoaded(const LoadedWave& loaded);
 
     ProgramEvents& events_;
     Prompts& prompts_;

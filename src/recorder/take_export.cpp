@@ -20,19 +20,19 @@ namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
 
-MessagePrompt Box(const QString& title, const QString& text, PromptIcon icon) {
+MessagePrompt box(const QString& title, const QString& text, PromptIcon icon) {
     return MessagePrompt{title, text, icon, {PromptButton::Ok}, PromptButton::Ok};
 }
 
 // Where the program's own folder would be on Windows: the player's music folder, else home.
-QString SoundFolder() {
+QString soundFolder() {
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     return QFileInfo(music).isDir() ? music : QDir::homePath();
 }
 
 }  // namespace
 
-QString CopyReplacing(const QString& source, const QString& destination, JobControl& control) {
+QString copyReplacing(const QString& source, const QString& destination, JobControl& control) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return in.errorString();
     QSaveFile out(destination);
@@ -57,22 +57,22 @@ TakeExport::TakeExport(Context& context, ProgramEvents& events, Prompts& prompts
 
 TakeExport::~TakeExport() = default;
 
-void TakeExport::SaveWaveFile() {
+void TakeExport::saveWaveFile() {
     if (copying_) return;
-    if (!recorder_.IsRecorded(recorder_.RecordingIndex())) {
-        prompts_.message(Box(tr("No file to save"), tr("Please record a wave file first..."),
+    if (!recorder_.isRecorded(recorder_.RecordingIndex())) {
+        prompts_.message(box(tr("No file to save"), tr("Please record a wave file first..."),
                              PromptIcon::Information));
         return;
     }
     if (context_.Playing) {
-        prompts_.message(Box(tr("Cannot save while playing the file"),
+        prompts_.message(box(tr("Cannot save while playing the file"),
                              tr("Please stop the playback first..."), PromptIcon::Exclamation));
         return;
     }
-    const QString destination = AskDestination();
+    const QString destination = askDestination();
     if (destination.isEmpty()) return;
     // The take file must hold the last edit before it is copied.
-    recorder_.editor().WaitForPendingSave();
+    recorder_.editor().waitForPendingSave();
     take_ = recorder_.RecordingIndex();
     const QString source = recorder_.CurrentTakeFile();
     claim_ = WriterClaim(source);
@@ -80,12 +80,12 @@ void TakeExport::SaveWaveFile() {
     emit recorder_.takeBeingSaved(true);
     emit events_.busy(true);
     JobCallbacks<QString> callbacks;
-    callbacks.done = [this, destination](const QString& error) { Copied(destination, error); };
+    callbacks.done = [this, destination](const QString& error) { copied(destination, error); };
     callbacks.failed = callbacks.done;
     jobs_.run<QString>(
         this,
         [source, destination](JobControl& control) {
-            QString error = CopyReplacing(source, destination, control);
+            QString error = copyReplacing(source, destination, control);
             if (error.isEmpty()) QFile::remove(source);
             return error;
         },
@@ -93,16 +93,16 @@ void TakeExport::SaveWaveFile() {
 }
 
 // The save dialog, then the question whether to replace a file already there; "" for neither.
-QString TakeExport::AskDestination() {
+QString TakeExport::askDestination() {
     QString destination = prompts_.saveFileName(
         FileDialogRequest{tr("Save Wave File"), tr(kWaveFilter), initialFolder_, {}});
-    initialFolder_ = SoundFolder();
+    initialFolder_ = soundFolder();
     if (destination.isEmpty()) return QString();
     // A name typed without an extension would not show under the pads' filter.
     if (QFileInfo(destination).suffix().isEmpty()) destination += QStringLiteral(".wav");
     const QFileInfo target(destination);
     if (target.exists() && target == QFileInfo(recorder_.CurrentTakeFile())) {
-        prompts_.message(Notice(tr("%1 is the recording's own temporary file.")
+        prompts_.message(notice(tr("%1 is the recording's own temporary file.")
                                     .arg(QDir::toNativeSeparators(destination)),
                                 PromptIcon::Exclamation));
         return QString();
@@ -118,13 +118,13 @@ QString TakeExport::AskDestination() {
     return destination;
 }
 
-void TakeExport::Copied(const QString& destination, const QString& error) {
+void TakeExport::copied(const QString& destination, const QString& error) {
     copying_ = false;
     claim_.release();
     emit events_.busy(false);
     emit recorder_.takeBeingSaved(false);
     if (!error.isEmpty()) {
-        prompts_.message(Notice(tr("Recording %1 could not be saved as %2:\n%3\n\nThe "
+        prompts_.message(notice(tr("Recording %1 could not be saved as %2:\n%3\n\nThe "
                                    "recording is kept.")
                                     .arg(take_ + 1)
                                     .arg(QDir::toNativeSeparators(destination), error),
@@ -134,7 +134,7 @@ void TakeExport::Copied(const QString& destination, const QString& error) {
     // The take is empty now, so Trash asks nothing: it takes the picture off the take's button
     // and goes back to capture mode.
     context_.RecordingUnsaved[static_cast<std::size_t>(take_)] = false;
-    recorder_.Trash();
+    recorder_.trash();
 }
 
 }  // namespace oq

@@ -15,7 +15,7 @@ struct Context;
 
 // Copies `source` over `destination` through a temporary file beside it, so a failure or a
 // cancel leaves whatever file was there untouched. "" on success, else the reason.
-QString CopyReplacing(const QString& source, const QString& destination, JobControl& control);
+QString copyReplacing(const QString& source, const QString& destination, JobControl& control);
 
 // "Save current recording": the selected take becomes a wave file of the player's choosing and
 // the take is emptied. The copy runs on the worker, with the recorder's controls resting
@@ -30,12 +30,12 @@ class TakeExport : public QObject {
                QObject* parent = nullptr);
     ~TakeExport() override;
 
-    void SaveWaveFile();
+    void saveWaveFile();
     bool copying() const { return copying_; }
 
   private:
-    QString AskDestination();
-    void Copied(const QString& destination, const QString& error);
+    QString askDestination();
+    void copied(const QString& destination, const QString& error);
 
     Context& context_;
     ProgramEvents& events_;

@@ -8,7 +8,7 @@ TakeMarkers::TakeMarkers(QWidget* parent) : QWidget(parent) {
     setFixedHeight(12);
 }
 
-void TakeMarkers::AlignTo(const QWidget* button) {
+void TakeMarkers::alignTo(const QWidget* button) {
     button_ = button;
     update();
 }
@@ -17,16 +17,16 @@ int TakeMarkers::markedLeft() const {
     return button_ ? button_->x() - x() : 0;
 }
 
-int TakeMarkers::ButtonWidth() const {
+int TakeMarkers::buttonWidth() const {
     return button_ ? button_->width() : 0;
 }
 
 int TakeMarkers::pointerX() const {
-    return markedLeft() + ButtonWidth() / 2;
+    return markedLeft() + buttonWidth() / 2;
 }
 
 int TakeMarkers::dotLeft() const {
-    return markedLeft() + ButtonWidth() / 2 - kDot / 2;
+    return markedLeft() + buttonWidth() / 2 - kDot / 2;
 }
 
 void TakeMarkers::paintEvent(QPaintEvent*) {
@@ -34,7 +34,7 @@ void TakeMarkers::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(0x80, 0x88, 0x90));
-    painter.drawRect(QRect(markedLeft(), 0, ButtonWidth() - 1, 3));  // shapeRecordingControl
+    painter.drawRect(QRect(markedLeft(), 0, buttonWidth() - 1, 3));  // shapeRecordingControl
     painter.drawLine(pointerX(), 3, pointerX(), height() - 1);       // linePointer
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xff, 0x3b, 0x30));

@@ -11,7 +11,7 @@ class TakeMarkers : public QWidget {
   public:
     explicit TakeMarkers(QWidget* parent = nullptr);
     // AlignPointers: the marks follow `button` (a sibling of the strip), also when it moves.
-    void AlignTo(const QWidget* button);
+    void alignTo(const QWidget* button);
     // In this strip's coordinates.
     int markedLeft() const;
     int dotLeft() const;
@@ -23,7 +23,7 @@ class TakeMarkers : public QWidget {
 
   private:
     static constexpr int kDot = 8;
-    int ButtonWidth() const;
+    int buttonWidth() const;
 
     const QWidget* button_ = nullptr;
 };

@@ -27,11 +27,11 @@ TakeStore::~TakeStore() {
     if (lock_) CleanUpTempWaves();
 }
 
-QString TakeStore::DefaultBase() {
+QString TakeStore::defaultBase() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-QString TakeStore::Open() {
+QString TakeStore::open() {
     if (!QDir().mkpath(base_))
         return QCoreApplication::translate("oq::TakeStore", "Cannot create the folder %1")
             .arg(base_);
@@ -58,11 +58,11 @@ QString TakeStore::Open() {
         .arg(base_);
 }
 
-QString TakeStore::TakeFile(int take) const {
+QString TakeStore::takeFile(int take) const {
     return QDir(folder_).filePath(QStringLiteral("default%1.wav").arg(take));
 }
 
-QString TakeStore::RecoverLeftovers() {
+QString TakeStore::recoverLeftovers() {
     // An edit's re-save killed half-way leaves its temporary file beside the take (SaveWave's
     // ".default0.wav.XXXXXX"); the take itself still holds the wave before or after the edit.
     static const QRegularExpression unfinishedSave(
@@ -73,7 +73,7 @@ QString TakeStore::RecoverLeftovers() {
     }
     QString recovered;
     for (int take = 0; take < kTakes; ++take) {
-        const QString file = TakeFile(take);
+        const QString file = takeFile(take);
         const QFileInfo info(file);
         if (!info.exists()) continue;
         if (info.size() <= kHeaderBytes) {
@@ -92,12 +92,12 @@ QString TakeStore::RecoverLeftovers() {
 }
 
 void TakeStore::CleanUpTempWaves() {
-    for (int take = 0; take < kTakes; ++take) QFile::remove(TakeFile(take));
+    for (int take = 0; take < kTakes; ++take) QFile::remove(takeFile(take));
 }
 
-void TakeStore::LeaveForRecovery(const std::array<bool, kTakes>& keep) {
+void TakeStore::leaveForRecovery(const std::array<bool, kTakes>& keep) {
     for (int take = 0; take < kTakes; ++take) {
-        if (!keep[static_cast<std::size_t>(take)]) QFile::remove(TakeFile(take));
+        if (!keep[static_cast<std::size_t>(take)]) QFile::remove(takeFile(take));
     }
     lock_.reset();
 }

@@ -16,7 +16,7 @@ class TakeStore {
   public:
     static constexpr int kTakes = 8;
 
-    // `base` holds the take folders and "Recovered Takes"; DefaultBase() for the program.
+    // `base` holds the take folders and "Recovered Takes"; defaultBase() for the program.
     explicit TakeStore(QString base);
     // Deletes this run's take files and lets the folder go.
     ~TakeStore();
@@ -24,23 +24,23 @@ class TakeStore {
     TakeStore& operator=(const TakeStore&) = delete;
 
     // The per-user data folder (QStandardPaths::AppLocalDataLocation).
-    static QString DefaultBase();
+    static QString defaultBase();
 
     // Locks the first take folder no running instance holds and creates it when missing.
     // Empty on success, else why not; the recorder then works in a temporary folder.
-    QString Open();
+    QString open();
     // Take files left by a run that ended without cleaning up: those that hold audio move into
     // a folder named by the date and time under "Recovered Takes", empty ones are deleted.
     // Returns that folder, or "" when nothing was kept.
-    QString RecoverLeftovers();
+    QString recoverLeftovers();
     // Deletes the eight take files of this folder.
     void CleanUpTempWaves();
     // For an end without the close checks: the takes marked in `keep` stay where the next start
     // recovers them, the other take files are deleted, and the folder is let go.
-    void LeaveForRecovery(const std::array<bool, kTakes>& keep);
+    void leaveForRecovery(const std::array<bool, kTakes>& keep);
 
     QString folder() const { return folder_; }
-    QString TakeFile(int take) const;
+    QString takeFile(int take) const;
 
   private:
     QString base_;

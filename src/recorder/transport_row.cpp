@@ -32,11 +32,11 @@ TransportRow::TransportRow(Recorder& recorder, QWidget* parent)
         RecorderButton("cmdTrash", tr("Trash"), tr("Trash current recording"), this);
     QPushButton* save =
         RecorderButton("cmdSaveWaveFile", tr("Save"), tr("Save current recording"), this);
-    connect(cmdRecord_, &QPushButton::clicked, this, [this] { recorder_.Record(); });
-    connect(cmdPlayStop_, &QPushButton::clicked, this, [this] { recorder_.Play(); });
-    connect(stop, &QPushButton::clicked, this, [this] { recorder_.Stop(); });
-    connect(trash, &QPushButton::clicked, this, [this] { recorder_.Trash(); });
-    connect(save, &QPushButton::clicked, this, [this] { recorder_.SaveWaveFile(); });
+    connect(cmdRecord_, &QPushButton::clicked, this, [this] { recorder_.record(); });
+    connect(cmdPlayStop_, &QPushButton::clicked, this, [this] { recorder_.play(); });
+    connect(stop, &QPushButton::clicked, this, [this] { recorder_.stop(); });
+    connect(trash, &QPushButton::clicked, this, [this] { recorder_.trash(); });
+    connect(save, &QPushButton::clicked, this, [this] { recorder_.saveWaveFile(); });
     for (QPushButton* button : {cmdRecord_, cmdPlayStop_, stop, trash, save})
         line->addWidget(button);
     line->addSpacing(12);
@@ -74,12 +74,12 @@ QWidget* TransportRow::BuildFormats() {
             channelGroup->addButton(button);
             button->setChecked(format.channels == recorder_.channels());
             connect(button, &QPushButton::clicked, this,
-                    [this, channels = format.channels] { recorder_.SetChannels(channels); });
+                    [this, channels = format.channels] { recorder_.setChannels(channels); });
         } else {
             rateGroup->addButton(button);
             button->setChecked(format.rate == recorder_.sampleRate());
             connect(button, &QPushButton::clicked, this,
-                    [this, rate = format.rate] { recorder_.SetSampleRate(rate); });
+                    [this, rate = format.rate] { recorder_.setSampleRate(rate); });
         }
         options->addWidget(button);
     }

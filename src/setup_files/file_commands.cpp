@@ -27,8 +27,8 @@ const char* const kSaveChanges = QT_TRANSLATE_NOOP("FileCommands", "Save changes
 // MIDI In plays again when the dialog closes, however it closes.
 class MidiInQuietMeanwhile {
   public:
-    explicit MidiInQuietMeanwhile(MidiInputGate& pump) : pump_(pump) { pump_.BeginDiscarding(); }
-    ~MidiInQuietMeanwhile() { pump_.EndDiscarding(); }
+    explicit MidiInQuietMeanwhile(MidiInputGate& pump) : pump_(pump) { pump_.beginDiscarding(); }
+    ~MidiInQuietMeanwhile() { pump_.endDiscarding(); }
     MidiInQuietMeanwhile(const MidiInQuietMeanwhile&) = delete;
     MidiInQuietMeanwhile& operator=(const MidiInQuietMeanwhile&) = delete;
 
@@ -78,7 +78,7 @@ bool FileCommands::IsUsableFolder(const QString& folder) {
     return !IsSystemFileSystem(QStorageInfo(info.absoluteFilePath()).fileSystemType());
 }
 
-QString FileCommands::StartFolder() const {
+QString FileCommands::startFolder() const {
     const QString last = settings_.value(QStringLiteral("Files"), QStringLiteral("LastFolder"));
     if (IsUsableFolder(last)) return last;
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
@@ -164,11 +164,11 @@ void FileCommands::New() {
     emit events_.transposeChanged(0);
 }
 
-void FileCommands::Open() {
+void FileCommands::open() {
     if (!SaveChangesFirst()) return;
     const QString path =
-        OpenDialog(FileDialogRequest{tr("Open"), tr(kSetupFilter), StartFolder(), QString()});
-    if (!path.isEmpty()) Load(path);
+        OpenDialog(FileDialogRequest{tr("Open"), tr(kSetupFilter), startFolder(), QString()});
+    if (!path.isEmpty()) load(path);
 }
 
 void FileCommands::OpenFile(const QString& path) {
@@ -176,18 +176,18 @@ void FileCommands::OpenFile(const QString& path) {
         QString text =
             tr("This setup file cannot be found:\n%1").arg(QDir::toNativeSeparators(path));
         if (ForgetRecent(path)) text += tr("\n\nIt is taken off the recent files.");
-        prompts_.message(Notice(text, PromptIcon::Exclamation));
+        prompts_.message(notice(text, PromptIcon::Exclamation));
         return;
     }
-    if (SaveChangesFirst()) Load(path);
+    if (SaveChangesFirst()) load(path);
 }
 
-void FileCommands::Load(const QString& path) {
+void FileCommands::load(const QString& path) {
     emit events_.busy(true);
     const SetupFileOpenResult result = OpenSetupFile(context_, channels_, path);
     emit events_.busy(false);
     if (!result.ok()) {
-        prompts_.message(Notice(result.error, PromptIcon::Critical));
+        prompts_.message(notice(result.error, PromptIcon::Critical));
         return;
     }
     Remember(path);
@@ -204,7 +204,7 @@ void FileCommands::Load(const QString& path) {
 void FileCommands::ReportMissingWaves(const QStringList& files) {
     if (files.isEmpty()) return;
     prompts_.message(
-        Notice(tr("These sound files could not be loaded; their pads stay silent:\n\n") +
+        notice(tr("These sound files could not be loaded; their pads stay silent:\n\n") +
                    files.join(u'\n'),
                PromptIcon::Exclamation));
 }
@@ -221,7 +221,7 @@ bool FileCommands::WriteTo(const QString& path) {
     const SetupFileSaveResult result = SaveSetupFile(context_.NoteSlots, path);
     emit events_.busy(false);
     if (!result.ok()) {
-        prompts_.message(Notice(result.error, PromptIcon::Critical));
+        prompts_.message(notice(result.error, PromptIcon::Critical));
         return false;
     }
     Remember(path);
@@ -245,7 +245,7 @@ bool FileCommands::Save() {
     QString path = context_.CurrentFileName;
     if (path.isEmpty()) {
         path = WithSetExtension(SaveDialog(
-            FileDialogRequest{tr("Save"), tr(kArrangeFilter), StartFolder(), QString()}));
+            FileDialogRequest{tr("Save"), tr(kArrangeFilter), startFolder(), QString()}));
         if (path.isEmpty() || !ConfirmReplace(path)) return false;
     }
     return WriteTo(path);
@@ -253,7 +253,7 @@ bool FileCommands::Save() {
 
 bool FileCommands::SaveAs() {
     const QString path = WithSetExtension(SaveDialog(FileDialogRequest{
-        tr("Save As"), tr(kSetupFilter), StartFolder(), context_.CurrentFileName}));
+        tr("Save As"), tr(kSetupFilter), startFolder(), context_.CurrentFileName}));
     if (path.isEmpty() || !ConfirmReplace(path)) return false;
     return WriteTo(path);
 }
@@ -267,7 +267,7 @@ void FileCommands::Exit() {
     if (context_.Recording || context_.Playing) return;
     if (AnyRecordedMaterialUnsaved()) {
         prompts_.message(
-            Notice(tr("Please save or trash any recorded material"), PromptIcon::Critical));
+            notice(tr("Please save or trash any recorded material"), PromptIcon::Critical));
         return;
     }
     emit fileEvents_.closeRequested();

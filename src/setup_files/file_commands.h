@@ -39,7 +39,7 @@ class FileCommands {
     static QString TitleFor(const QString& path);  // "" gives the untitled caption
 
     void New();
-    void Open();
+    void open();
     // Open without the dialog, for a file named some other way: on the command line, dropped on
     // the window or chosen from File > Open Recent. A file that is gone is said so and taken off
     // the recent files.
@@ -54,7 +54,7 @@ class FileCommands {
     bool AnyRecordedMaterialUnsaved() const;
 
     // Where the next file dialog starts: the last folder used, else the music folder or home.
-    QString StartFolder() const;
+    QString startFolder() const;
     // The setup files last opened or saved, the latest first; at most kRecentFiles.
     QStringList RecentFiles() const;
     static constexpr int kRecentFiles = 8;
@@ -69,7 +69,7 @@ class FileCommands {
     bool SaveChangesFirst();
     bool WriteTo(const QString& path);
     bool ConfirmReplace(const QString& path);
-    void Load(const QString& path);
+    void load(const QString& path);
     // A file read or written: its folder is where the next dialog starts, and it heads the
     // recent files.
     void Remember(const QString& path);

@@ -41,7 +41,7 @@ void FileSubsystem::addMenuEntries(MenuBar& menus) {
     };
     entry("mnuNew", tr("New"), QKeySequence::New, [&commands] { commands.New(); });
     file.addSeparator();
-    entry("mnuOpen", tr("Open"), QKeySequence::Open, [&commands] { commands.Open(); });
+    entry("mnuOpen", tr("Open"), QKeySequence::Open, [&commands] { commands.open(); });
     QMenu* recent = MenuBar::addSubmenu(file, QStringLiteral("mnuOpenRecent"), tr("Open &Recent"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { ListRecentFiles(*recent); });
     entry("mnuSave", tr("Save"), QKeySequence::Save, [&commands] { commands.Save(); });

@@ -20,13 +20,13 @@ namespace oq {
 
 namespace {
 
-QString CannotSave(const QString& path, const QString& reason) {
+QString cannotSave(const QString& path, const QString& reason) {
     return QCoreApplication::translate("oq::SetupFile",
                                        "The setup file \"%1\" cannot be saved: %2.")
         .arg(path, reason);
 }
 
-QString CannotOpen(const QString& path, const QString& reason) {
+QString cannotOpen(const QString& path, const QString& reason) {
     return QCoreApplication::translate("oq::SetupFile",
                                        "The setup file \"%1\" cannot be opened: %2.")
         .arg(path, reason);
@@ -37,7 +37,7 @@ QString CannotOpen(const QString& path, const QString& reason) {
 // leaves its temporary file behind; the next save of that file removes those, and only those.
 constexpr char kSavingMark[] = ".oq-saving-";
 
-bool WriteAll(int fd, const QByteArray& bytes) {
+bool writeAll(int fd, const QByteArray& bytes) {
     for (qsizetype written = 0; written < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
         if (n < 0 && errno == EINTR) continue;
@@ -50,14 +50,14 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 // Writes the bytes and makes sure they are on disk before the rename makes them the file, or a
 // power cut could leave an empty file in place of the old one. Returns why it failed, or "".
-QString WriteAndRename(const QByteArray& bytes, const QString& path) {
+QString writeAndRename(const QByteArray& bytes, const QString& path) {
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + kSavingMark + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return qt_error_string(errno);
     struct stat old {};
     ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : 0644);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temporary.constData(), target.constData()) != 0) {
@@ -69,7 +69,7 @@ QString WriteAndRename(const QByteArray& bytes, const QString& path) {
 }
 
 // mkstemp's names: the file's own name, the mark and six letters or digits.
-void RemoveKilledSaves(const QString& path) {
+void removeKilledSaves(const QString& path) {
     const QFileInfo target(path);
     const QRegularExpression own(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
                                      .arg(QRegularExpression::escape(target.fileName()),
@@ -83,7 +83,7 @@ void RemoveKilledSaves(const QString& path) {
 // Hands every pad's channel its wave file again, even an unchanged name, so an edited file is
 // loaded afresh. The channels decode on their worker: the window does not wait, and a pad
 // pressed before its sound is ready plays once it is.
-QList<UnloadedPadWave> RearmPads(NoteSlotTable& table, WaveChannels& channels) {
+QList<UnloadedPadWave> rearmPads(NoteSlotTable& table, WaveChannels& channels) {
     QList<UnloadedPadWave> unloaded;
     for (int pad = kFirstPad; pad <= kLastPad; ++pad) {
         WaveChannel& channel = channels.channel(pad);
@@ -101,12 +101,12 @@ QList<UnloadedPadWave> RearmPads(NoteSlotTable& table, WaveChannels& channels) {
 }  // namespace
 
 SetupFileSaveResult SaveSetupFile(const NoteSlotTable& table, const QString& path) {
-    const EncodedSetupFile encoded = EncodeSetupFile(table);
-    if (!encoded.problem.isEmpty()) return {CannotSave(path, encoded.problem)};
+    const EncodedSetupFile encoded = encodeSetupFile(table);
+    if (!encoded.problem.isEmpty()) return {cannotSave(path, encoded.problem)};
 
-    const QString writeProblem = WriteAndRename(encoded.bytes, path);
-    if (!writeProblem.isEmpty()) return {CannotSave(path, writeProblem)};
-    RemoveKilledSaves(path);
+    const QString writeProblem = writeAndRename(encoded.bytes, path);
+    if (!writeProblem.isEmpty()) return {cannotSave(path, writeProblem)};
+    removeKilledSaves(path);
     return {};
 }
 
@@ -115,23 +115,23 @@ SetupFileOpenResult OpenSetupFile(Context& context, WaveChannels& channels, cons
     // holds no setup.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return {CannotOpen(path, info.isDir() ? QCoreApplication::translate("oq::SetupFile",
+        return {cannotOpen(path, info.isDir() ? QCoreApplication::translate("oq::SetupFile",
                                                                             "it is a folder")
                                               : QCoreApplication::translate(
                                                     "oq::SetupFile", "it is not a regular file")),
                 {}};
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {CannotOpen(path, file.errorString()), {}};
+    if (!file.open(QIODevice::ReadOnly)) return {cannotOpen(path, file.errorString()), {}};
     // A byte more than the longest setup file is enough to tell a longer file for what it is.
     const QByteArray bytes = file.read(std::min(file.size(), kLongestSetupFile + 1));
-    if (file.error() != QFileDevice::NoError) return {CannotOpen(path, file.errorString()), {}};
+    if (file.error() != QFileDevice::NoError) return {cannotOpen(path, file.errorString()), {}};
     file.close();
 
-    DecodedSetupFile decoded = DecodeSetupFile(bytes);
-    if (!decoded.table) return {CannotOpen(path, decoded.problem), {}};
+    DecodedSetupFile decoded = decodeSetupFile(bytes);
+    if (!decoded.table) return {cannotOpen(path, decoded.problem), {}};
     context.NoteSlots.swap(*decoded.table);
-    return {QString(), RearmPads(context.NoteSlots, channels)};
+    return {QString(), rearmPads(context.NoteSlots, channels)};
 }
 
 }  // namespace oq

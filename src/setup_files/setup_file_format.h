@@ -28,8 +28,8 @@ extern const std::array<SetupFileBlock, 21> kSetupFileBlocks;
 // leniently (the leading decimal number, 0 when none) and exactly besides; the function and the
 // play mode only from their own texts ("0", "1"; "0".."3"); WaveAssigned unassigns only on
 // "False", WavePlaying plays only on "True", and the other flags read "True"/"False" exactly.
-Stored<int> ReadStoredNumber(const QString& text);
-Stored<bool> ReadStoredFlag(const QString& text);
+Stored<int> readStoredNumber(const QString& text);
+Stored<bool> readStoredFlag(const QString& text);
 
 // The most bytes one value can have: the largest count a signed 16-bit word holds.
 inline constexpr int kLongestSetupValue = 32767;
@@ -47,8 +47,8 @@ struct DecodedSetupFile {
         problem;  // what is wrong with the bytes: "it ends early in block 15 (WaveFileName), ..."
 };
 
-EncodedSetupFile EncodeSetupFile(const NoteSlotTable& table);
+EncodedSetupFile encodeSetupFile(const NoteSlotTable& table);
 // Only the bytes of a whole table and nothing after it read as a table.
-DecodedSetupFile DecodeSetupFile(const QByteArray& bytes);
+DecodedSetupFile decodeSetupFile(const QByteArray& bytes);
 
 }  // namespace oq

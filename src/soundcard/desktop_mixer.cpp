@@ -8,7 +8,7 @@
 
 namespace oq {
 
-const std::vector<DesktopMixer>& DesktopMixers() {
+const std::vector<DesktopMixer>& desktopMixers() {
     static const std::vector<DesktopMixer> kMixers{
         {QStringLiteral("pavucontrol"), {}},
         {QStringLiteral("pwvucontrol"), {}},
@@ -20,12 +20,12 @@ const std::vector<DesktopMixer>& DesktopMixers() {
     return kMixers;
 }
 
-void ShowSoundcardMixer(Prompts& prompts) {
-    for (const DesktopMixer& mixer : DesktopMixers()) {
+void showSoundcardMixer(Prompts& prompts) {
+    for (const DesktopMixer& mixer : desktopMixers()) {
         const QString path = QStandardPaths::findExecutable(mixer.program);
         if (!path.isEmpty() && QProcess::startDetached(path, mixer.arguments)) return;
     }
-    prompts.message(Notice(QCoreApplication::translate("oq::DesktopMixer",
+    prompts.message(notice(QCoreApplication::translate("oq::DesktopMixer",
                                                        "Cannot find Sound Volume Control.\nPlease "
                                                        "consult your soundcard documentation."),
                            PromptIcon::Information));

@@ -17,10 +17,10 @@ struct DesktopMixer {
 
 // The desktop's mixer programs in the order they are tried: PulseAudio's and PipeWire's own
 // volume controls first, then those of the desktops.
-const std::vector<DesktopMixer>& DesktopMixers();
+const std::vector<DesktopMixer>& desktopMixers();
 
 // "Show Soundcard Mixer": starts the first of the desktop mixers found on PATH on its own,
 // with an argument list and no shell, and returns at once; with none, says so.
-void ShowSoundcardMixer(Prompts& prompts);
+void showSoundcardMixer(Prompts& prompts);
 
 }  // namespace oq

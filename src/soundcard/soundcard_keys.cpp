@@ -10,9 +10,9 @@ namespace oq {
 namespace {
 
 // Esc, T and the note keys go to the computer keyboard as in the main window.
-bool PlaysPads(int code) {
+bool playsPads(int code) {
     return code == ComputerKeyboard::kEsc || code == ComputerKeyboard::kT ||
-           ComputerKeyboard::PadNoteForKey(code) >= 0;
+           ComputerKeyboard::padNoteForKey(code) >= 0;
 }
 
 }  // namespace
@@ -21,19 +21,19 @@ SoundcardKeys::SoundcardKeys(Context& context, InputDispatcher& dispatcher, cons
                              ProgramEvents& events)
     : keyboard_(context, dispatcher, events), commands_(context, names, events), events_(events) {}
 
-bool SoundcardKeys::KeyDown(int qtKey) {
+bool SoundcardKeys::keyDown(int qtKey) {
     switch (qtKey) {
         case Qt::Key_F5:
-            commands_.TransposeDown();
+            commands_.transposeDown();
             return true;
         case Qt::Key_F6:
-            commands_.TransposeUp();
+            commands_.transposeUp();
             return true;
         case Qt::Key_F7:
-            commands_.VelocityDown();
+            commands_.velocityDown();
             return true;
         case Qt::Key_F8:
-            commands_.VelocityUp();
+            commands_.velocityUp();
             return true;
         case Qt::Key_P:
             emit events_.playOrStopRequested();
@@ -41,16 +41,16 @@ bool SoundcardKeys::KeyDown(int qtKey) {
         default:
             break;
     }
-    const int code = VirtualKeyCode(qtKey);
-    if (!PlaysPads(code)) return false;
-    keyboard_.KeyDown(code);
+    const int code = virtualKeyCode(qtKey);
+    if (!playsPads(code)) return false;
+    keyboard_.keyDown(code);
     return true;
 }
 
-bool SoundcardKeys::KeyUp(int qtKey) {
-    const int code = VirtualKeyCode(qtKey);
-    if (PlaysPads(code)) {
-        keyboard_.KeyUp(code);
+bool SoundcardKeys::keyUp(int qtKey) {
+    const int code = virtualKeyCode(qtKey);
+    if (playsPads(code)) {
+        keyboard_.keyUp(code);
         return true;
     }
     return (qtKey >= Qt::Key_F5 && qtKey <= Qt::Key_F8) || qtKey == Qt::Key_P;

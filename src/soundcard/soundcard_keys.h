@@ -21,10 +21,10 @@ class SoundcardKeys {
 
     // Qt key numbers; true when the key is one of the main window's, which the dialog's
     // controls then do not see.
-    bool KeyDown(int qtKey);
-    bool KeyUp(int qtKey);
+    bool keyDown(int qtKey);
+    bool keyUp(int qtKey);
     // The dialog no longer sees the keys: every held note ends as its release would.
-    void ReleaseAll() { keyboard_.ReleaseAll(); }
+    void releaseAll() { keyboard_.releaseAll(); }
 
   private:
     ComputerKeyboard keyboard_;

@@ -22,10 +22,10 @@ void SoundcardSubsystem::addMenuEntries(MenuBar& menus) {
     MenuBar::startGroup(menus.settings);
     connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuSoundcardVolumes"),
                               tr("Soundcard Volumes"), Qt::Key_F9),
-            &QAction::triggered, this, [this] { ShowSoundcardVolumes(); });
+            &QAction::triggered, this, [this] { showSoundcardVolumes(); });
     connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuShowSoundcardMixer"),
                               tr("Show Soundcard Mixer")),
-            &QAction::triggered, this, [this] { ShowSoundcardMixer(program_.prompts); });
+            &QAction::triggered, this, [this] { showSoundcardMixer(program_.prompts); });
 }
 
 SoundcardSubsystem::~SoundcardSubsystem() {
@@ -33,11 +33,11 @@ SoundcardSubsystem::~SoundcardSubsystem() {
 }
 
 SoundcardMixer& SoundcardSubsystem::mixer() {
-    if (!mixer_) mixer_ = OpenSoundcardMixer();
+    if (!mixer_) mixer_ = openSoundcardMixer();
     return *mixer_;
 }
 
-SoundcardVolumesDialog* SoundcardSubsystem::ShowSoundcardVolumes() {
+SoundcardVolumesDialog* SoundcardSubsystem::showSoundcardVolumes() {
     if (!dialog_) dialog_ = new SoundcardVolumesDialog(mixer(), keys_.get(), &window_);
     dialog_->show();
     dialog_->raise();

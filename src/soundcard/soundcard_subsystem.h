@@ -28,7 +28,7 @@ class SoundcardSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // Shows the dialog, made afresh when it is not open.
-    SoundcardVolumesDialog* ShowSoundcardVolumes();
+    SoundcardVolumesDialog* showSoundcardVolumes();
     SoundcardMixer& mixer();
 
   private:

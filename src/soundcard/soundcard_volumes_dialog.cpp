@@ -26,7 +26,7 @@ namespace oq {
 namespace {
 
 template <typename Widget>
-Widget* Named(Widget* widget, const char* name, const QString& tip) {
+Widget* named(Widget* widget, const char* name, const QString& tip) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setToolTip(tip);
     return widget;
@@ -40,19 +40,19 @@ SoundcardVolumesDialog::SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardK
     setObjectName(QStringLiteral("frmSoundcardVolumes"));
     setWindowTitle(tr("Soundcard Volumes"));
     setAttribute(Qt::WA_DeleteOnClose);
-    BuildControls();
+    buildControls();
 
     connect(optPlayback, &QRadioButton::clicked, this, [this] {
         chkMute->show();
-        if (optPlayback->isChecked()) FillLines(std::nullopt);
+        if (optPlayback->isChecked()) fillLines(std::nullopt);
     });
     connect(optRecording, &QRadioButton::clicked, this, [this] {
         chkMute->hide();
-        if (optRecording->isChecked()) FillLines(std::nullopt);
+        if (optRecording->isChecked()) fillLines(std::nullopt);
     });
-    connect(lstLines, &QListWidget::currentRowChanged, this, &SoundcardVolumesDialog::lstLines_Click);
+    connect(lstLines, &QListWidget::currentRowChanged, this, &SoundcardVolumesDialog::lstLinesClick);
     connect(chkMute, &QCheckBox::clicked, this, [this](bool muted) {
-        mixer_.SetLineControl(SelectedLineId(lstLines->currentRow()), muted ? 1 : 0,
+        mixer_.SetLineControl(selectedLineId(lstLines->currentRow()), muted ? 1 : 0,
                               SoundcardMixer::kMuteControl);
     });
     connect(sldBalance, &QSlider::valueChanged, this, [this](int balance) {
@@ -69,15 +69,15 @@ SoundcardVolumesDialog::SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardK
             [this](int value) { lblVolumeValue->setText(QString::number(value)); });
     connect(cmdSetVolume, &QPushButton::clicked, this, [this] {
         const quint32 id = mixer_.PlaybackLineId(comboControlNumber->currentIndex());
-        mixer_.SetCurrentLineId(id);
+        mixer_.setCurrentLineId(id);
         mixer_.SetLineControl(id, spinVolumeValue->value());
     });
     connect(cmdReload, &QPushButton::clicked, this, [this] {
         listVolumesPlayback->clear();
         FillTheList();
     });
-    connect(&mixer_, &SoundcardMixer::Change, this, &SoundcardVolumesDialog::SoundcardControl_Change);
-    connect(&mixer_, &SoundcardMixer::linesChanged, this, &SoundcardVolumesDialog::LinesChanged);
+    connect(&mixer_, &SoundcardMixer::controlChanged, this, &SoundcardVolumesDialog::soundcardControlChange);
+    connect(&mixer_, &SoundcardMixer::linesChanged, this, &SoundcardVolumesDialog::linesChanged);
 
     GetSoundcardSettings();
     FillTheList();
@@ -86,31 +86,31 @@ SoundcardVolumesDialog::SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardK
 
 SoundcardVolumesDialog::~SoundcardVolumesDialog() {
     qApp->removeEventFilter(this);
-    if (keys_ != nullptr) keys_->ReleaseAll();
+    if (keys_ != nullptr) keys_->releaseAll();
 }
 
-void SoundcardVolumesDialog::BuildControls() {
-    frameSoundcardControl = Named(new QGroupBox(this), "frameSoundcardControl", QString());
-    optPlayback = Named(new QRadioButton(tr("Playback"), this), "optPlayback",
+void SoundcardVolumesDialog::buildControls() {
+    frameSoundcardControl = named(new QGroupBox(this), "frameSoundcardControl", QString());
+    optPlayback = named(new QRadioButton(tr("Playback"), this), "optPlayback",
                         tr("List the soundcard's playback lines"));
-    optRecording = Named(new QRadioButton(tr("Recording"), this), "optRecording",
+    optRecording = named(new QRadioButton(tr("Recording"), this), "optRecording",
                          tr("List the soundcard's recording lines"));
     auto* options = new QHBoxLayout(frameSoundcardControl);
     options->addWidget(optPlayback);
     options->addWidget(optRecording);
 
-    frameSoundcardVolume = Named(new QGroupBox(this), "frameSoundcardVolume", QString());
-    lstLines = Named(new QListWidget(this), "lstLines", tr("The soundcard's lines"));
+    frameSoundcardVolume = named(new QGroupBox(this), "frameSoundcardVolume", QString());
+    lstLines = named(new QListWidget(this), "lstLines", tr("The soundcard's lines"));
     lstLines->viewport()->setMouseTracking(true);
-    SoundcardControl = Named(new Fader(this), "SoundcardControl",
+    SoundcardControl = named(new Fader(this), "SoundcardControl",
                              tr("Adjust sound volume for currently selected"));
-    sldBalance = Named(new QSlider(Qt::Horizontal, this), "sldBalance",
+    sldBalance = named(new QSlider(Qt::Horizontal, this), "sldBalance",
                        tr("Balance between the left and the right side"));
     sldBalance->setRange(-100, 100);
     sldBalance->setPageStep(10);
-    chkMute = Named(new QCheckBox(tr("Mute"), this), "chkMute", tr("Silence the line"));
+    chkMute = named(new QCheckBox(tr("Mute"), this), "chkMute", tr("Silence the line"));
     lblCurrentVolume =
-        Named(new QLabel(this), "lblCurrentVolume", tr("The line's volume, 0 to 65535"));
+        named(new QLabel(this), "lblCurrentVolume", tr("The line's volume, 0 to 65535"));
     auto* settings = new QVBoxLayout;
     settings->addWidget(SoundcardControl, 1, Qt::AlignHCenter);
     settings->addWidget(lblCurrentVolume, 0, Qt::AlignHCenter);
@@ -121,21 +121,21 @@ void SoundcardVolumesDialog::BuildControls() {
     volume->addLayout(lines);
     volume->addWidget(sldBalance);
     volume->addWidget(chkMute);
-    cmdClose = MakeDialogButton(tr("Close"), QStringLiteral("cmdClose"),
+    cmdClose = makeDialogButton(tr("Close"), QStringLiteral("cmdClose"),
                                 tr("Close the soundcard volumes"), this);
 
-    FframeDebug = Named(new QGroupBox(tr("Debug"), this), "FframeDebug", QString());
+    FframeDebug = named(new QGroupBox(tr("Debug"), this), "FframeDebug", QString());
     spinVolumeValue =
-        Named(new QSpinBox(this), "spinVolumeValue", tr("The volume Set Volume gives"));
+        named(new QSpinBox(this), "spinVolumeValue", tr("The volume Set Volume gives"));
     spinVolumeValue->setRange(0, SoundcardMixer::kMaxVolume);
-    lblVolumeValue = Named(new QLabel(QStringLiteral("0"), this), "lblVolumeValue", QString());
-    cmdSetVolume = MakeDialogButton(tr("Set Volume"), QStringLiteral("cmdSetVolume"),
+    lblVolumeValue = named(new QLabel(QStringLiteral("0"), this), "lblVolumeValue", QString());
+    cmdSetVolume = makeDialogButton(tr("Set Volume"), QStringLiteral("cmdSetVolume"),
                                     tr("Give the chosen playback line that volume"), this);
-    comboControlNumber = MakeDropDownList(QStringLiteral("comboControlNumber"),
+    comboControlNumber = makeDropDownList(QStringLiteral("comboControlNumber"),
                                           tr("The playback line's number"), this);
-    listVolumesPlayback = Named(new QListWidget(this), "listVolumesPlayback",
+    listVolumesPlayback = named(new QListWidget(this), "listVolumesPlayback",
                                 tr("Each playback line's number and volume"));
-    cmdReload = MakeDialogButton(tr("Reload"), QStringLiteral("cmdReload"),
+    cmdReload = makeDialogButton(tr("Reload"), QStringLiteral("cmdReload"),
                                  tr("Read the playback volumes again"), this);
     auto* debug = new QVBoxLayout(FframeDebug);
     debug->addWidget(spinVolumeValue);
@@ -160,38 +160,38 @@ void SoundcardVolumesDialog::BuildControls() {
 // The control's two settings: its scale runs from 0 to 100.
 void SoundcardVolumesDialog::GetSoundcardSettings() {
     SoundcardControl->setRange(0, 100);
-    mixer_.SetCurrentLineId(mixer_.PlaybackLineId(0));
+    mixer_.setCurrentLineId(mixer_.PlaybackLineId(0));
     optPlayback->setChecked(true);
     optPlayback->click();
 }
 
 // The lines of the kind chosen, selecting the line `keepId` where listed, else the first.
-void SoundcardVolumesDialog::FillLines(std::optional<quint32> keepId) {
+void SoundcardVolumesDialog::fillLines(std::optional<quint32> keepId) {
     const bool playback = optPlayback->isChecked();
     const int count = playback ? mixer_.PlaybackLineCount() : mixer_.RecordingLineCount();
     lstLines->clear();
     int selected = 0;
     for (int i = 0; i < count; ++i) {
         lstLines->addItem(playback ? mixer_.PlaybackLineName(i) : mixer_.RecordingLineName(i));
-        if (SelectedLineId(i) == keepId) selected = i;
+        if (selectedLineId(i) == keepId) selected = i;
     }
     if (count >= 1) lstLines->setCurrentRow(selected);
 }
 
-quint32 SoundcardVolumesDialog::SelectedLineId(int entry) const {
+quint32 SoundcardVolumesDialog::selectedLineId(int entry) const {
     return optPlayback->isChecked() ? mixer_.PlaybackLineId(entry) : mixer_.RecordingLineId(entry);
 }
 
-void SoundcardVolumesDialog::lstLines_Click(int entry) {
+void SoundcardVolumesDialog::lstLinesClick(int entry) {
     if (entry < 0) return;
-    const quint32 id = SelectedLineId(entry);
-    mixer_.SetCurrentLineId(id);
+    const quint32 id = selectedLineId(entry);
+    mixer_.setCurrentLineId(id);
     sldBalance->setEnabled(mixer_.LineHasBalance(id));
-    SoundcardControl_Change();
+    soundcardControlChange();
 }
 
 // Shows the current line as the mixer has it now; showing it writes nothing back.
-void SoundcardVolumesDialog::SoundcardControl_Change() {
+void SoundcardVolumesDialog::soundcardControlChange() {
     const quint32 id = mixer_.CurrentLineId();
     const int volume = mixer_.GetLineControl(id, SoundcardMixer::kVolumeControl);
     lblCurrentVolume->setText(QString::number(volume));
@@ -209,23 +209,23 @@ void SoundcardVolumesDialog::FillTheList() {
     comboControlNumber->clear();
     for (int i = 0; i < count; ++i) {
         const quint32 id = mixer_.PlaybackLineId(i);
-        mixer_.SetCurrentLineId(id);
+        mixer_.setCurrentLineId(id);
         listVolumesPlayback->addItem(QStringLiteral("%1 %2").arg(i).arg(  // not translated: figures
             mixer_.GetLineControl(id, SoundcardMixer::kVolumeControl)));
         comboControlNumber->addItem(QString::number(i));
     }
     comboControlNumber->setCurrentIndex(0);
-    mixer_.SetCurrentLineId(mixer_.PlaybackLineId(0));
+    mixer_.setCurrentLineId(mixer_.PlaybackLineId(0));
     if (lstLines->count() > 0) {
         lstLines->setCurrentRow(0);
-        lstLines_Click(0);
+        lstLinesClick(0);
     }
 }
 
 // Lines came or went (or the mixer has just listed them): the lists follow, keeping the line
 // selected where it is still there.
-void SoundcardVolumesDialog::LinesChanged() {
-    FillLines(lstLines->count() > 0 ? std::optional(mixer_.CurrentLineId()) : std::nullopt);
+void SoundcardVolumesDialog::linesChanged() {
+    fillLines(lstLines->count() > 0 ? std::optional(mixer_.CurrentLineId()) : std::nullopt);
     if (lstLines->count() == 0) {
         lblCurrentVolume->clear();
         sldBalance->setEnabled(false);
@@ -250,7 +250,7 @@ bool SoundcardVolumesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstLines->viewport() && event->type() == QEvent::MouseMove)
         SoundcardControl->setFocus();
     if (watched == this && event->type() == QEvent::WindowDeactivate && keys_ != nullptr)
-        keys_->ReleaseAll();
+        keys_->releaseAll();
     const bool press = event->type() == QEvent::KeyPress;
     if (keys_ == nullptr || (!press && event->type() != QEvent::KeyRelease)) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -261,7 +261,7 @@ bool SoundcardVolumesDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // A held key's repeated releases are not the key going up.
     if (!press && key->isAutoRepeat()) return false;
-    return press ? keys_->KeyDown(key->key()) : keys_->KeyUp(key->key());
+    return press ? keys_->keyDown(key->key()) : keys_->keyUp(key->key());
 }
 
 }  // namespace oq

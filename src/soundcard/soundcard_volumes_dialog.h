@@ -54,14 +54,14 @@ class SoundcardVolumesDialog : public QDialog {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void BuildControls();
+    void buildControls();
     void GetSoundcardSettings();
     void FillTheList();
-    void FillLines(std::optional<quint32> keepId);
-    quint32 SelectedLineId(int entry) const;
-    void lstLines_Click(int entry);
-    void SoundcardControl_Change();
-    void LinesChanged();
+    void fillLines(std::optional<quint32> keepId);
+    quint32 selectedLineId(int entry) const;
+    void lstLinesClick(int entry);
+    void soundcardControlChange();
+    void linesChanged();
 
     SoundcardMixer& mixer_;
     SoundcardKeys* keys_;

@@ -3,8 +3,8 @@
 #include "support/wave_files.h"
 
 TEST_F(ProgramTest, FirstRunAsksForDevicesAndStartsWithTheDefaultTable) {
-    Build();
-    program->Start();
+    build();
+    program->start();
     EXPECT_EQ(program->window().windowTitle(), "Tarvik Radio - Orvelle Quindara - Untitled");
     ASSERT_EQ(prompts->shownMessages.size(), 1);
     EXPECT_EQ(prompts->shownMessages[0].title, "MIDI Settings change detected");
@@ -16,10 +16,10 @@ TEST_F(ProgramTest, FirstRunAsksForDevicesAndStartsWithTheDefaultTable) {
 }
 
 TEST_F(ProgramTest, StoredDevicesOpenMidiInPlaysThePadsAndClosingReleasesEverything) {
-    StoreDevices(0, 1);
+    storeDevices(0, 1);
     settings->setValue("Defaults", "MidiChannel", "2");
-    Build();
-    program->Start();
+    build();
+    program->start();
     EXPECT_TRUE(prompts->shownMessages.isEmpty());
     ASSERT_TRUE(midiIn->isOpen());
     ASSERT_TRUE(midiOut->isOpen());
@@ -29,35 +29,35 @@ TEST_F(ProgramTest, StoredDevicesOpenMidiInPlaysThePadsAndClosingReleasesEveryth
         << "main volume on the default channel";
 
     midiIn->inject({144, 60, 90});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program->padsPanel().KeyShownPressed(60); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->padsPanel().keyShownPressed(60); }, 5000));
     EXPECT_EQ(midiOut->sent.back(), (ShortMessage{146, 60, 127}));
 
     // Closing the window releases every pad's channel and closes both ports.
     QTemporaryDir dir;
     const QString sound = dir.filePath("pad.wav");
-    ASSERT_TRUE(WriteTestWave(sound, 48000, 1, 480, [](long, int) { return 0.5f; }));
+    ASSERT_TRUE(writeTestWave(sound, 48000, 1, 480, [](long, int) { return 0.5f; }));
     for (int note : {57, 72}) ASSERT_TRUE(Channels().channel(note).load(sound));
     program->window().close();
     EXPECT_FALSE(midiIn->isOpen());
     EXPECT_FALSE(midiOut->isOpen());
     for (int note = kFirstPad; note <= kLastPad; ++note)
         EXPECT_FALSE(Channels().channel(note).sound()) << note;
-    program->Shutdown();  // as the destructor does again
+    program->shutdown();  // as the destructor does again
 }
 
 TEST_F(ProgramTest, AKeyOnTheMidiKeyboardPlaysAWavePadThroughTheAudioEngine) {
     auto owned = std::make_unique<OfflineAudioDevice>(AudioStreamFormat{48000, 256, 2});
     OfflineAudioDevice& device = *owned;
     audio = std::make_unique<AudioEngine>(std::move(owned));
-    StoreDevices(0, 0);
-    Build();
-    program->Start();
+    storeDevices(0, 0);
+    build();
+    program->start();
     ASSERT_TRUE(device.isRunning());
-    EXPECT_EQ(program->window().DeviceSummary(), "offline");
+    EXPECT_EQ(program->window().deviceSummary(), "offline");
 
     QTemporaryDir dir;
     const QString hit = dir.filePath("hit.wav");
-    ASSERT_TRUE(WriteTestWave(hit, 48000, 1, 4800, [](long, int) { return 0.5f; }));
+    ASSERT_TRUE(writeTestWave(hit, 48000, 1, 4800, [](long, int) { return 0.5f; }));
     NoteSlot& slot = program->context().NoteSlots.edit(64);
     slot.NoteFunction = SlotFunction::Wave;
     slot.WaveFileName = hit;

@@ -25,9 +25,9 @@ struct FileMenuTest : ProgramTest {
     std::size_t sentDuringDialogs = 0;
 
     void SetUp() override {
-        StoreDevices(0, 0);
+        storeDevices(0, 0);
         settings->setValue("Files", "LastFolder", dir.path());
-        Build();
+        build();
         // A key on the MIDI keyboard while the dialog is open.
         prompts->whileFileDialogShown = [this] {
             midiInOpenDuringDialogs << midiIn->isOpen();
@@ -36,13 +36,13 @@ struct FileMenuTest : ProgramTest {
             QCoreApplication::processEvents();
             sentDuringDialogs += midiOut->sent.size() - before;
         };
-        program->Start();
+        program->start();
         window = &program->window();
         pads = &program->padsPanel();
         ASSERT_TRUE(midiIn->isOpen());
     }
     Context& context() { return program->context(); }
-    QString Path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+    QString path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
     // An edit as the player makes it: pad 60's play-mode lever moved.
     void Edit() { pads->pad(60)->switchLoopOption->setPosition(3); }
     // A file dragged from a file manager and let go over `target`; true when it was taken.
@@ -83,11 +83,11 @@ TEST_F(FileMenuTest, SavingAnUntitledArrangementAsksWhereAndCancelChangesNothing
         << "and MIDI In plays again afterwards";
     EXPECT_TRUE(dir.isValid() && QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
-    prompts->chooseFileNext(Path("a"));  // typed without an extension
+    prompts->chooseFileNext(path("a"));  // typed without an extension
     MenuEntry(*window, "mnuSave")->trigger();
-    EXPECT_TRUE(QFile::exists(Path("a.set")));
+    EXPECT_TRUE(QFile::exists(path("a.set")));
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - a.set");
-    EXPECT_EQ(context().CurrentFileName, Path("a.set"));
+    EXPECT_EQ(context().CurrentFileName, path("a.set"));
     EXPECT_FALSE(context().FileChanged);
 
     // A titled arrangement is saved again without any question.
@@ -101,8 +101,8 @@ TEST_F(FileMenuTest, SavingAnUntitledArrangementAsksWhereAndCancelChangesNothing
 }
 
 TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAnsweredNoKeepsTheOldFile) {
-    const QString existing = Path("week1.set");
-    ASSERT_TRUE(WriteFile(existing, "an older arrangement"));
+    const QString existing = path("week1.set");
+    ASSERT_TRUE(writeFile(existing, "an older arrangement"));
     Edit();
     prompts->chooseFileNext(existing);
     prompts->answerNext(PromptButton::No);
@@ -131,7 +131,7 @@ TEST_F(FileMenuTest, ARoundTripThroughSaveNewAndOpenRestoresEverySlotAndControl)
     pad->sliderFrequency->setValue(32000);
     context().NoteSlots.edit(20).MidiPatch = 40;
     const NoteSlotTable before = context().NoteSlots;
-    prompts->chooseFileNext(Path("set one.set"));
+    prompts->chooseFileNext(path("set one.set"));
     MenuEntry(*window, "mnuSaveAs")->trigger();
 
     MenuEntry(*window, "mnuNew")->trigger();
@@ -140,7 +140,7 @@ TEST_F(FileMenuTest, ARoundTripThroughSaveNewAndOpenRestoresEverySlotAndControl)
     EXPECT_EQ(pad->ModeSelector->position(), 0);
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - Untitled");
 
-    prompts->chooseFileNext(Path("set one.set"));
+    prompts->chooseFileNext(path("set one.set"));
     MenuEntry(*window, "mnuOpen")->trigger();
     EXPECT_EQ(context().NoteSlots, before);
     EXPECT_EQ(pad->ModeSelector->position(), 1);
@@ -173,7 +173,7 @@ TEST_F(FileMenuTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
     EXPECT_TRUE(context().FileChanged);
     EXPECT_EQ(settings->value("Files", "LastFolder"), dir.path()) << "a failed save is no folder";
     settings->setValue("Files", "LastFolder", "/proc");
-    EXPECT_NE(program->fileCommands().StartFolder(), "/proc") << "no dialog lists /proc";
+    EXPECT_NE(program->fileCommands().startFolder(), "/proc") << "no dialog lists /proc";
 }
 
 TEST_F(FileMenuTest, NewAfterNoKeepsTheChangesMarkedAndABrokenFileChangesNothing) {
@@ -184,8 +184,8 @@ TEST_F(FileMenuTest, NewAfterNoKeepsTheChangesMarkedAndABrokenFileChangesNothing
     EXPECT_EQ(context().NoteSlots[60].WavePlayMode.value(), PlayMode::Once) << "the table is reset";
     EXPECT_TRUE(context().FileChanged) << "so the next command asks again";
 
-    const QString broken = Path("broken.set");
-    ASSERT_TRUE(WriteFile(broken, QByteArray(300, '\x7f')));
+    const QString broken = path("broken.set");
+    ASSERT_TRUE(writeFile(broken, QByteArray(300, '\x7f')));
     Edit();
     const NoteSlotTable before = context().NoteSlots;
     prompts->answerNext(PromptButton::No);
@@ -207,16 +207,16 @@ TEST_F(FileMenuTest, MissingWaveFilesAreNamedInOneMessage) {
         NoteSlot& slot = context().NoteSlots.edit(note);
         slot.NoteFunction = SlotFunction::Wave;
         slot.WaveAssigned = true;
-        slot.WaveFileName = Path(note == 58 ? "kick.wav" : "snare.wav");  // no such files
+        slot.WaveFileName = path(note == 58 ? "kick.wav" : "snare.wav");  // no such files
     }
-    prompts->chooseFileNext(Path("kit.set"));
+    prompts->chooseFileNext(path("kit.set"));
     MenuEntry(*window, "mnuSaveAs")->trigger();
-    prompts->chooseFileNext(Path("kit.set"));
+    prompts->chooseFileNext(path("kit.set"));
     MenuEntry(*window, "mnuOpen")->trigger();
     ASSERT_EQ(prompts->shownMessages.size(), 1);
-    EXPECT_TRUE(prompts->shownMessages[0].text.contains(Path("kick.wav")));
-    EXPECT_TRUE(prompts->shownMessages[0].text.contains(Path("snare.wav")));
-    EXPECT_EQ(context().NoteSlots[58].WaveFileName, Path("kick.wav")) << "the slot keeps its path";
+    EXPECT_TRUE(prompts->shownMessages[0].text.contains(path("kick.wav")));
+    EXPECT_TRUE(prompts->shownMessages[0].text.contains(path("snare.wav")));
+    EXPECT_EQ(context().NoteSlots[58].WaveFileName, path("kick.wav")) << "the slot keeps its path";
 }
 
 TEST_F(FileMenuTest, ClosingAsksAboutTheArrangementThenTheTakes) {
@@ -262,33 +262,33 @@ TEST_F(FileMenuTest, DroppedAndRecentFilesGoTheWayTheirCommandsGo) {
     EXPECT_EQ(RecentMenu(), QStringList{"No recent files"});
     for (const char* name :
          {"a.set", "b.set", "c.set", "d.set", "e.set", "f.set", "g.set", "h.set", "i.set"}) {
-        prompts->chooseFileNext(Path(name));
+        prompts->chooseFileNext(path(name));
         MenuEntry(*window, "mnuSaveAs")->trigger();
     }
     EXPECT_EQ(RecentMenu().size(), 8);
-    EXPECT_EQ(RecentMenu().first(), "&1 " + Path("i.set"));
-    EXPECT_EQ(RecentMenu().last(), "&8 " + Path("b.set"));
+    EXPECT_EQ(RecentMenu().first(), "&1 " + path("i.set"));
+    EXPECT_EQ(RecentMenu().last(), "&8 " + path("b.set"));
 
-    ASSERT_TRUE(WriteTestWave(Path("kick.wav"), 44100, 1, 4410, [](long, int) { return 0.5f; }));
-    ASSERT_TRUE(WriteTestWave(Path("song.WAV"), 44100, 1, 4410, [](long, int) { return 0.5f; }));
-    EXPECT_TRUE(Drop(pads->pad(60), Path("kick.wav")));
-    EXPECT_TRUE(Drop(pads->key(61), Path("song.mp3"))) << "an mp3 goes to the wave beside it";
-    EXPECT_FALSE(Drop(pads->pad(62), Path("notes.txt")));
-    EXPECT_EQ(context().NoteSlots[60].Description, "Wave Sound " + Path("kick.wav"));
-    EXPECT_EQ(context().NoteSlots[61].WaveFileName, Path("song.WAV"));
+    ASSERT_TRUE(writeTestWave(path("kick.wav"), 44100, 1, 4410, [](long, int) { return 0.5f; }));
+    ASSERT_TRUE(writeTestWave(path("song.WAV"), 44100, 1, 4410, [](long, int) { return 0.5f; }));
+    EXPECT_TRUE(Drop(pads->pad(60), path("kick.wav")));
+    EXPECT_TRUE(Drop(pads->key(61), path("song.mp3"))) << "an mp3 goes to the wave beside it";
+    EXPECT_FALSE(Drop(pads->pad(62), path("notes.txt")));
+    EXPECT_EQ(context().NoteSlots[60].Description, "Wave Sound " + path("kick.wav"));
+    EXPECT_EQ(context().NoteSlots[61].WaveFileName, path("song.WAV"));
     EXPECT_EQ(context().NoteSlots[62].NoteFunction.value(), SlotFunction::Midi);
     EXPECT_TRUE(context().FileChanged);
 
     // A setup file dropped on a pad goes on to the window; the changes are offered a save.
     prompts->answerNext(PromptButton::No);
-    EXPECT_TRUE(Drop(pads->pad(63), Path("c.set")));
+    EXPECT_TRUE(Drop(pads->pad(63), path("c.set")));
     EXPECT_EQ(prompts->shownMessages.last().text, "Save changes to your file??");
     EXPECT_EQ(window->windowTitle(), "Tarvik Radio - Orvelle Quindara - c.set");
     EXPECT_EQ(context().NoteSlots[60].NoteFunction.value(), SlotFunction::Midi);
-    EXPECT_EQ(RecentMenu().first(), "&1 " + Path("c.set"));
+    EXPECT_EQ(RecentMenu().first(), "&1 " + path("c.set"));
 
-    ASSERT_TRUE(QFile::remove(Path("d.set")));
-    const int gone = RecentMenu().indexOf("&7 " + Path("d.set"));
+    ASSERT_TRUE(QFile::remove(path("d.set")));
+    const int gone = RecentMenu().indexOf("&7 " + path("d.set"));
     window->findChild<QMenu*>("mnuOpenRecent")->actions()[gone]->trigger();
     EXPECT_TRUE(prompts->shownMessages.last().text.endsWith("taken off the recent files."));
     EXPECT_EQ(RecentMenu().size(), 7);

@@ -28,16 +28,16 @@ struct MainWindowTest : ProgramTest {
     PadsPanel* pads = nullptr;
 
     void SetUp() override {
-        StoreDevices(0, 0);
-        Build();
-        program->Start();
+        storeDevices(0, 0);
+        build();
+        program->start();
         window = &program->window();
         pads = &program->padsPanel();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         midiOut->sent.clear();
     }
-    NoteSlot& Slot(int note) { return program->context().NoteSlots.edit(note); }
+    NoteSlot& slot(int note) { return program->context().NoteSlots.edit(note); }
     int NoteOns(int note, bool on) const {
         int count = 0;
         for (const ShortMessage& m : midiOut->sent) {
@@ -52,8 +52,8 @@ struct MainWindowTest : ProgramTest {
 using StartupOrder = ProgramTest;
 
 TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
-    StoreDevices(0, 0);
-    Build();
+    storeDevices(0, 0);
+    build();
     Application& program = *this->program;
     program.backends().splashMilliseconds = 300;
     QString descriptionWhenShown = "unset", descriptionWhenClosed = "unset";
@@ -71,7 +71,7 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
             midiOpenWhenClosed = midiOut->isOpen();
         });
     });
-    program.Start();
+    program.start();
     EXPECT_EQ(descriptionWhenShown, "") << "the splash is on screen before the table is reset";
     EXPECT_EQ(descriptionWhenClosed, "MIDI Note C 60  Acoustic Grand Piano")
         << "the table is reset while it shows";
@@ -84,14 +84,14 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
     // A key or a click closes it at once, however long it would stay.
     for (const bool click : {false, true}) {
         AboutBox splash(AboutBox::Mode::Splash);
-        splash.ShowSplash();
+        splash.showSplash();
         QTimer::singleShot(0, &splash, [&] {
             click ? QTest::mouseClick(&splash, Qt::LeftButton)
                   : QTest::keyClick(&splash, Qt::Key_A);
         });
         QElapsedTimer waited;
         waited.start();
-        splash.CloseSplashWhenReady(20000);
+        splash.closeSplashWhenReady(20000);
         EXPECT_LT(waited.elapsed(), 10000) << (click ? "a click" : "a key");
     }
 }
@@ -103,34 +103,34 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     QTest::keyClick(pad->sliderVolume, Qt::Key_End);
     QTest::keyClick(pad->sliderVolume, Qt::Key_Home);
     EXPECT_EQ(pad->sliderVolume->value(), -5000) << "the fader stops at -50 dB";
-    EXPECT_EQ(Slot(65).WaveVolume.value(), -5000);
+    EXPECT_EQ(slot(65).WaveVolume.value(), -5000);
     EXPECT_TRUE(program->context().FileChanged) << "a volume change is an edit";
 
     pad->knobPan->setValue(-2500);
-    EXPECT_EQ(Slot(65).WavePan.value(), -2500);
+    EXPECT_EQ(slot(65).WavePan.value(), -2500);
     pad->sliderFrequency->setValue(22050);
-    EXPECT_EQ(Slot(65).WaveFrequency.value(), 22050);
+    EXPECT_EQ(slot(65).WaveFrequency.value(), 22050);
 
     pad->ModeSelector->setPosition(1);
-    EXPECT_EQ(Slot(65).NoteFunction.value(), SlotFunction::Wave);
-    EXPECT_EQ(Slot(65).Description, "No sound file selected");
+    EXPECT_EQ(slot(65).NoteFunction.value(), SlotFunction::Wave);
+    EXPECT_EQ(slot(65).Description, "No sound file selected");
     pad->ModeSelector->setPosition(0);
-    EXPECT_EQ(Slot(65).Description, "MIDI Note F 65  Acoustic Grand Piano");
+    EXPECT_EQ(slot(65).Description, "MIDI Note F 65  Acoustic Grand Piano");
 
     LeverSwitch* lever = pads->pad(60)->switchLoopOption;
     lever->setFocus();
     QTest::keyClick(lever, Qt::Key_Down);
     QTest::keyClick(lever, Qt::Key_Down);
     ASSERT_EQ(lever->position(), 2);
-    EXPECT_EQ(Slot(60).WavePlayMode.value(),
+    EXPECT_EQ(slot(60).WavePlayMode.value(),
               PlayMode::HoldToPlay);  // the other three fields: pad_controls_test.cpp
-    EXPECT_EQ(Slot(60).WaveLooped.value(), true);
+    EXPECT_EQ(slot(60).WaveLooped.value(), true);
     EXPECT_EQ(lever->toolTip(), "Play Wave Sound Looped - Hold to play");
 
     // A slot changed elsewhere moves its pad's controls, which is no edit.
     program->context().FileChanged = false;
-    Slot(66).WaveVolume = -1234;
-    Slot(66).WavePlayMode = PlayMode::Toggle;
+    slot(66).WaveVolume = -1234;
+    slot(66).WavePlayMode = PlayMode::Toggle;
     emit program->events().slotChanged(66);
     EXPECT_EQ(pads->pad(66)->sliderVolume->value(), -1234);
     EXPECT_EQ(pads->pad(66)->switchLoopOption->position(), 3);
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
     choose(pad->cmdVelocity, "Hard");
     choose(pad->cmdVelocity, "-20 dB");
     choose(pad->cmdChokeGroup, "Group 3");
-    EXPECT_EQ(Slot(65).Reserved2 + ' ' + Slot(65).Reserved3, "115020 3");
+    EXPECT_EQ(slot(65).Reserved2 + ' ' + slot(65).Reserved3, "115020 3");
     EXPECT_EQ(pad->cmdVelocity->text() + ' ' + pad->cmdChokeGroup->text(), "Hard 3");
     EXPECT_TRUE(program->context().FileChanged);
 }
@@ -165,17 +165,17 @@ TEST_F(MainWindowTest, TheMouseOnTheKeyboardPlaysHoversAndSelects) {
     QTest::mousePress(key, Qt::LeftButton);
     QTest::mousePress(key, Qt::LeftButton);  // a second report while held: nothing more
     EXPECT_EQ(NoteOns(62, true), 1);
-    EXPECT_TRUE(pads->KeyShownPressed(62));
+    EXPECT_TRUE(pads->keyShownPressed(62));
     QTest::mouseRelease(key, Qt::LeftButton);
     EXPECT_EQ(NoteOns(62, false), 1);
-    EXPECT_FALSE(pads->KeyShownPressed(62));
+    EXPECT_FALSE(pads->keyShownPressed(62));
 
     QTest::mouseMove(pads->key(70));
-    EXPECT_EQ(window->StatusText(), Slot(70).Description);
+    EXPECT_EQ(window->statusText(), slot(70).Description);
 
     QTest::mouseClick(pads->key(64), Qt::LeftButton);
     EXPECT_EQ(program->context().CurrentSlot, 64);
-    EXPECT_EQ(pads->NoteMarkerPosition(), 64);
+    EXPECT_EQ(pads->noteMarkerPosition(), 64);
 }
 
 TEST_F(MainWindowTest, NoteKeysPlayWhereverTheFocusIs) {
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, NoteKeysPlayWhereverTheFocusIs) {
                         Qt::Key_Comma, Qt::Key_L, Qt::Key_Period, Qt::Key_Slash};
     for (int i = 0; i < 16; ++i) {
         QTest::keyPress(QApplication::focusWidget(), keys[i]);
-        EXPECT_TRUE(pads->KeyShownPressed(57 + i)) << i;
+        EXPECT_TRUE(pads->keyShownPressed(57 + i)) << i;
         QTest::keyRelease(QApplication::focusWidget(), keys[i]);
         EXPECT_EQ(NoteOns(57 + i, true), 1) << i;
         EXPECT_EQ(NoteOns(57 + i, false), 1) << i;
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem) {
     dialog.exec();
     EXPECT_EQ(NoteOns(57, false), 1);
     EXPECT_EQ(NoteOns(62, false), 1);
-    EXPECT_FALSE(pads->KeyShownPressed(62));
+    EXPECT_FALSE(pads->keyShownPressed(62));
     QTest::keyRelease(window, Qt::Key_Z);  // arrives late, if at all: no second note-off
     EXPECT_EQ(NoteOns(57, false), 1);
     QTest::keyClick(window, Qt::Key_Z);
@@ -228,15 +228,15 @@ TEST_F(MainWindowTest, HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem) {
 
 TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
     QTest::keyClick(window, Qt::Key_T);
-    EXPECT_TRUE(pads->TransposeInfoBarShown());
-    EXPECT_EQ(pads->TransposeInfoBarText(), "MIDI Transpose = 0");
+    EXPECT_TRUE(pads->transposeInfoBarShown());
+    EXPECT_EQ(pads->transposeInfoBarText(), "MIDI Transpose = 0");
 
     for (int i = 0; i < 52; ++i) QTest::keyClick(window, Qt::Key_F6);
-    EXPECT_EQ(pads->TransposeInfoBarText(), "MIDI Transpose = 50") << "F6 stops at +50";
-    EXPECT_TRUE(pads->pad(60)->InfoLabelShown());
+    EXPECT_EQ(pads->transposeInfoBarText(), "MIDI Transpose = 50") << "F6 stops at +50";
+    EXPECT_TRUE(pads->pad(60)->infoLabelShown());
     EXPECT_EQ(pads->pad(60)->lblDisplayMidiParameter->text(), "110");
     QTest::keyClick(window, Qt::Key_F5);
-    EXPECT_EQ(pads->TransposeInfoBarText(), "MIDI Transpose = 49");
+    EXPECT_EQ(pads->transposeInfoBarText(), "MIDI Transpose = 49");
     EXPECT_EQ(pads->pad(60)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
               QColor(255, 255, 0));
 
@@ -245,27 +245,27 @@ TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
     EXPECT_EQ(pads->pad(72)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
               QColor(0, 255, 0));
     // A second later the switches are back and the bar is gone.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->pad(60)->InfoLabelShown(); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->TransposeInfoBarShown(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->pad(60)->infoLabelShown(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->transposeInfoBarShown(); }, 3000));
 }
 
 TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {
     QTemporaryDir dir;
     const QString loop = dir.filePath("loop.wav");
-    ASSERT_TRUE(WriteTestWave(loop, 48000, 1, 4800, [](long, int) { return 0.5f; }));
+    ASSERT_TRUE(writeTestWave(loop, 48000, 1, 4800, [](long, int) { return 0.5f; }));
     for (int note : {58, 67}) {
-        Slot(note).NoteFunction = SlotFunction::Wave;
-        Slot(note).WaveFileName = loop;
-        Slot(note).WaveAssigned = true;
-        Slot(note).WavePlayMode = PlayMode::HoldToPlay;
-        Slot(note).WaveLooped = true;
+        slot(note).NoteFunction = SlotFunction::Wave;
+        slot(note).WaveFileName = loop;
+        slot(note).WaveAssigned = true;
+        slot(note).WavePlayMode = PlayMode::HoldToPlay;
+        slot(note).WaveLooped = true;
         program->dispatcher().ProcessInputData(144, note, 100);
-        ASSERT_EQ(Slot(note).WavePlaying.value(), true);
+        ASSERT_EQ(slot(note).WavePlaying.value(), true);
     }
     midiOut->sent.clear();
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_EQ(Slot(58).WavePlaying.value(), false);
-    EXPECT_EQ(Slot(67).WavePlaying.value(), false);
+    EXPECT_EQ(slot(58).WavePlaying.value(), false);
+    EXPECT_EQ(slot(67).WavePlaying.value(), false);
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 
     midiOut->sent.clear();

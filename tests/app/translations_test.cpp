@@ -24,7 +24,7 @@ TEST(Translations, TheFirstWantedLanguageWithATranslationUnlessEnglishComesFirst
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languages.join(u' ').toStdString());
         Translations translations;
-        EXPECT_EQ(translations.Install(c.languages, kFolder), c.installed);
+        EXPECT_EQ(translations.install(c.languages, kFolder), c.installed);
         MainWindow window;
         EXPECT_EQ(window.menuBar()->actions().value(0)->text(), c.fileMenu);
         EXPECT_EQ(window.windowTitle(), "Tarvik Radio - Orvelle Quindara - " + c.untitled);
@@ -37,10 +37,10 @@ using GermanDesktop = ProgramTest;
 
 TEST_F(GermanDesktop, ThePadsTheMenusFromTablesAndQtsOwnButtonsSpeakGerman) {
     Translations translations;
-    ASSERT_EQ(translations.Install({"de-DE", "de"}, kFolder), "de");
-    StoreDevices(0, 0);
-    Build();
-    program->Start();
+    ASSERT_EQ(translations.install({"de-DE", "de"}, kFolder), "de");
+    storeDevices(0, 0);
+    build();
+    program->start();
     MainWindow& window = program->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.findChild<QPushButton*>("cmdSelectWaveFile60")->text(), "Datei wählen");

@@ -101,14 +101,14 @@ TEST(AudioSetupDialogTest, TestPlaysAShortToneThroughTheRunningEngine) {
     // 0.3 s of 440 Hz at half level on both sides, with 10 ms ramps at its ends, then silence.
     const ReadWave played{48000, 2, offline.device->pull(80)};
     for (int side : {0, 1}) {
-        EXPECT_LT(Deviation(played, side, 0.5, 440, 480, 13920), 1e-4) << side;
-        EXPECT_EQ(Deviation(played, side, 0, 0, 14400, played.frames()), 0) << side;
+        EXPECT_LT(deviation(played, side, 0.5, 440, 480, 13920), 1e-4) << side;
+        EXPECT_EQ(deviation(played, side, 0, 0, 14400, played.frames()), 0) << side;
     }
     EXPECT_EQ(Stored(settings, "Api"), "<none>");
 }
 
 TEST(AudioSetupDialogTest, JackOffersTheServersDevicesAndOkPlaysThroughIt) {
-    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
+    REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
     MemorySettingsStore settings;
     Store(settings, "Api", "None");
     AudioEngine engine(settings);
@@ -128,7 +128,7 @@ TEST(AudioSetupDialogTest, JackOffersTheServersDevicesAndOkPlaysThroughIt) {
 }
 
 TEST(AudioSetupDialogTest, PulseAudioListsTheServersDevicesAndTheLatencyItReports) {
-    REQUIRE_SOUND_SERVER(PulseServerAnswers(), "PulseAudio");
+    REQUIRE_SOUND_SERVER(pulseServerAnswers(), "PulseAudio");
     MemorySettingsStore settings;
     Store(settings, "Api", "PulseAudio");
     AudioEngine engine(settings);

@@ -63,20 +63,20 @@ struct Recording : AudioCaptureSink {
 void ExpectSineArrives(AudioApi api, const QString& source) {
     QTemporaryDir dir;
     const QString path = dir.filePath("sine.wav");
-    ASSERT_TRUE(WriteTestWave(path, 48000, 1, 48000, [](long f, int) {
+    ASSERT_TRUE(writeTestWave(path, 48000, 1, 48000, [](long f, int) {
         return static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000.0 * f / 48000));
     }));
 
     const RealtimeCheck check;
     MemorySettingsStore settings;
-    settings.setValue("Audio", "Api", AudioApiText(api));
+    settings.setValue("Audio", "Api", audioApiText(api));
     AudioEngine engine(settings);
     QSignalSpy notices(&engine, &AudioEngine::statusNotice);
     ASSERT_TRUE(engine.start()) << notices.value(0).value(0).toString().toStdString();
     const AudioStreamFormat format = engine.outputDevice()->format();
     EXPECT_EQ(engine.mixer().deviceRate(), format.sampleRate);
     EXPECT_TRUE(engine.outputDescription().startsWith(
-        QStringLiteral("%1 %2 kHz").arg(AudioApiText(api)).arg(format.sampleRate / 1000.0)))
+        QStringLiteral("%1 %2 kHz").arg(audioApiText(api)).arg(format.sampleRate / 1000.0)))
         << engine.outputDescription();
     MixerWaveChannel& pad = engine.channels().channel(60);
     ASSERT_TRUE(pad.setFileName(path)) << pad.lastError().toStdString();
@@ -89,7 +89,7 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
     choice.api = api;
     choice.inputDevice = source;
     QString failure;
-    const std::unique_ptr<AudioInputDevice> input = OpenInputDevice(choice, 2, 48000, failure);
+    const std::unique_ptr<AudioInputDevice> input = openInputDevice(choice, 2, 48000, failure);
     ASSERT_TRUE(input && input->start(recording)) << failure << (input ? input->errorText() : "");
     // Until the last half second holds the pad at its level: the stream's first periods and
     // what the sink still played of an earlier stream come before it.
@@ -110,17 +110,17 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
 }  // namespace
 
 TEST(AudioDeviceServers, PadPlaysThroughJackAtTheServersRateAndArrivesAtItsLevel) {
-    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
-    EXPECT_TRUE(AudioOutputDeviceNames(AudioApi::Jack).contains("system"));
+    REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
+    EXPECT_TRUE(audioOutputDeviceNames(AudioApi::Jack).contains("system"));
     // Recording from the program's own client connects its sound ports to the recording ones.
     ExpectSineArrives(AudioApi::Jack, "Orvelle Quindara");
 }
 
 // Our own PulseAudio streams, both ways.
 TEST(AudioDeviceServers, PadPlaysIntoThePulseNullSinkAndItsMonitorRecordsIt) {
-    REQUIRE_SOUND_SERVER(PulseServerAnswers(), "PulseAudio");
+    REQUIRE_SOUND_SERVER(pulseServerAnswers(), "PulseAudio");
     // PulseAudio lists the sink's monitor source by its description.
-    const QStringList sources = AudioInputDeviceNames(AudioApi::Pulse);
+    const QStringList sources = audioInputDeviceNames(AudioApi::Pulse);
     const QStringList monitors = sources.filter("Monitor", Qt::CaseInsensitive);
     ASSERT_FALSE(monitors.isEmpty()) << sources.join(", ").toStdString();
     ExpectSineArrives(AudioApi::Pulse, monitors.last());

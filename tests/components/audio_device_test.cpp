@@ -79,9 +79,9 @@ TEST(AudioDeviceChoice, ReadsTheAudioSettingsLeniently) {
     for (const auto& [text, frames] :
          {std::pair{"128 frames", 128}, {"none", 256}, {"1000000", 8192}}) {
         store.setValue("Audio", "PeriodFrames", text);
-        EXPECT_EQ(AudioDeviceSettings::Read(store).periodFrames, frames) << text;
+        EXPECT_EQ(AudioDeviceSettings::read(store).periodFrames, frames) << text;
     }
     for (AudioApi api : {AudioApi::Jack, AudioApi::Pulse, AudioApi::Alsa, AudioApi::None})
-        EXPECT_EQ(AudioApiFromText(AudioApiText(api)), api);
-    EXPECT_EQ(AudioApiFromText("DirectSound"), AudioApi::Automatic);
+        EXPECT_EQ(audioApiFromText(audioApiText(api)), api);
+    EXPECT_EQ(audioApiFromText("DirectSound"), AudioApi::Automatic);
 }

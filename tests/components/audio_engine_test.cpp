@@ -12,7 +12,7 @@ namespace {
 // Pad 60 of the engine with a sound of level 0.25, `frames` frames at 48 kHz.
 MixerWaveChannel& LoadPad(AudioEngine& engine, const QTemporaryDir& dir, long frames) {
     const QString path = dir.filePath("pad.wav");
-    EXPECT_TRUE(WriteTestWave(path, 48000, 1, frames, [](long, int) { return 0.25f; }));
+    EXPECT_TRUE(writeTestWave(path, 48000, 1, frames, [](long, int) { return 0.25f; }));
     MixerWaveChannel& pad = engine.channels().channel(60);
     EXPECT_TRUE(pad.setFileName(path));
     return pad;
@@ -30,10 +30,10 @@ struct NoSoundServers {
         qputenv("PULSE_SERVER", "unix:/nonexistent/oq-no-such-socket");
     }
     ~NoSoundServers() {
-        Restore("JACK_DEFAULT_SERVER", jack);
-        Restore("PULSE_SERVER", pulse);
+        restore("JACK_DEFAULT_SERVER", jack);
+        restore("PULSE_SERVER", pulse);
     }
-    static void Restore(const char* name, const QByteArray& value) {
+    static void restore(const char* name, const QByteArray& value) {
         if (value.isNull()) qunsetenv(name);
         if (!value.isNull()) qputenv(name, value);
     }
@@ -95,8 +95,8 @@ TEST(AudioEngine, FallsBackToSilenceWithANoticeWhenTheChosenDeviceIsMissing) {
     }
     // Without their servers, JACK and PulseAudio list nothing.
     for (AudioApi api : {AudioApi::Jack, AudioApi::Pulse}) {
-        EXPECT_TRUE(AudioOutputDeviceNames(api).isEmpty());
-        EXPECT_TRUE(AudioInputDeviceNames(api).isEmpty());
+        EXPECT_TRUE(audioOutputDeviceNames(api).isEmpty());
+        EXPECT_TRUE(audioInputDeviceNames(api).isEmpty());
     }
 }
 

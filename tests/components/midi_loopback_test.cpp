@@ -89,7 +89,7 @@ TEST(LoopbackMidiInput, ALiveSinkTakesMessagesStampedInsteadOfTheQueue) {
     LoopbackMidiInput in({QStringLiteral("Keys")});
     ASSERT_TRUE(in.open(0));
     in.setLiveSink(&sink);
-    const std::int64_t before = SteadyNowNs();
+    const std::int64_t before = steadyNowNs();
     std::thread([&] { in.inject(Numbered(1)); }).join();
     EXPECT_EQ(in.queueLength(), 0);
     ASSERT_EQ(sink.got.size(), 1u);

@@ -15,16 +15,16 @@ TEST(RtMidiBackend, SendsOnlyTheBytesEachStatusCallsFor) {
         {{0xF8, 0, 0}, 1},  {{0xF3, 2, 0}, 2}, {{60, 100, 0}, 0},   {{144, 200, 100}, 0},
         {{176, 7, 128}, 0}, {{0xF0, 1, 2}, 0}};
     for (const auto& [message, length] : lengths)
-        EXPECT_EQ(WireLength(message), length) << int(message.status);
+        EXPECT_EQ(wireLength(message), length) << int(message.status);
 }
 
 // The plain names are checked against a running JACK server in the MIDI tests.
 TEST(RtMidiBackend, RecognisesTheProgramsOwnPortsOnly) {
-    EXPECT_TRUE(IsOwnPort("Orvelle Quindara-01:midi_out"));       // JACK's name for a second copy
-    EXPECT_TRUE(IsOwnPort("Orvelle Quindara MIDI In:in 129:0"));  // the ALSA form
-    EXPECT_FALSE(IsOwnPort("system:midi_capture_1"));
-    EXPECT_FALSE(IsOwnPort("Orvelle Quindara MIDI Output Monitor:in"));
-    EXPECT_FALSE(IsOwnPort("a2j:Orvelle Quindara MIDI Out [130] (capture): out"));
+    EXPECT_TRUE(isOwnPort("Orvelle Quindara-01:midi_out"));       // JACK's name for a second copy
+    EXPECT_TRUE(isOwnPort("Orvelle Quindara MIDI In:in 129:0"));  // the ALSA form
+    EXPECT_FALSE(isOwnPort("system:midi_capture_1"));
+    EXPECT_FALSE(isOwnPort("Orvelle Quindara MIDI Output Monitor:in"));
+    EXPECT_FALSE(isOwnPort("a2j:Orvelle Quindara MIDI Out [130] (capture): out"));
 }
 
 // Without the ALSA sequencer and with no JACK server of that name, the backend behaves like a
@@ -34,7 +34,7 @@ TEST(RtMidiBackend, WithoutAnyMidiSystemThereAreNoDevices) {
     if (QFile::exists(QStringLiteral("/dev/snd/seq"))) GTEST_SKIP() << "an ALSA sequencer is here";
     const QByteArray savedServer = qgetenv("JACK_DEFAULT_SERVER");
     qputenv("JACK_DEFAULT_SERVER", "oq-no-such-server");
-    SilenceAlsaLibErrors();
+    silenceAlsaLibErrors();
     testing::internal::CaptureStderr();
     {
         RtMidiOutputPort alsa;

@@ -17,9 +17,9 @@ TEST(QSettingsStoreTest, ValuesSurviveARestartAsTextInTheirGroups) {
 }
 
 TEST(QtPromptsTest, FiltersBecomeQtFilters) {
-    EXPECT_EQ(QtPrompts::QtFilter("Setup files (*.set) |*.set"), "Setup files (*.set)");
-    EXPECT_EQ(QtPrompts::QtFilter("Wave|*.wav|MP3 files (*.mp3)|*.mp3"),
+    EXPECT_EQ(QtPrompts::qtFilter("Setup files (*.set) |*.set"), "Setup files (*.set)");
+    EXPECT_EQ(QtPrompts::qtFilter("Wave|*.wav|MP3 files (*.mp3)|*.mp3"),
               "Wave (*.wav);;MP3 files (*.mp3)");
-    EXPECT_EQ(QtPrompts::QtFilter("Audio Files(*.wav;*.mp3)|*.wav;*.mp3"),
+    EXPECT_EQ(QtPrompts::qtFilter("Audio Files(*.wav;*.mp3)|*.wav;*.mp3"),
               "Audio Files(*.wav *.mp3)");
 }

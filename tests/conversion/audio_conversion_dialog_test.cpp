@@ -20,8 +20,8 @@ namespace {
 
 class AudioConversionTest : public ::testing::Test {
   protected:
-    QString WriteWave(const QString& path) {
-        WriteTestWave(path, 44100, 2, 44100, [](long f, int) { return 0.3f * std::sin(f * 0.1f); });
+    QString writeWave(const QString& path) {
+        writeTestWave(path, 44100, 2, 44100, [](long f, int) { return 0.3f * std::sin(f * 0.1f); });
         return path;
     }
     // Our own staging folders in the system's temporary folder.
@@ -42,19 +42,19 @@ TEST_F(AudioConversionTest, DirectionSwitchClearsCaptionsAndConvertNeedsASource)
     EXPECT_EQ(dialog_->lblDestinationFile->text(), dir_.filePath("a b.mp3"));
     EXPECT_EQ(prompts_.shownOpenDialogs.value(0).filter, "Wave files(*.wav)|*.wav");
     dialog_->sliderCompression->setValue(0);
-    EXPECT_EQ(dialog_->Keywords(), "if48 iBw160 iLevel0 iOM_S");
+    EXPECT_EQ(dialog_->chosenKeywords(), "if48 iBw160 iLevel0 iOM_S");
 
     dialog_->optMp3ToWave->click();
     EXPECT_EQ(dialog_->lblSourceFile->text(), "");
     EXPECT_EQ(dialog_->lblDestinationFile->text(), "");
-    EXPECT_EQ(dialog_->Keywords(), "iSFORCE iRDEPTH_BIT iRIFF_WAVEPCM");
+    EXPECT_EQ(dialog_->chosenKeywords(), "iSFORCE iRDEPTH_BIT iRIFF_WAVEPCM");
     dialog_->cmdConvert->click();
     ASSERT_EQ(prompts_.shownMessages.size(), 1);
     EXPECT_EQ(prompts_.shownMessages[0].text, "Please select a file be converted first...");
 }
 
 TEST_F(AudioConversionTest, ExistingDestinationAnsweredNoChangesNothing) {
-    prompts_.chooseFileNext(WriteWave(dir_.filePath("song.wav")));
+    prompts_.chooseFileNext(writeWave(dir_.filePath("song.wav")));
     dialog_->cmdSource->click();
     QFile old(dir_.filePath("song.mp3"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -82,7 +82,7 @@ TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {
     const QStringList stagingBefore = StagingFolders();
     ASSERT_TRUE(QDir(dir_.path()).mkdir("My Music"));
     const QString folder = dir_.filePath("My Music");
-    prompts_.chooseFileNext(WriteWave(folder + "/Song One.wav"));
+    prompts_.chooseFileNext(writeWave(folder + "/Song One.wav"));
     dialog_->cmdSource->click();
     QSignalSpy finished(dialog_.get(), &AudioConversionDialog::conversionFinished);
     dialog_->cmdConvert->click();
@@ -96,7 +96,7 @@ TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {
     EXPECT_TRUE(dialog_->cmdConvert->isEnabled());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               QStringList({"Song One.mp3", "Song One.wav"}));
-    EXPECT_EQ(ReadTestWave(folder + "/Song One.mp3").channels, 2);
+    EXPECT_EQ(readTestWave(folder + "/Song One.mp3").channels, 2);
     EXPECT_EQ(StagingFolders(), stagingBefore);
 }
 
@@ -107,7 +107,7 @@ TEST_F(AudioConversionTest, CloseBoxAsksWhileConvertingAndHintsGiveWayOnLeave) {
     dialog_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     prompts_.chooseFileNext(dir_.filePath("high.wav"));
-    WriteTestWave(dir_.filePath("high.wav"), 96000, 2, 96000,
+    writeTestWave(dir_.filePath("high.wav"), 96000, 2, 96000,
                   [](long f, int) { return 0.3f * std::sin(f * 0.05f); });
     dialog_->cmdSource->click();
     QSignalSpy finished(dialog_.get(), &AudioConversionDialog::conversionFinished);

@@ -16,7 +16,7 @@ TEST_F(GlobalMidiCommandsTest, TransposeWrapsNotesFollowsDescriptionsAndStopsAtM
     context.NoteSlots.edit(36).Description = "MIDI Drum Note  Bass Drum 1";
     MakeWavePad(60, "0").Description = "Wave Sound /sounds/hit.wav";
     const NoteSlotTable before = context.NoteSlots;
-    ASSERT_TRUE(commands.TransposeUp().has_value());
+    ASSERT_TRUE(commands.transposeUp().has_value());
     EXPECT_EQ(context.NoteSlots[127].MidiNoteNumber.value(), 0);
     EXPECT_EQ(context.NoteSlots[127].Description, "MIDI Note C 0  Acoustic Grand Piano");
     EXPECT_EQ(context.NoteSlots[36].Description, "MIDI Drum Note  Side Stick");
@@ -25,27 +25,27 @@ TEST_F(GlobalMidiCommandsTest, TransposeWrapsNotesFollowsDescriptionsAndStopsAtM
     // The table is what plays: slot 62 now sends note 63.
     dispatcher.ProcessInputData(144, 62, 100);
     EXPECT_EQ(midiOut.sent.back(), (ShortMessage{144, 63, 127}));
-    commands.TransposeDown();
+    commands.transposeDown();
     EXPECT_TRUE(context.NoteSlots == before) << "a step up and a step down cancel";
-    commands.TransposeDown();
+    commands.transposeDown();
     EXPECT_EQ(context.NoteSlots[0].MidiNoteNumber.value(), 127);
 
     context.GlobalTranspose = -50;
     context.FileChanged = false;
     const NoteSlotTable atLimit = context.NoteSlots;
-    EXPECT_FALSE(commands.TransposeDown().has_value());
+    EXPECT_FALSE(commands.transposeDown().has_value());
     EXPECT_EQ(context.GlobalTranspose, -50);
     EXPECT_TRUE(context.NoteSlots == atLimit);
     EXPECT_FALSE(context.FileChanged);
 }
 
 TEST_F(GlobalMidiCommandsTest, VelocityStaysWithinAMidiByteInEverySlot) {
-    commands.VelocityUp();  // every slot already has 127
+    commands.velocityUp();  // every slot already has 127
     EXPECT_FALSE(context.FileChanged);
     context.NoteSlots.edit(58).MidiVelocity = 0;
     SetFieldText(context.NoteSlots.edit(59), "MidiVelocity", "abc");
     const QString description = context.NoteSlots[57].Description;
-    EXPECT_EQ(commands.VelocityDown().labels.mid(0, 3), QStringList({"126", "0", "0"}));
+    EXPECT_EQ(commands.velocityDown().labels.mid(0, 3), QStringList({"126", "0", "0"}));
     EXPECT_EQ(context.NoteSlots[57].Description, description);
     EXPECT_EQ(context.NoteSlots[0].MidiVelocity.value(), 126) << "every slot, not only the pads";
     EXPECT_TRUE(context.FileChanged);

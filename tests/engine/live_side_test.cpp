@@ -22,10 +22,10 @@ struct LiveSideTest : DispatchTest {
 
     void SetUp() override {
         DispatchTest::SetUp();
-        live.TableReplaced();
+        live.tableReplaced();
         ASSERT_TRUE(engine.start());
         MakeWavePad(60, "0");
-        Decoded(live, engine);
+        decoded(live, engine);
     }
     // The first frame of the period with sound in it, or -1.
     static int FirstSound(const std::vector<float>& period) {
@@ -90,7 +90,7 @@ TEST_F(LiveSideTest, MidiInReadInThePeriodIsAnsweredAtItsFrame) {
                                                                 {230, {144, 62, 0}}};
     EXPECT_EQ(out.written, expected);
     EXPECT_TRUE(midiOut.sent.empty()) << "nothing went the slow way";
-    live.ShowNotices();
+    live.showNotices();
     EXPECT_EQ(keys, QStringList({"60 down", "62 down", "62 up"}));
     EXPECT_EQ(context.NoteSlots[60].WavePlaying.value(), true);
 }
@@ -104,14 +104,14 @@ TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
     device->pull(2);
     for (int velocity = 1; velocity <= 5; ++velocity) {
         context.NoteSlots.edit(10).MidiVelocity = velocity;
-        live.TableEdited();
+        live.tableEdited();
         device->pull();
-        live.ShowNotices();
+        live.showNotices();
     }
     EXPECT_EQ(live.tables().heldTables(), 2u) << "the playing sound's table and the newest";
     live.ProcessInputData(144, 60, 100);  // toggled off
     device->pull(2);
-    live.ShowNotices();
+    live.showNotices();
     EXPECT_EQ(live.tables().heldTables(), 1u);
 }
 
@@ -141,8 +141,8 @@ TEST_F(LiveSideTest, AnEditIsPublishedOnceTheEventThatMadeItIsDone) {
 // -40 dB at velocity 1, -5.93 dB (half the amplitude) at 64, 0 dB at 127; curves rise throughout.
 TEST_F(LiveSideTest, AVelocitySensitivePadStartsAtTheLevelItsVelocityGives) {
     const auto levelDb = [&](const VelocityResponse& response, int velocity) {
-        context.NoteSlots.edit(60).Reserved2 = VelocityText(response);
-        live.TableEdited();
+        context.NoteSlots.edit(60).Reserved2 = velocityText(response);
+        live.tableEdited();
         live.AllWaveSoundsOff();
         device->pull(4);
         live.ProcessInputData(144, 60, velocity);
@@ -164,11 +164,11 @@ TEST_F(LiveSideTest, AVelocitySensitivePadStartsAtTheLevelItsVelocityGives) {
 // 96-frame stop ramp, silent at its end; 64 (no group) plays on. 60 and 64 play on the left only.
 TEST_F(LiveSideTest, APadStartedInAChokeGroupFadesTheOthersOfTheGroupAtItsFrame) {
     const QString left = dir.filePath("left.wav"), right = dir.filePath("right.wav");
-    ASSERT_TRUE(WriteTestWave(left, 48000, 2, 4800, [](long, int c) { return c ? 0.0f : 0.5f; }));
-    ASSERT_TRUE(WriteTestWave(right, 48000, 2, 4800, [](long, int c) { return c ? 0.5f : 0.0f; }));
+    ASSERT_TRUE(writeTestWave(left, 48000, 2, 4800, [](long, int c) { return c ? 0.0f : 0.5f; }));
+    ASSERT_TRUE(writeTestWave(right, 48000, 2, 4800, [](long, int c) { return c ? 0.5f : 0.0f; }));
     MakeWavePad(60, "3", left).Reserved3 = MakeWavePad(62, "0", right).Reserved3 = "3";
     MakeWavePad(64, "3", left);
-    Decoded(live, engine);
+    decoded(live, engine);
     live.ProcessInputData(144, 60, 100);
     live.ProcessInputData(144, 64, 100);
     device->pull(4);

@@ -46,7 +46,7 @@ struct PadSoundTest : ::testing::Test {
     // A minute of stereo: long enough that its decode is still under way after a press.
     QString LongSound(const char* name) {
         const QString file = dir.filePath(QLatin1String(name));
-        EXPECT_TRUE(WriteTestWave(
+        EXPECT_TRUE(writeTestWave(
             file, 48000, 2, 60 * 48000, [](long, int) { return 0.25f; }, true));
         return file;
     }
@@ -54,11 +54,11 @@ struct PadSoundTest : ::testing::Test {
     void SetUp() override {
         GetStartupDefaults(context, MemorySettingsStore());
         InitializeAllMidiNotes(context, names, channels);
-        dispatcher.TableReplaced();
+        dispatcher.tableReplaced();
         ASSERT_TRUE(engine.start());
         drum = dir.filePath("drum.wav");
         // 0.1 s of a 1 kHz sine at the file's own 44.1 kHz.
-        ASSERT_TRUE(WriteTestWave(drum, 44100, 1, 4410, [](long f, int) {
+        ASSERT_TRUE(writeTestWave(drum, 44100, 1, 4410, [](long f, int) {
             return 0.5f * static_cast<float>(std::sin(2 * M_PI * 1000 * f / 44100.0));
         }));
     }
@@ -75,7 +75,7 @@ struct PadSoundTest : ::testing::Test {
     // Renders one period and tells whether anything sounded in it.
     bool Heard() {
         const std::vector<float>& period = device.pull();
-        dispatcher.ShowNotices();
+        dispatcher.showNotices();
         for (float sample : period) {
             if (sample != 0.0f) return true;
         }
@@ -91,7 +91,7 @@ TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     MakePad(58, 1, drum);      // once, no retrigger
     MakePad(59, 2, drum);      // looped while held
     MakePad(60, 3, drum);      // looped toggle
-    dispatcher.TableEdited();  // decoded ahead, on the worker
+    dispatcher.tableEdited();  // decoded ahead, on the worker
     // The worker decodes pads side by side: every one of them, not only the last asked for.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (int note = 57; note <= 60; ++note) {

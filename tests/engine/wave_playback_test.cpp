@@ -9,24 +9,24 @@ TEST_F(WavePlaybackTest, PlaysAtTheSlotsLevelsAndAPressOnAStartedPadStopsIt) {
     auto* device = new OfflineAudioDevice;
     AudioEngine engine{std::unique_ptr<OfflineAudioDevice>(device)};
     InputDispatcher live{context, events, engine, midiOut, prompts};
-    live.TableReplaced();
+    live.tableReplaced();
     ASSERT_TRUE(engine.start());
     NoteSlot& slot = MakeWavePad(66, "2");
     slot.WaveVolume = -2000;  // a tenth
     slot.WavePan = -10000;    // the right side 100 dB down
-    Decoded(live, engine);
+    decoded(live, engine);
     live.ProcessInputData(144, 66, 100);
     device->pull();  // the fade-in
     const std::vector<float>& period = device->pull();
     EXPECT_NEAR(period[100], 0.05f, 1e-4f);
     EXPECT_NEAR(period[101], 0.0f, 1e-5f);
-    live.ShowNotices();
+    live.showNotices();
     EXPECT_EQ(Playing(66), "True");
 
     // Held down twice without a release: the second press stops it.
     live.ProcessInputData(144, 66, 100);
     device->pull();
-    live.ShowNotices();
+    live.showNotices();
     EXPECT_EQ(Playing(66), "False");
     EXPECT_EQ(device->pull()[100], 0.0f);
 }
@@ -54,7 +54,7 @@ TEST_F(WavePlaybackTest, AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFil
     for (const auto& [field, text] : {std::pair{"WaveVolume", "abc"}, {"WaveLooped", "maybe"}}) {
         NoteSlot& slot = MakeWavePad(63, "0");
         SetFieldText(slot, field, QString::fromLatin1(text));
-        Decoded();
+        decoded();
         dispatcher.ProcessInputData(144, 63, 100);
         Boxes();
         EXPECT_FALSE(Sounding(63)) << text;
@@ -67,7 +67,7 @@ TEST_F(WavePlaybackTest, AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFil
 
 TEST_F(WavePlaybackTest, StopAndAllSoundsOffTouchOnlySoundingPads) {
     for (int note : {57, 60, 72}) MakeWavePad(note, "2");
-    Decoded();
+    decoded();
     for (int note : {57, 60, 72}) {
         dispatcher.ProcessInputData(144, note, 100);
         ASSERT_TRUE(Sounding(note));

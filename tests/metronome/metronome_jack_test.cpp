@@ -19,7 +19,7 @@
 namespace {
 
 TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) {
-    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
+    REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
     constexpr std::size_t kBeats = 200;
     JackMidiReader soundModule(kBeats + 16);
     RtMidiOutputPort port;
@@ -29,8 +29,8 @@ TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) 
     MemorySettingsStore settings;
     ProgramEvents events;
     Metronome metronome(context, settings, port, events);
-    metronome.SetTempo(250);
-    metronome.SetRunning(true);
+    metronome.setTempo(250);
+    metronome.setRunning(true);
     // The user-interface thread stalls for 50 ms at a time, as a long redraw would.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (soundModule.count() < kBeats && std::chrono::steady_clock::now() < deadline) {
@@ -39,7 +39,7 @@ TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) 
         }
         QCoreApplication::processEvents();
     }
-    metronome.SetRunning(false);
+    metronome.setRunning(false);
 
     const std::vector<ShortMessage> beats = soundModule.received();
     ASSERT_EQ(beats.size(), kBeats);
@@ -67,7 +67,7 @@ TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) 
 }
 
 TEST(MetronomeJackTest, MidiClockStartsOnABeatTicks24TimesABeatAndStopsWithTheMetronome) {
-    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
+    REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
     JackMidiReader soundModule(1000);
     RtMidiOutputPort port;
     ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())));
@@ -84,12 +84,12 @@ TEST(MetronomeJackTest, MidiClockStartsOnABeatTicks24TimesABeatAndStopsWithTheMe
             },
             10000);
     };
-    metronome.SetTempo(250);
-    metronome.SetRunning(true);
+    metronome.setTempo(250);
+    metronome.setRunning(true);
     ASSERT_TRUE(waitFor(beat, 2));
-    metronome.SetMidiClock(true);  // from the next beat on
+    metronome.setMidiClock(true);  // from the next beat on
     ASSERT_TRUE(waitFor(beat, 6));
-    metronome.SetRunning(false);
+    metronome.setRunning(false);
     ASSERT_TRUE(waitFor(stop, 1));
 
     const std::vector<ShortMessage> got = soundModule.received();

@@ -20,10 +20,10 @@ TEST(MetronomeLinkTest, ThePeersShareTheTempoBothWaysAndTheBeatsFallOnTheSession
     ASSERT_TRUE(port.open(0));
     AbletonLinkSession session;
     Metronome metronome(context, settings, port, events, nullptr, &session);
-    metronome.SetLink(true);
+    metronome.setLink(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.peers() == 1 && peer.Peers() == 1; }, 10000));
 
-    metronome.SetTempo(97);
+    metronome.setTempo(97);
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(peer.Tempo() - 97) < 1e-3; }, 1000));
     QSignalSpy followed(&metronome, &Metronome::tempoFollowed);
     peer.Ask("set-tempo 133.3");
@@ -31,9 +31,9 @@ TEST(MetronomeLinkTest, ThePeersShareTheTempoBothWaysAndTheBeatsFallOnTheSession
     EXPECT_EQ(followed.value(0).value(0), 133);
 
     // Each beat's time, as the peer sees it, is the session's next whole beat.
-    metronome.SetRunning(true);
+    metronome.setRunning(true);
     QTest::qWait(2500);
-    metronome.SetRunning(false);
+    metronome.setRunning(false);
     QTest::qWait(50);
     std::vector<std::int64_t> due;
     for (std::size_t n = 0; n < port.sent.size(); ++n)

@@ -20,9 +20,9 @@ struct MetronomeTest : ProgramTest {
     Metronome* metronome = nullptr;
 
     void SetUp() override {
-        StoreDevices(0, 0);
-        Build();
-        program->Start();
+        storeDevices(0, 0);
+        build();
+        program->start();
         panel = program->window().findChild<MetronomePanel*>();
         metronome = &program->subsystem<MetronomeSubsystem>().metronome();
         ASSERT_TRUE(panel && metronome);
@@ -90,7 +90,7 @@ TEST_F(MetronomeTest, LinkIsOffUntilSwitchedOnThenShowsItsPeersAndSharesTheTempo
     panel->cmdMetronomeLink->click();
     EXPECT_TRUE(link->isEnabled());
     EXPECT_EQ(settings->value("Defaults", "MetronomeLink"), "True");
-    link->SetPeers(2);
+    link->setPeers(2);
     const QString text = "Link: 2 peers, 120.00 BPM";
     EXPECT_EQ(program->window().statusBar()->currentMessage(), text);
     EXPECT_EQ(panel->cmdMetronomeLink->toolTip(), text);
@@ -103,13 +103,13 @@ TEST_F(MetronomeTest, LinkIsOffUntilSwitchedOnThenShowsItsPeersAndSharesTheTempo
         int shown;
     } cases[] = {{133.3, 133}, {300, 250}, {20.4, 20}};
     for (const auto& c : cases) {
-        link->PeerSetsTempo(c.session);
+        link->peerSetsTempo(c.session);
         EXPECT_EQ(panel->spinMetronomeValue->value(), c.shown) << c.session;
         EXPECT_DOUBLE_EQ(link->tempo(), c.session);
     }
     panel->spinMetronomeValue->setValue(90);
     EXPECT_DOUBLE_EQ(link->tempo(), 90);
-    link->SetPeers(1);
+    link->setPeers(1);
     EXPECT_EQ(panel->lblLinkPeers->toolTip(), "Link: 1 peer, 90.00 BPM");
 
     panel->cmdMetronomeLink->click();

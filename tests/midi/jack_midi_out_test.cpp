@@ -27,7 +27,7 @@ struct JackMidiOutTest : MidiTest {
             << jackOut.errorText().toStdString();
     }
 
-    std::vector<ShortMessage> Arrived(std::size_t expected) {
+    std::vector<ShortMessage> arrived(std::size_t expected) {
         // On a timeout, what did arrive tells more than the timeout.
         static_cast<void>(QTest::qWaitFor([&] { return soundModule->count() >= expected; }, 30000));
         return soundModule->received();
@@ -39,12 +39,12 @@ struct JackMidiOutTest : MidiTest {
 // JACK's process callbacks, the port's and the sound module's, neither allocate nor lock.
 TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     const RealtimeCheck check;
-    MakeMidiSlot(60);
+    makeMidiSlot(60);
     InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
     jackDispatcher.setSynchronous(true);
     jackDispatcher.ProcessInputData(144, 60, 100);
     jackDispatcher.ProcessInputData(128, 60, 0);
-    EXPECT_EQ(Arrived(kSlotNoteOnOff.size()), kSlotNoteOnOff);
+    EXPECT_EQ(arrived(kSlotNoteOnOff.size()), kSlotNoteOnOff);
     EXPECT_GT(check.sections(), 0);
     EXPECT_EQ(check.report(), "");
 }
@@ -53,7 +53,7 @@ TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
 TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
     MidiSetup jackSetup{context, midiIn, jackOut, events};
     for (int sweep = 0; sweep < 3; ++sweep) jackSetup.AllMidiNotesOff();
-    EXPECT_EQ(Arrived(3 * 16 * 128), NoteOffSweeps(3));
+    EXPECT_EQ(arrived(3 * 16 * 128), noteOffSweeps(3));
     EXPECT_FALSE(jackOut.isBehind());
 }
 
@@ -76,7 +76,7 @@ TEST_F(JackMidiOutTest, SendsWhileTheServerIsStoppedArriveOnceItRunsAgain) {
     const std::size_t whileStopped = soundModule->count();
     kill(server, SIGCONT);
     EXPECT_EQ(whileStopped, 0u) << "the server's cycle went on";
-    EXPECT_EQ(Arrived(sent.size()), sent);
+    EXPECT_EQ(arrived(sent.size()), sent);
 }
 
 // The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here:
@@ -87,13 +87,13 @@ TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrderWhenDue) {
     ASSERT_EQ(sender.open(sender.deviceNames().indexOf(soundModule->portName())), "");
     std::vector<ShortMessage> sent;
     std::vector<std::int64_t> due;
-    const std::int64_t start = SteadyNowNs() + 100'000'000;
+    const std::int64_t start = steadyNowNs() + 100'000'000;
     for (std::uint8_t i = 0; i < 50; ++i) {
         sent.push_back({176, 7, i});
         due.push_back(i % 5 == 4 ? 0 : start + i * 3'000'000);
         queue.push(sent.back(), due.back());
     }
-    EXPECT_EQ(Arrived(sent.size()), sent);
+    EXPECT_EQ(arrived(sent.size()), sent);
     // The sound module reads each in a cycle that runs after RtMidi's output took it.
     const std::vector<jack_time_t> arrived = soundModule->arrivalTimes();
     std::int64_t held = 0;
@@ -107,12 +107,12 @@ TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrderWhenDue) {
 // whatever cycle it was sent in; one sent after it as soon as possible leaves after it.
 TEST_F(JackMidiOutTest, MessagesLeaveAtTheFramesTheirDueTimesFallOn) {
     jackOut.send({176, 7, 0});
-    Arrived(1);
+    arrived(1);
     std::vector<ShortMessage> sent{{176, 7, 0}};
     std::vector<std::int64_t> due{0};
     // The server's clock may run ahead of the steady clock for a while after another test held
     // the server up: the times are chosen ahead of both.
-    const std::int64_t start = std::max(SteadyNowNs(), soundModule->cycleNs()) + 50'000'000;
+    const std::int64_t start = std::max(steadyNowNs(), soundModule->cycleNs()) + 50'000'000;
     for (std::uint8_t i = 0; i < 40; ++i) {
         sent.push_back({144, i, 1});
         due.push_back(start + i * 2'345'678);
@@ -120,7 +120,7 @@ TEST_F(JackMidiOutTest, MessagesLeaveAtTheFramesTheirDueTimesFallOn) {
     }
     sent.push_back({128, 0, 0});
     jackOut.send(sent.back());
-    EXPECT_EQ(Arrived(sent.size()), sent);
+    EXPECT_EQ(arrived(sent.size()), sent);
     // By the server's clock, which places each message; within 16 frames (a message written at
     // a cycle's start would be up to 256 off), since the two clients each pair the clocks up
     // in their own callbacks, which a busy machine starts some hundred microseconds apart.
@@ -151,6 +151,6 @@ TEST_F(JackMidiOutTest, AMessageSentRightAfterOpeningArrives) {
 TEST(PipeWireJack, ANoteLeavesThroughTheMidiOutPort) {
     REQUIRE_PIPEWIRE();
     const std::string failures =
-        FailuresUnderPwJack("JackMidiOutTest.AMessageSentRightAfterOpeningArrives", 1);
+        failuresUnderPwJack("JackMidiOutTest.AMessageSentRightAfterOpeningArrives", 1);
     EXPECT_EQ(failures, "");
 }

@@ -34,8 +34,8 @@ struct LiveSink : StampedMidiSink {
 struct JackMidiTest : MidiTest {
     void SetUp() override {
         REQUIRE_JACK_SERVER();
-        MakeMidiSlot(60);
-        MakeHeldWavePad(64);
+        makeMidiSlot(60);
+        makeHeldWavePad(64);
     }
 
     // With the JACK server's announcements followed, the peer quits and starts again under its
@@ -227,7 +227,7 @@ TEST_F(JackMidiTest, WithTheSoundOnJackTheSlotsPlayOnTheMidiOutChosen) {
     ASSERT_TRUE(jackAudio.start());
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
-    MakeMidiSlot(60);
+    makeMidiSlot(60);
     jackDispatcher.ProcessInputData(144, 60, 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);

@@ -20,7 +20,7 @@ struct MidiDeviceFollowerTest : MidiTest {
 }  // namespace
 
 TEST_F(MidiDeviceFollowerTest, ChosenDevicesAreFollowedByNameAsTheyGoAndComeBack) {
-    MakeMidiSlot(60);
+    makeMidiSlot(60);
     Plug({"Keys"}, {"Synth", "Drums"});
     setup.devices().MidiOutDevice = 1;
     setup.OpenMidiInPort();

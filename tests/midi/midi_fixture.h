@@ -63,7 +63,7 @@ struct MidiTest : ::testing::Test {
     QString padSound = dir.filePath("pad.wav");
     MidiTest() {
         dispatcher.setSynchronous(true);
-        WriteTestWave(padSound, 48000, 1, 480, [](long, int) { return 0.5f; });
+        writeTestWave(padSound, 48000, 1, 480, [](long, int) { return 0.5f; });
         QObject::connect(&dispatcher, &InputDispatcher::wavePlayingChanged,
                          [this](int note, bool playing) {
                              if (playing) starts.push_back(note);
@@ -75,10 +75,10 @@ struct MidiTest : ::testing::Test {
         });
     }
 
-    NoteSlot& MakeMidiSlot(int note) { return ::MakeMidiSlot(context, note); }
+    NoteSlot& makeMidiSlot(int note) { return ::makeMidiSlot(context, note); }
 
     // A wave pad that sounds while held.
-    NoteSlot& MakeHeldWavePad(int note, const QString& file = QString()) {
+    NoteSlot& makeHeldWavePad(int note, const QString& file = QString()) {
         NoteSlot& slot = context.NoteSlots.edit(note);
         slot.NoteFunction = SlotFunction::Wave;
         slot.WavePlayMode = PlayMode::HoldToPlay;
@@ -100,7 +100,7 @@ inline const std::vector<ShortMessage> kSlotNoteOnOff{
     {179, 0, 2}, {195, 5, 0}, {179, 10, 63}, {147, 60, 100}, {147, 60, 0}};
 
 // All Notes Off `sweeps` times: a note-off for every note of every channel, channel by channel.
-inline std::vector<ShortMessage> NoteOffSweeps(int sweeps) {
+inline std::vector<ShortMessage> noteOffSweeps(int sweeps) {
     std::vector<ShortMessage> offs;
     for (int i = 0; i < sweeps * 16 * 128; ++i)
         offs.push_back({std::uint8_t(144 + i / 128 % 16), std::uint8_t(i % 128), 0});

@@ -14,12 +14,12 @@ struct MidiInputPumpTest : MidiTest {
         midiOut.setDeviceNames({QStringLiteral("Synth")});
         ASSERT_TRUE(midiIn.open(0));
         ASSERT_TRUE(midiOut.open(0));
-        for (int note : {56, 60, 73}) MakeMidiSlot(note);
-        MakeHeldWavePad(64);
+        for (int note : {56, 60, 73}) makeMidiSlot(note);
+        makeHeldWavePad(64);
     }
 
     // Injects the messages and lets the event loop run the pump until the queue is empty.
-    void Play(std::initializer_list<ShortMessage> messages) {
+    void play(std::initializer_list<ShortMessage> messages) {
         for (const ShortMessage& message : messages) midiIn.inject(message);
         ASSERT_TRUE(QTest::qWaitFor([this] { return midiIn.queueLength() == 0; }, 5000));
     }
@@ -31,7 +31,7 @@ struct MidiInputPumpTest : MidiTest {
 
 // On the keys' channel a note moves its key too; on any other it only sounds.
 TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKeyOnItsChannelOnly) {
-    Play({{144, 60, 90}, {144, 60, 0}, {144, 60, 70}, {128, 60, 64}, {145, 60, 100}, {129, 60, 0}});
+    play({{144, 60, 90}, {144, 60, 0}, {144, 60, 70}, {128, 60, 64}, {145, 60, 100}, {129, 60, 0}});
 
     std::vector<ShortMessage> expected;
     for (int played = 0; played < 3; ++played)
@@ -43,15 +43,15 @@ TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKeyOnItsChanne
 TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
     // Outside the pads; then pressure, program change, pitch bend on any channel and system
     // messages, whose first data byte is a value that happens to name a pad.
-    Play({{144, 56, 100}, {144, 73, 100}, {128, 56, 0}, {254, 60, 0}});
+    play({{144, 56, 100}, {144, 73, 100}, {128, 56, 0}, {254, 60, 0}});
     for (int status : {224, 225, 239, 160, 175, 192, 208, 240, 242})
-        Play({{std::uint8_t(status), 64, 100}});
+        play({{std::uint8_t(status), 64, 100}});
     EXPECT_TRUE(midiOut.sent.empty());
     EXPECT_TRUE(keys.empty());
     EXPECT_EQ(Starts(64), 0);
 
     // A controller numbered like a pad plays it, on any channel (a sustain pedal on pad 64).
-    Play({{176, 64, 127}, {176, 64, 0}, {191, 64, 127}});
+    play({{176, 64, 127}, {176, 64, 0}, {191, 64, 127}});
     EXPECT_EQ(Starts(64), 2);
     EXPECT_TRUE(keys.empty());
 }
@@ -59,14 +59,14 @@ TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
 // A pad whose file fails shows its box once the burst is dispatched; while it is up, MIDI In goes
 // on playing, and the same pad struck again adds no second box.
 TEST_F(MidiInputPumpTest, AFailingPadsMessageBoxNeverHoldsUpTheOtherNotes) {
-    MakeHeldWavePad(64, QStringLiteral("/sounds/pad.wav"));  // no such file
+    makeHeldWavePad(64, QStringLiteral("/sounds/pad.wav"));  // no such file
     std::size_t sentWhileShown = 0;
     prompts.whileShown = [&] {
         prompts.whileShown = nullptr;
-        Play({{144, 64, 100}, {144, 60, 90}});
+        play({{144, 64, 100}, {144, 60, 90}});
         sentWhileShown = midiOut.sent.size();
     };
-    Play({{144, 64, 100}, {144, 64, 0}});
+    play({{144, 64, 100}, {144, 64, 0}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shownMessages.isEmpty(); }, 5000));
     QTest::qWait(20);
 
@@ -77,6 +77,6 @@ TEST_F(MidiInputPumpTest, AFailingPadsMessageBoxNeverHoldsUpTheOtherNotes) {
     EXPECT_TRUE(prompts.shownMessages[0].text.contains("/sounds/pad.wav"));
 
     // Once it is closed, the pad may report its next failure.
-    Play({{144, 64, 100}});
+    play({{144, 64, 100}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.shownMessages.size() == 2; }, 5000));
 }

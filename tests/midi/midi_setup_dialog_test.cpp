@@ -35,7 +35,7 @@ QComboBox* List(const QDialog& dialog, const char* name) {
     return dialog.findChild<QComboBox*>(QLatin1String(name));
 }
 
-QPushButton* Button(const QDialog& dialog, const char* name) {
+QPushButton* button(const QDialog& dialog, const char* name) {
     return dialog.findChild<QPushButton*>(QLatin1String(name));
 }
 
@@ -56,7 +56,7 @@ struct MidiSetupDialogTest : MidiTest {
         midiIn.setDeviceNames({QStringLiteral("Keys")});
         midiOut.setDeviceNames({QStringLiteral("Synth"), QStringLiteral("Drums")});
     }
-    std::unique_ptr<MidiSetupDialog> Show() {
+    std::unique_ptr<MidiSetupDialog> show() {
         auto dialog = std::make_unique<MidiSetupDialog>(setup, settings);
         dialog->show();
         return dialog;
@@ -71,7 +71,7 @@ struct MidiSetupDialogTest : MidiTest {
 TEST_F(MidiSetupDialogTest, ListsTheDevicesByNameAndStoresTheChosenNameWhole) {
     setup.devices().MidiOutDevice = 1;
     setup.devices().MidiDeviceNamesLength = 99;  // from an earlier check
-    auto dialog = Show();
+    auto dialog = show();
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIIN")), QStringList{"Keys"});
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), (QStringList{"Synth", "Drums"}));
     EXPECT_EQ(List(*dialog, "ComboMIDIOUT")->currentIndex(), 1);
@@ -85,7 +85,7 @@ TEST_F(MidiSetupDialogTest, ListsTheDevicesByNameAndStoresTheChosenNameWhole) {
     setup.devices().MidiOutDevice = 5;
     midiIn.setDeviceNames({});
     midiOut.setDeviceNames({longName, tooLong});
-    auto again = Show();
+    auto again = show();
     QComboBox* outList = List(*again, "ComboMIDIOUT");
     EXPECT_EQ(outList->currentIndex(), 0);
     EXPECT_EQ(List(*again, "ComboMIDIIN")->currentIndex(), -1);
@@ -96,17 +96,17 @@ TEST_F(MidiSetupDialogTest, ListsTheDevicesByNameAndStoresTheChosenNameWhole) {
     EXPECT_TRUE(shown != tooLong && shown.startsWith("Start x") && shown.endsWith("x End"));
     EXPECT_EQ(outList->itemData(1, Qt::ToolTipRole).toString(), tooLong);
     outList->setCurrentIndex(1);
-    QTest::mouseClick(Button(*again, "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(button(*again, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(Stored("MIDI_OutputName"), tooLong);
 }
 
 TEST_F(MidiSetupDialogTest, ListsFollowDevicesThatComeAndGoKeepingTheSelectionByName) {
-    auto dialog = Show();
+    auto dialog = show();
     Choose(List(*dialog, "ComboMIDIOUT"), "Drums");
     midiOut.setDeviceNames(
         {QStringLiteral("Organ"), QStringLiteral("Synth"), QStringLiteral("Drums")});
     midiIn.setDeviceNames({});
-    dialog->RefreshLists();
+    dialog->refreshLists();
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), (QStringList{"Organ", "Synth", "Drums"}));
     EXPECT_EQ(List(*dialog, "ComboMIDIOUT")->currentText(), "Drums");
     EXPECT_EQ(List(*dialog, "ComboMIDIIN")->count(), 0);
@@ -115,9 +115,9 @@ TEST_F(MidiSetupDialogTest, ListsFollowDevicesThatComeAndGoKeepingTheSelectionBy
 }
 
 TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
-    auto dialog = Show();
+    auto dialog = show();
     List(*dialog, "ComboMIDIOUT")->setCurrentIndex(1);
-    QTest::mouseClick(Button(*dialog, "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(
         settings.written,
         (QStringList{"MIDI/MIDI_Output=1", "MIDI/MIDI_Input=0", "MIDI/MIDI_OutputName=Drums",
@@ -129,7 +129,7 @@ TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
     // Without an In device OK stores -1 and says so; the Out port still opens.
     midiIn.setDeviceNames({});
     MidiSetupDialog noIn(setup, settings);
-    QTest::mouseClick(Button(noIn, "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(button(noIn, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(Stored("MIDI_Input"), "-1");
     EXPECT_EQ(statusTexts, QStringList{"No avaliable Midi In Devices detected"});
     EXPECT_TRUE(midiOut.isOpen());
@@ -137,15 +137,15 @@ TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
 
 TEST_F(MidiSetupDialogTest, CancelEscapeAndCloseBoxStoreNothingAndGiveTheOutPortBack) {
     const std::function<void(MidiSetupDialog&)> waysOut[] = {
-        [](MidiSetupDialog& d) { QTest::mouseClick(Button(d, "cmdCancel"), Qt::LeftButton); },
+        [](MidiSetupDialog& d) { QTest::mouseClick(button(d, "cmdCancel"), Qt::LeftButton); },
         [](MidiSetupDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
         [](MidiSetupDialog& d) { d.close(); },
     };
     for (const auto& leave : waysOut) {
         ASSERT_TRUE(midiOut.open(0));
-        auto dialog = Show();
+        auto dialog = show();
         List(*dialog, "ComboMIDIOUT")->setCurrentIndex(1);
-        QTest::mouseClick(Button(*dialog, "cmdTestMidi"), Qt::LeftButton);
+        QTest::mouseClick(button(*dialog, "cmdTestMidi"), Qt::LeftButton);
         leave(*dialog);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(midiOut.deviceIndex(), 0);
@@ -154,9 +154,9 @@ TEST_F(MidiSetupDialogTest, CancelEscapeAndCloseBoxStoreNothingAndGiveTheOutPort
 
     // Escape while the note still sounds ends it before the port goes back.
     midiOut.sent.clear();
-    auto dialog = Show();
+    auto dialog = show();
     List(*dialog, "ComboMIDIOUT")->setCurrentIndex(1);
-    QTest::mousePress(Button(*dialog, "cmdTestMidi"), Qt::LeftButton);
+    QTest::mousePress(button(*dialog, "cmdTestMidi"), Qt::LeftButton);
     EXPECT_EQ(midiOut.deviceIndex(), 1);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(midiOut.sent, (std::vector<ShortMessage>{kTestNoteOn, kTestNoteOff}));
@@ -170,10 +170,10 @@ TEST_F(MidiSetupDialogTest, CancelEscapeAndCloseBoxStoreNothingAndGiveTheOutPort
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), QStringList{"Other"});
     const QLabel* info = dialog->findChild<QLabel*>(QStringLiteral("lblinfo4"));
     const int heightBefore = dialog->height();
-    QTest::mouseClick(Button(*dialog, "cmdMoreInfo"), Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "cmdMoreInfo"), Qt::LeftButton);
     EXPECT_TRUE(info->isVisible() && dialog->height() > heightBefore);
-    QTest::mouseClick(Button(*dialog, "cmdTestMidi"), Qt::LeftButton);
-    QTest::mouseClick(Button(*dialog, "cmdCancel"), Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "cmdTestMidi"), Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(midiOut.isOpen());
     EXPECT_TRUE(settings.written.isEmpty());
     dialog->show();
@@ -183,7 +183,7 @@ TEST_F(MidiSetupDialogTest, CancelEscapeAndCloseBoxStoreNothingAndGiveTheOutPort
 
 TEST_F(MidiSetupDialogTest, AnotherMidiSystemClosesThePortsAndCancelTakesThemBack) {
     ASSERT_TRUE(midiIn.open(0) && midiOut.open(1));
-    auto dialog = Show();
+    auto dialog = show();
     QComboBox* system = List(*dialog, "ComboMIDISystem");
     Choose(system, "JACK");
     EXPECT_EQ(setup.midiSystem(), MidiSystem::Jack);
@@ -248,7 +248,7 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
 
         outList->setCurrentIndex(static_cast<int>(outs.indexOf(peer->listeningPort())));
         inList->setCurrentIndex(static_cast<int>(ins.indexOf(peer->playingPort())));
-        QPushButton* test = Button(dialog, "cmdTestMidi");
+        QPushButton* test = button(dialog, "cmdTestMidi");
         QTest::mousePress(test, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !peer->received().empty(); }));
         EXPECT_EQ(peer->received(), std::vector<ShortMessage>{kTestNoteOn});
@@ -261,7 +261,7 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
         EXPECT_TRUE(strayMessage.empty());
 
         // What OK stores is checked by the next start below.
-        QTest::mouseClick(Button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
         EXPECT_TRUE(jackIn.isOpen() && jackOut.isOpen());
         EXPECT_TRUE(statusTexts.isEmpty()) << statusTexts.join(", ");
     }
@@ -275,7 +275,7 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenAgainAtTheNextS
     MidiSetup newSetup{restarted, newIn, newOut, events};
     QSettingsStore store(SettingsFile());
     ScriptedPrompts startPrompts;
-    EXPECT_EQ(RunStartupMidiCheck(newSetup, store, startPrompts, {}),
+    EXPECT_EQ(runStartupMidiCheck(newSetup, store, startPrompts, {}),
               StartupMidiOutcome::PortsOpened);
     EXPECT_TRUE(startPrompts.shownMessages.isEmpty());
     EXPECT_EQ(newOut.deviceNames().value(newOut.deviceIndex()), peer->listeningPort());

@@ -7,7 +7,7 @@ TEST_F(MidiSetupTest, AllNotesOffSweepsEveryChannelThenRaisesThePadKeys) {
     ASSERT_TRUE(midiOut.open(0));
     setup.AllMidiNotesOff();
 
-    EXPECT_EQ(midiOut.sent, NoteOffSweeps(1));
+    EXPECT_EQ(midiOut.sent, noteOffSweeps(1));
     std::vector<KeyShown> raised;
     for (int note = 57; note <= 72; ++note) raised.push_back({note, false});
     EXPECT_EQ(keys, raised);
@@ -62,11 +62,11 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
 TEST_F(MidiSetupTest, TheStatusBarSaysWhileMidiOutIsBehind) {
     for (bool behind : {false, true, true, false, true}) {
         midiOut.behind = behind;
-        setup.CheckMidiOutBehind();
+        setup.checkMidiOutBehind();
     }
     setup.OpenMidiOutPort();  // no devices: says so
     midiOut.behind = false;
-    setup.CheckMidiOutBehind();
+    setup.checkMidiOutBehind();
     EXPECT_EQ(statusTexts, (QStringList{"MIDI Out is behind", "", "MIDI Out is behind",
                                         "No avaliable Midi Out Devices detected"}));
 }

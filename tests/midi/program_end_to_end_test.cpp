@@ -54,7 +54,7 @@ QByteArray SetupFileBytes(const QString& wave) {
     fresh.NoteSlots.edit(72).NoteFunction = SlotFunction::Wave;
     fresh.NoteSlots.edit(72).WaveFileName = wave;
     fresh.NoteSlots.edit(72).WaveAssigned = true;
-    return EncodeSetupFile(fresh.NoteSlots).bytes;
+    return encodeSetupFile(fresh.NoteSlots).bytes;
 }
 
 // How many of the messages are exactly this one.
@@ -74,7 +74,7 @@ QString MissingTool(const QStringList& tools) {
 struct PrivateXServer {
     QProcess xvfb;
     QString display;
-    bool Start(const QString& size) {
+    bool start(const QString& size) {
         xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"});
         if (!xvfb.waitForStarted() || !WaitFor([&] { return xvfb.canReadLine(); })) return false;
         display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
@@ -108,13 +108,13 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     }
     QTemporaryDir home;
     PrivateXServer x;
-    ASSERT_TRUE(x.Start("1600x1000"));
+    ASSERT_TRUE(x.start("1600x1000"));
     const QString display = x.display;
     JackPeer peer;  // the keyboard and the sound module
     ASSERT_TRUE(StoreDevicesOf(peer, home));
     const QString wave = home.filePath("hit.wav"), setupFile = home.filePath("custom.set");
-    ASSERT_TRUE(WriteTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
-                WriteFile(setupFile, SetupFileBytes(wave)));
+    ASSERT_TRUE(writeTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
+                writeFile(setupFile, SetupFileBytes(wave)));
 
     QProcess running;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -246,7 +246,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     ASSERT_TRUE(running.waitForFinished(10000));
     EXPECT_LT(clock.elapsed(), 1000) << "it took that long to end";
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(sentSince(mark), NoteOffSweeps(1));
+    EXPECT_EQ(sentSince(mark), noteOffSweeps(1));
     clock.restart();
     EXPECT_FALSE(run("jack_lsp", {}).contains("Orvelle Quindara")) << "its clients outlived it";
     EXPECT_LT(clock.elapsed(), 1000) << "the server waited for dead clients";
@@ -264,12 +264,12 @@ TEST(ProgramOnWayland, TheWindowShowsAndAKeyPlaysOncePerPress) {
     }
     QTemporaryDir home;
     PrivateXServer x;
-    ASSERT_TRUE(x.Start("1920x1080"));
+    ASSERT_TRUE(x.start("1920x1080"));
     JackPeer peer;
     ASSERT_TRUE(StoreDevicesOf(peer, home));
     const QString wave = home.filePath("hit.wav"), setupFile = home.filePath("week.set");
-    ASSERT_TRUE(WriteTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
-                WriteFile(setupFile, SetupFileBytes(wave)));
+    ASSERT_TRUE(writeTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
+                writeFile(setupFile, SetupFileBytes(wave)));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_RUNTIME_DIR", "HOME"}) env.insert(name, home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));

@@ -11,8 +11,8 @@ struct StartupDeviceCheckTest : MidiTest {
     MemorySettingsStore settings;
     int dialogsShown = 0;
 
-    StartupMidiOutcome Run() {
-        return RunStartupMidiCheck(setup, settings, prompts, [this] { ++dialogsShown; });
+    StartupMidiOutcome run() {
+        return runStartupMidiCheck(setup, settings, prompts, [this] { ++dialogsShown; });
     }
     QStringList MessageTexts() const {
         QStringList texts;
@@ -27,7 +27,7 @@ TEST_F(StartupDeviceCheckTest, ADeviceRenamedSinceTheChoiceWasStoredAsksForTheSe
     midiIn.setDeviceNames({QStringLiteral("Keys")});
     midiOut.setDeviceNames({QStringLiteral("Synth 2")});
     settings.setValue("MIDI", "MIDI_Error_Check", "9");  // "Keys" and "Synth"
-    EXPECT_EQ(Run(), StartupMidiOutcome::SetupDialogShown);
+    EXPECT_EQ(run(), StartupMidiOutcome::SetupDialogShown);
     EXPECT_EQ(MessageTexts(), QStringList({"Please select your MIDI devices now..."}));
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_FALSE(midiIn.isOpen());
@@ -36,7 +36,7 @@ TEST_F(StartupDeviceCheckTest, ADeviceRenamedSinceTheChoiceWasStoredAsksForTheSe
 
 // With no devices at all the missing stored value reads as 0 and matches the empty fingerprint.
 TEST_F(StartupDeviceCheckTest, NoDevicesAreReportedAndBothOpensSayWhatIsMissing) {
-    EXPECT_EQ(Run(), StartupMidiOutcome::PortsOpened);
+    EXPECT_EQ(run(), StartupMidiOutcome::PortsOpened);
     EXPECT_EQ(MessageTexts(), (QStringList{QStringLiteral("No MIDI In ports detected"),
                                            QStringLiteral("No MIDI Out ports detected")}));
     EXPECT_EQ(statusTexts, (QStringList{QStringLiteral("No avaliable Midi In Devices detected"),

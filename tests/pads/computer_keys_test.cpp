@@ -31,11 +31,11 @@ struct ComputerKeysTest : DispatchTest {
     // As on X11 when the server cannot be told to stop sending auto-repeat releases.
     KeyReleaseFilter filter{keyboard, true};
 
-    void Feed(QEvent::Type type, int key, quint64 time, bool autoRepeat = false,
+    void feed(QEvent::Type type, int key, quint64 time, bool autoRepeat = false,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
         event.setTimestamp(time);
-        filter.Feed(event);
+        filter.feed(event);
     }
 };
 
@@ -43,44 +43,44 @@ struct ComputerKeysTest : DispatchTest {
 
 TEST_F(ComputerKeysTest, TheTwoRowsPlayThePads) {
     // Every key of the two rows is played through the window in tests/app.
-    EXPECT_EQ(ComputerKeyboard::PadNoteForKey(65), -1);
-    EXPECT_EQ(ComputerKeyboard::PadNoteForKey(84), -1);
+    EXPECT_EQ(ComputerKeyboard::padNoteForKey(65), -1);
+    EXPECT_EQ(ComputerKeyboard::padNoteForKey(84), -1);
 
-    keyboard.KeyDown(67);  // C
-    keyboard.KeyUp(67);
+    keyboard.keyDown(67);  // C
+    keyboard.keyUp(67);
     EXPECT_EQ(Notes(), QStringList({"60 on", "60 off"}));
     EXPECT_EQ(keys, QStringList({"60 down", "60 up"}));
     EXPECT_EQ(midiOut.sent[3], (ShortMessage{144, 60, 127})) << "the slot's velocity is sent";
 }
 
 TEST_F(ComputerKeysTest, AHeldKeyPlaysOnceAndReleasesOnce) {
-    for (int i = 0; i < 5; ++i) keyboard.KeyDown(90);
+    for (int i = 0; i < 5; ++i) keyboard.keyDown(90);
     EXPECT_EQ(context.QwertyKeyState[0], 1);
-    keyboard.KeyUp(90);
+    keyboard.keyUp(90);
     EXPECT_EQ(context.QwertyKeyState[0], 0);
     EXPECT_EQ(Notes(), QStringList({"57 on", "57 off"}));
 
     // T and the keypad keys act on every key-down, repeats included.
-    for (int code : {84, 84, 84, 104, 98, 100, 102, 27}) keyboard.KeyDown(code);
+    for (int code : {84, 84, 84, 104, 98, 100, 102, 27}) keyboard.keyDown(code);
     EXPECT_EQ(commands,
               QStringList({"transpose info", "transpose info", "transpose info", "zoom in",
                            "zoom out", "scroll left", "scroll right", "all sounds off"}));
 }
 
 TEST_F(ComputerKeysTest, CtrlSilencesNoteKeysButNeverHoldsANote) {
-    keyboard.KeyDown(67);
-    keyboard.KeyDown(17);
-    keyboard.KeyDown(88);  // X with Ctrl: no sound
-    keyboard.KeyDown(84);  // nor commands
-    keyboard.KeyDown(27);  // Esc still works
-    keyboard.KeyUp(67);    // the note held before Ctrl still ends
-    keyboard.KeyUp(88);    // X never played, so it sends no note-off (Ctrl+N is no note)
-    keyboard.KeyUp(17);
+    keyboard.keyDown(67);
+    keyboard.keyDown(17);
+    keyboard.keyDown(88);  // X with Ctrl: no sound
+    keyboard.keyDown(84);  // nor commands
+    keyboard.keyDown(27);  // Esc still works
+    keyboard.keyUp(67);    // the note held before Ctrl still ends
+    keyboard.keyUp(88);    // X never played, so it sends no note-off (Ctrl+N is no note)
+    keyboard.keyUp(17);
     EXPECT_FALSE(keyboard.CtrlKeyDown());
     EXPECT_EQ(Notes(), QStringList({"60 on", "60 off"}));
     EXPECT_EQ(commands, QStringList({"all sounds off"}));
 
-    keyboard.KeyDown(88);
+    keyboard.keyDown(88);
     EXPECT_EQ(Notes().last(), "59 on");
     // Keys and Ctrl held when the window loses them: main_window_test.cpp.
 }
@@ -88,10 +88,10 @@ TEST_F(ComputerKeysTest, CtrlSilencesNoteKeysButNeverHoldsANote) {
 TEST_F(ComputerKeysTest, DefaultVelocityZeroMakesPressesActAsReleases) {
     context.DefaultMidiVelocity = 0;
     MakeWavePad(60, "0");
-    Decoded();
-    keyboard.KeyDown(67);
+    decoded();
+    keyboard.keyDown(67);
     EXPECT_FALSE(Sounding(60));
-    keyboard.KeyDown(88);
+    keyboard.keyDown(88);
     EXPECT_EQ(Notes(), QStringList({"59 off"}));
 }
 
@@ -112,29 +112,29 @@ TEST_F(ComputerKeysTest, QtKeysMapToTheTablesCodes) {
         {Qt::Key_F5, {}, 116},
         {Qt::Key_unknown, {}, 0}};
     for (const auto& [key, modifiers, code] : cases)
-        EXPECT_EQ(VirtualKeyCode(key, modifiers.testFlag(Qt::KeypadModifier)), code) << key;
+        EXPECT_EQ(virtualKeyCode(key, modifiers.testFlag(Qt::KeypadModifier)), code) << key;
 }
 
 TEST_F(ComputerKeysTest, X11AutoRepeatPairsSoundOnceAndReleaseOnce) {
     // A held key: release and press pairs that share a timestamp, flagged by Qt or not.
-    Feed(QEvent::KeyPress, Qt::Key_C, 1);
+    feed(QEvent::KeyPress, Qt::Key_C, 1);
     for (int i = 0; i < 4; ++i) {
-        Feed(QEvent::KeyRelease, Qt::Key_C, 100 + i, i % 2 == 0);
-        Feed(QEvent::KeyPress, Qt::Key_C, 100 + i, i % 2 == 0);
+        feed(QEvent::KeyRelease, Qt::Key_C, 100 + i, i % 2 == 0);
+        feed(QEvent::KeyPress, Qt::Key_C, 100 + i, i % 2 == 0);
     }
-    Feed(QEvent::KeyRelease, Qt::Key_C, 200);
+    feed(QEvent::KeyRelease, Qt::Key_C, 200);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Notes().size() == 2; }, 1000));
     EXPECT_EQ(Notes(), QStringList({"60 on", "60 off"}));
     EXPECT_EQ(keys, QStringList({"60 down", "60 up"}));
 
     // A release followed by another key ends its note before the next one starts.
-    Feed(QEvent::KeyPress, Qt::Key_C, 300);
-    Feed(QEvent::KeyRelease, Qt::Key_C, 310);
-    Feed(QEvent::KeyPress, Qt::Key_X, 310);
+    feed(QEvent::KeyPress, Qt::Key_C, 300);
+    feed(QEvent::KeyRelease, Qt::Key_C, 310);
+    feed(QEvent::KeyPress, Qt::Key_X, 310);
     EXPECT_EQ(Notes().mid(2), QStringList({"60 on", "60 off", "59 on"}));
 
-    Feed(QEvent::KeyPress, Qt::Key_8, 400, false, Qt::KeypadModifier);
-    Feed(QEvent::KeyRelease, Qt::Key_8, 401, true, Qt::KeypadModifier);
-    Feed(QEvent::KeyPress, Qt::Key_8, 401, true, Qt::KeypadModifier);
+    feed(QEvent::KeyPress, Qt::Key_8, 400, false, Qt::KeypadModifier);
+    feed(QEvent::KeyRelease, Qt::Key_8, 401, true, Qt::KeypadModifier);
+    feed(QEvent::KeyPress, Qt::Key_8, 401, true, Qt::KeypadModifier);
     EXPECT_EQ(commands, QStringList({"zoom in", "zoom in"}));
 }

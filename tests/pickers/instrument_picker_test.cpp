@@ -31,7 +31,7 @@ TEST_F(InstrumentPickerTest, SelectGivesThePadsAndOnlyThePadsTheInstrument) {
     picker.cmdSelect->click();
     EXPECT_EQ(accepted.count(), 1);
     for (int note = 0; note < 128; ++note) {
-        EXPECT_EQ(StoredText(context.NoteSlots[note].MidiPatch), IsPad(note) ? " 5" : "0") << note;
+        EXPECT_EQ(storedText(context.NoteSlots[note].MidiPatch), isPad(note) ? " 5" : "0") << note;
     }
     EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
     EXPECT_EQ(context.NoteSlots[61].Description,
@@ -57,7 +57,7 @@ TEST_F(InstrumentPickerTest, SetIndexRefusesNumbersOutsideTheListAndEscapeChange
 // The whole program: a click on a key of the on-screen keyboard opens the note picker for its
 // slot, afresh for every click; the Settings menu opens the instrument picker.
 TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
-    Build();
+    build();
     GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
                   QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), *prompts);
     InitializeAllMidiNotes(program->context(), names, Channels());
@@ -69,7 +69,7 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     EXPECT_EQ(pickers[0]->lblCurrentNoteDisplay->text(), "E 64 ");
     pickers[0]->spinMidiNoteValue->setValue(65);
     const Stored<int>& note = program->context().NoteSlots[64].MidiNoteNumber;
-    EXPECT_EQ(StoredText(note), " 65");
+    EXPECT_EQ(storedText(note), " 65");
 
     // The open picker's edits are asked about; it steps on from a file opened or a transpose.
     QTemporaryDir dir;
@@ -81,10 +81,10 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
     MenuEntry(program->window(), "mnuOpen")->trigger();
     EXPECT_EQ(prompts->shownMessages.size(), 1);
     pickers[0]->spinMidiNoteValue->stepUp();
-    EXPECT_EQ(StoredText(note), " 66");
+    EXPECT_EQ(storedText(note), " 66");
     MenuEntry(program->window(), "mnuTransposeUp")->trigger();
     pickers[0]->spinMidiNoteValue->stepUp();
-    EXPECT_EQ(StoredText(note), " 68");
+    EXPECT_EQ(storedText(note), " 68");
     MenuEntry(program->window(), "mnuSave")->trigger();
 
     QTimer::singleShot(0, &program->window(), [this] {
@@ -94,7 +94,7 @@ TEST_F(ProgramTest, KeyClicksAndTheMenuOpenThePickers) {
         picker->cmdSelect->click();
     });
     MenuEntry(program->window(), "mnuGlobalInstrumentChange")->trigger();
-    EXPECT_EQ(StoredText(program->context().NoteSlots[57].MidiPatch), " 5");
+    EXPECT_EQ(storedText(program->context().NoteSlots[57].MidiPatch), " 5");
     EXPECT_EQ(pickers[0]->listMidiInstruments->currentRow(), 5);
     prompts->answerNext(PromptButton::No);
     MenuEntry(program->window(), "mnuNew")->trigger();

@@ -20,11 +20,11 @@ struct NotePickerTest : DispatchTest {
     QPointer<NotePickerDialog> picker;
 
     void TearDown() override { delete picker.data(); }
-    void Open(int slot, const GmNames& lists) {
+    void open(int slot, const GmNames& lists) {
         context.CurrentSlot = slot;
         picker = new NotePickerDialog(context, lists, dispatcher, events);
     }
-    void Open(int slot) { Open(slot, names); }
+    void open(int slot) { open(slot, names); }
     void ClickStaff(int y, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(picker->picCanvas, button, {}, QPoint(130, y));
     }
@@ -40,7 +40,7 @@ TEST_F(NotePickerTest, LoadShowsTheSlotWithoutSoundingOrEditingIt) {
     slot.MidiVelocity = 100;
     slot.MidiPan = 20;
     slot.MidiPatch = 5;
-    Open(61);
+    open(61);
     EXPECT_EQ(picker->spinMidiNoteValue->value(), 66);
     EXPECT_EQ(picker->lblMidiNoteNameDisplay->text(), "F#/Gb 66 ");
     EXPECT_EQ(picker->lblCurrentNoteDisplay->text(), "C#/Db 61 ");
@@ -63,26 +63,26 @@ TEST_F(NotePickerTest, LoadShowsTheSlotWithoutSoundingOrEditingIt) {
 
 TEST_F(NotePickerTest, ABlackKeyShowsTheSharpWithoutMovingTheHeadAndAWaveSlotKeepsItsDescription) {
     MakeWavePad(60, "0").Description = "Wave Sound /sounds/hit.wav";
-    Open(60);
+    open(60);
     picker->switchScrub->setPosition(0);
     const QPointF head = HeadTarget();
     picker->spinMidiNoteValue->setValue(61);
     EXPECT_EQ(HeadTarget(), head);
     EXPECT_FALSE(Sharp().isHidden());
     EXPECT_EQ(Sharp().target(), QPointF(105, 240 - 18.5));
-    EXPECT_EQ(StoredText(context.NoteSlots[60].MidiNoteNumber), " 61");
+    EXPECT_EQ(storedText(context.NoteSlots[60].MidiNoteNumber), " 61");
     EXPECT_EQ(picker->listMidiDrums->currentRow(), 61);
     EXPECT_TRUE(context.SlotsEdited);
     picker->spinMidiNoteValue->setValue(62);
     EXPECT_TRUE(Sharp().isHidden());
     EXPECT_TRUE(midiOut.sent.empty());  // scrub off: silent
     picker->listMidiInstruments->setCurrentRow(3);
-    EXPECT_EQ(StoredText(context.NoteSlots[60].MidiPatch), " 3");
+    EXPECT_EQ(storedText(context.NoteSlots[60].MidiPatch), " 3");
     EXPECT_EQ(context.NoteSlots[60].Description, "Wave Sound /sounds/hit.wav");
 }
 
 TEST_F(NotePickerTest, ScrubSoundsEachStepForFiftyMillisecondsWithoutHoldingTheWindow) {
-    Open(60);
+    open(60);
     QElapsedTimer clock;
     clock.start();
     picker->spinMidiNoteValue->setValue(61);
@@ -97,7 +97,7 @@ TEST_F(NotePickerTest, ScrubSoundsEachStepForFiftyMillisecondsWithoutHoldingTheW
 }
 
 TEST_F(NotePickerTest, StaffClicksPickWhiteKeysAndTheRightButtonAuditions) {
-    Open(64);
+    open(64);
     picker->switchScrub->setPosition(0);
     const int clicks[][2] = {{239, 60}, {244, 59}, {470, 0}, {2, 0}};
     for (const auto& [y, note] : clicks) {
@@ -105,7 +105,7 @@ TEST_F(NotePickerTest, StaffClicksPickWhiteKeysAndTheRightButtonAuditions) {
         EXPECT_EQ(picker->spinMidiNoteValue->value(), note) << y;
     }
     EXPECT_EQ(HeadTarget().y(), 0);  // the very top moves the head but keeps the note
-    EXPECT_EQ(StoredText(context.NoteSlots[64].MidiNoteNumber), " 0");
+    EXPECT_EQ(storedText(context.NoteSlots[64].MidiNoteNumber), " 0");
 
     QTest::mousePress(picker->picCanvas, Qt::RightButton, {}, QPoint(130, 100));
     EXPECT_EQ(Notes(), QStringList{"0 on"});
@@ -115,7 +115,7 @@ TEST_F(NotePickerTest, StaffClicksPickWhiteKeysAndTheRightButtonAuditions) {
 }
 
 TEST_F(NotePickerTest, DrumChannelPutsTheDrumsLeftAndPercussionBackGoesToChannelZero) {
-    Open(60);
+    open(60);
     picker->show();
     auto drumsLeft = [this] {
         picker->layout()->activate();
@@ -141,13 +141,13 @@ TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMark
     QSignalSpy marker(&events, &ProgramEvents::noteMarkerMoved);
     for (auto [slot, button] : {std::pair{72, &NotePickerDialog::cmdNext},
                                 std::pair{57, &NotePickerDialog::cmdPrevious}}) {
-        Open(slot);
+        open(slot);
         (picker->*button)->click();
         EXPECT_EQ(context.CurrentSlot, slot);
         delete picker.data();
     }
     EXPECT_EQ(marker.count(), 0);
-    Open(60);
+    open(60);
     picker->cmdNext->click();
     EXPECT_EQ(context.CurrentSlot, 61);
     EXPECT_EQ(picker->lblCurrentNoteDisplay->text(), "C#/Db 61 ");
@@ -174,13 +174,13 @@ TEST_F(NotePickerTest, ListFilesShorterThanTheSlotsNumbersSelectNothing) {
     }
     GmNames shortLists(dir.path() + "/genmidi.txt", dir.path() + "/genmididrums.txt", prompts);
     context.NoteSlots.edit(60).MidiPatch = 5;
-    Open(60, shortLists);
+    open(60, shortLists);
     EXPECT_EQ(picker->listMidiInstruments->currentRow(), -1);
     EXPECT_EQ(picker->listMidiDrums->currentRow(), -1);
     EXPECT_EQ(picker->spinMidiNoteValue->value(), 60);
     EXPECT_EQ(context.NoteSlots[60].MidiPatch.value(), 5);
     picker->listMidiInstruments->setCurrentRow(1);
-    EXPECT_EQ(StoredText(context.NoteSlots[60].MidiPatch), " 1");
+    EXPECT_EQ(storedText(context.NoteSlots[60].MidiPatch), " 1");
 }
 
 }  // namespace

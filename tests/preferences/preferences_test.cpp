@@ -15,26 +15,26 @@ namespace {
 struct PreferencesTest : ProgramTest {
     StartupOptionsDialog* dialog = nullptr;
 
-    void Open() {
-        StoreDevices(0, 0);
-        Build();
-        program->Start();
+    void open() {
+        storeDevices(0, 0);
+        build();
+        program->start();
         midiOut->sent.clear();
         NewDialog();
     }
     void NewDialog() {
-        dialog = program->subsystem<PreferencesSubsystem>().MakePreferencesDialog();
+        dialog = program->subsystem<PreferencesSubsystem>().makePreferencesDialog();
         dialog->show();
     }
     bool EverySlotOnChannel(const QString& channel) const {
         for (const NoteSlot& slot : program->context().NoteSlots)
-            if (StoredText(slot.MidiChannel) != channel) return false;
+            if (storedText(slot.MidiChannel) != channel) return false;
         return true;
     }
 };
 
 TEST_F(PreferencesTest, AFreshStoreShowsTheDefaultsAndOkStoresTheChoiceAndResetsEverySlot) {
-    Open();
+    open();
     EXPECT_EQ(dialog->working(), StartupValues{});
     EXPECT_EQ(dialog->lblMidiChannel->text(), " 1");
     EXPECT_EQ(dialog->lblMidiVelocity->text(), " 127");
@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, AFreshStoreShowsTheDefaultsAndOkStoresTheChoiceAndResets
 // Unsaved work made in a picker, or on the pads, is asked about; Yes keeps the dialog open and
 // changes nothing, No goes on.
 TEST_F(PreferencesTest, UnsavedWorkIsAskedAboutFirst) {
-    Open();
+    open();
     for (bool picker : {true, false}) {
         const QString before = picker ? "0" : "3", chosen = picker ? "3" : "5";
         if (!picker) NewDialog();
@@ -88,7 +88,7 @@ TEST_F(PreferencesTest, UnsavedWorkIsAskedAboutFirst) {
 TEST_F(PreferencesTest, ResetThenCancelOrEscapeChangesNothing) {
     settings->setValue("Defaults", "MidiChannel", "4");
     settings->setValue("Defaults", "DefaultMetronomeNote", "60");
-    Open();
+    open();
     for (bool escape : {false, true}) {
         dialog->cmdReset->click();
         EXPECT_EQ(dialog->working(), StartupValues{});

@@ -13,8 +13,8 @@ struct EditModeTest : RecorderTest {
     TakeEditor& editor() { return recorder().editor(); }
     WaveDocument& document() { return editor().document(); }
     QString label(const char* name) { return program->window().findChild<QLabel*>(name)->text(); }
-    QByteArray Contents(const QString& path) {
-        editor().WaitForPendingSave();
+    QByteArray contents(const QString& path) {
+        editor().waitForPendingSave();
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -33,7 +33,7 @@ struct EditModeTest : RecorderTest {
 };
 
 TEST_F(EditModeTest, LabelsShowTheSelectionInSecondsInTheSystemsNumberFormat) {
-    RecordTake(88200, 0.25f);
+    recordTake(88200, 0.25f);
     const struct {
         QLocale locale;
         const char* start;
@@ -55,9 +55,9 @@ TEST_F(EditModeTest, LabelsShowTheSelectionInSecondsInTheSystemsNumberFormat) {
 }
 
 TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
-    const QString file = RecordTake(44100, 0.25f);
-    const ReadWave before = ReadTestWave(file);
-    const QByteArray bytes = Contents(file);
+    const QString file = recordTake(44100, 0.25f);
+    const ReadWave before = readTestWave(file);
+    const QByteArray bytes = contents(file);
     for (const char* name : {"cmdZoomIn", "cmdZoomIn", "cmdPanRight", "cmdPanLeft", "cmdZoomOut",
                              "CmdSelectAll", "cmdDeselect", "cmdCopy"})
         button(name)->click();
@@ -67,21 +67,21 @@ TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
     EXPECT_LT(view.framesPerPixel(), zoom);
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(40, 20));
     EXPECT_FALSE(editor().savePending());
-    EXPECT_EQ(Contents(file), bytes);
+    EXPECT_EQ(contents(file), bytes);
 
     document().setSelection(0, 22050);
     button("cmdCut")->click();
-    editor().WaitForPendingSave();
-    const ReadWave after = ReadTestWave(file);
+    editor().waitForPendingSave();
+    const ReadWave after = readTestWave(file);
     ASSERT_EQ(after.frames(), 22050) << "the file lacks the cut part";
     EXPECT_TRUE(
         std::equal(after.samples.begin(), after.samples.end(), before.samples.begin() + 22050 * 2));
     button("cmdUndo")->click();
-    editor().WaitForPendingSave();
-    EXPECT_EQ(ReadTestWave(file).samples, before.samples) << "undo is saved too";
+    editor().waitForPendingSave();
+    EXPECT_EQ(readTestWave(file).samples, before.samples) << "undo is saved too";
     document().setSelection(0, 100);
     button("cmdShowAll")->click();
-    WaitForTake();
+    waitForTake();
     EXPECT_EQ(document().length(), 44100) << "the take file reloaded";
     EXPECT_FALSE(document().hasSelection());
 }
@@ -89,70 +89,70 @@ TEST_F(EditModeTest, ViewAndSelectionNeverRewriteTheTakeCutDoes) {
 // A take edited, trashed, and a new one recorded while the keys and the menu try every kind of
 // edit on the old one: the new recording is what the take file holds.
 TEST_F(EditModeTest, NoEditUndoOrRedoReachesATakeBeingRecorded) {
-    const QString file = RecordTake(44100, 0.25f);
+    const QString file = recordTake(44100, 0.25f);
     item("mnuSelectAll")->trigger();
     item("mnuReverse")->trigger();
     prompts->answerNext(PromptButton::Yes);
     button("Trash current recording")->click();
-    RecordTake(22050, 0.5f, [&] {
+    recordTake(22050, 0.5f, [&] {
         for (const char* name : {"mnuUndo", "mnuSelectAll", "mnuReverse", "mnuZoomIn"}) {
             EXPECT_FALSE(item(name)->isEnabled()) << name;
             item(name)->trigger();
         }
-        editor().WaitForPendingSave();
-        EXPECT_FALSE(SaveWave(document().snapshot(), file).isEmpty()) << "a file being recorded";
+        editor().waitForPendingSave();
+        EXPECT_FALSE(saveWave(document().snapshot(), file).isEmpty()) << "a file being recorded";
     });
-    const ReadWave take = ReadTestWave(file);
+    const ReadWave take = readTestWave(file);
     EXPECT_EQ(take.frames(), 22050);
     EXPECT_NEAR(*std::max_element(take.samples.begin(), take.samples.end()), 0.5, 0.01);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z edit the take shown, and nothing once an empty take is selected.
 TEST_F(EditModeTest, UndoAndRedoKeysActOnlyOnTheTakeShown) {
-    const QString file = RecordTake(4410, 0.25f);
+    const QString file = recordTake(4410, 0.25f);
     program->window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
-    const QByteArray recorded = Contents(file);
+    const QByteArray recorded = contents(file);
     item("mnuSelectAll")->trigger();
     item("mnuReverse")->trigger();
-    const QByteArray reversed = Contents(file);
+    const QByteArray reversed = contents(file);
     ASSERT_NE(reversed, recorded);
     QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Contents(file), recorded);
+    EXPECT_EQ(contents(file), recorded);
     QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Contents(file), reversed);
+    EXPECT_EQ(contents(file), reversed);
     QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier);
     button("Recording 2")->click();
     QTest::keyClick(&program->window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Contents(file), recorded) << "the take nobody sees stays as it is";
+    EXPECT_EQ(contents(file), recorded) << "the take nobody sees stays as it is";
 }
 
 TEST_F(EditModeTest, TheDialogsAmplifyAndInsertSilenceIntoTheTakeFile) {
-    const QString file = RecordTake(44100, 0.25f);
+    const QString file = recordTake(44100, 0.25f);
     AnswerDialog("cmdVolume", -1);
     AnswerDialog("cmdInsertSilence", -1);
-    editor().WaitForPendingSave();
+    editor().waitForPendingSave();
     EXPECT_FALSE(document().canUndo()) << "Cancel changes nothing";
 
     AnswerDialog("cmdVolume", 2);  // as it opens: x 2
-    editor().WaitForPendingSave();
-    const ReadWave louder = ReadTestWave(file);
+    editor().waitForPendingSave();
+    const ReadWave louder = readTestWave(file);
     EXPECT_NEAR(*std::max_element(louder.samples.begin(), louder.samples.end()), 0.5, 0.01);
 
     document().setCursor(0);
     AnswerDialog("cmdInsertSilence", 0);  // the top: 3 seconds
-    editor().WaitForPendingSave();
-    EXPECT_EQ(ReadTestWave(file).frames(), 44100 * 4);
+    editor().waitForPendingSave();
+    EXPECT_EQ(readTestWave(file).frames(), 44100 * 4);
 }
 
 TEST_F(EditModeTest, PlayRunsUntilTheProgressReaches100) {
-    RecordTake(4410, 0.25f);
+    recordTake(4410, 0.25f);
     button("Play")->click();
     EXPECT_TRUE(program->context().Playing);
     EXPECT_FALSE(button("Record")->isEnabled());
     button("Trash current recording")->click();
-    EXPECT_EQ(program->window().StatusText(), "Stop the playback before trashing the take.");
-    EXPECT_TRUE(recorder().IsRecorded(0));
+    EXPECT_EQ(program->window().statusText(), "Stop the playback before trashing the take.");
+    EXPECT_TRUE(recorder().isRecorded(0));
     EXPECT_FALSE(item("mnuReverse")->isEnabled()) << "nothing changes the take while it plays";
     EXPECT_TRUE(item("mnuZoomIn")->isEnabled());
     auto* output = static_cast<OfflineAudioDevice*>(program->backends().audio->outputDevice());

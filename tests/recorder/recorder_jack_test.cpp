@@ -17,8 +17,8 @@ namespace {
 struct RecorderJackTest : SinePadTest {};
 
 TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
-    REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK");
-    ASSERT_NO_FATAL_FAILURE(PlaySine("JACK", "Orvelle Quindara"));
+    REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
+    ASSERT_NO_FATAL_FAILURE(playSine("JACK", "Orvelle Quindara"));
 
     // The server's own count of the frames it ran while the take recorded: on a busy machine its
     // dummy driver may run behind the wall clock, and its frame-time estimate can be thrown off
@@ -31,17 +31,17 @@ TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
         clock, [](jack_nframes_t frames, void*) { return framesRun += frames, 0; }, nullptr);
     ASSERT_EQ(jack_activate(clock), 0);
     Recorder& recorder = program->recorder().recorder();
-    recorder.Record();
+    recorder.record();
     ASSERT_TRUE(program->context().Recording);
     const jack_nframes_t started = framesRun;
     // A second and a half of the server's frames, however long a busy machine makes that.
     const jack_nframes_t wanted = jack_get_sample_rate(clock) * 3 / 2;
     EXPECT_TRUE(QTest::qWaitFor([&] { return framesRun - started >= wanted; }, 20000));
-    recorder.Stop();
+    recorder.stop();
     const double seconds = (framesRun - started) / double(jack_get_sample_rate(clock));
     jack_client_close(clock);
 
-    const ReadWave take = ReadTestWave(recorder.CurrentTakeFile());
+    const ReadWave take = readTestWave(recorder.CurrentTakeFile());
     ASSERT_EQ(take.channels, 2);
     ASSERT_EQ(take.rate, 44100);
     // Short by no more than the stream's start, while its ports are connected, and nothing lost.

@@ -13,8 +13,8 @@
 namespace {
 
 // The take's level in dB, past its first half second.
-double TakeLevel(const QString& file) {
-    const ReadWave take = ReadTestWave(file);
+double takeLevel(const QString& file) {
+    const ReadWave take = readTestWave(file);
     double sum = 0;
     for (long f = take.rate / 2; f < take.frames(); ++f) sum += std::pow(take.samples[f * 2], 2);
     return 10 * std::log10(2 * sum / std::max(1.0, take.frames() - take.rate / 2.0));
@@ -40,26 +40,26 @@ TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComes
     ASSERT_TRUE(startServer());
     auto stopServer = qScopeGuard([&] { server.terminate(), server.waitForFinished(); });
     const PulseServerSwap swap("unix:" + dir.filePath("native").toUtf8());
-    ASSERT_NO_FATAL_FAILURE(PlaySine("PulseAudio", "auto_null.monitor"));
+    ASSERT_NO_FATAL_FAILURE(playSine("PulseAudio", "auto_null.monitor"));
     Recorder& recorder = program->recorder().recorder();
     auto recordTake = [&](int take) {
-        recorder.SelectTake(take);
-        recorder.Record();
+        recorder.selectTake(take);
+        recorder.record();
         QTest::qWait(1500);
-        recorder.Stop();
-        return TakeLevel(recorder.CurrentTakeFile());
+        recorder.stop();
+        return takeLevel(recorder.CurrentTakeFile());
     };
     EXPECT_NEAR(recordTake(0), -6.02, 1.0);
 
-    auto status = [&] { return program->window().StatusText(); };
+    auto status = [&] { return program->window().statusText(); };
     server.kill();
     server.waitForFinished();
     QFile::remove(dir.filePath("native"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("playing silently"); }, 5000));
-    EXPECT_TRUE(program->window().DeviceSummary().contains("no sound device"));
+    EXPECT_TRUE(program->window().deviceSummary().contains("no sound device"));
     ASSERT_TRUE(startServer());
     ASSERT_TRUE(QTest::qWaitFor([&] { return status().startsWith("Sound device back"); }, 5000));
-    EXPECT_TRUE(program->window().DeviceSummary().startsWith("PulseAudio"));
+    EXPECT_TRUE(program->window().deviceSummary().startsWith("PulseAudio"));
     EXPECT_NEAR(recordTake(1), -6.02, 1.0) << "the pad plays on into the server that came back";
 }
 
@@ -67,7 +67,7 @@ TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComes
 TEST(PipeWireJack, ATakeHoldsWhatThePadPlayed) {
     REQUIRE_PIPEWIRE();
     EXPECT_EQ(
-        FailuresUnderPwJack("RecorderJackTest.ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded", 1),
+        failuresUnderPwJack("RecorderJackTest.ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded", 1),
         "");
 }
 

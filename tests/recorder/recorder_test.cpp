@@ -24,18 +24,18 @@ TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
     button("Recording 1")->click();
     EXPECT_EQ(recorder().RecordingIndex(), 3) << "no other take while recording";
     button("Trash current recording")->click();
-    EXPECT_EQ(program->window().StatusText(), "Stop the recording before trashing it.");
+    EXPECT_EQ(program->window().statusText(), "Stop the recording before trashing it.");
 
-    Feed(*input, Sine(440, 44100, 44100, {0.5f, 0.5f}));
+    feed(*input, sine(440, 44100, 44100, {0.5f, 0.5f}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return timeShown() != "0:00.000"; }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !flashes.isEmpty(); }, 2000)) << "Record flashes";
     button("Stop")->click();
     EXPECT_TRUE(timeShown().startsWith("0:01.0")) << timeShown().toStdString();
     EXPECT_FALSE(program->context().Recording);
 
-    const QString file = program->recorder().takes().TakeFile(3);
+    const QString file = program->recorder().takes().takeFile(3);
     EXPECT_TRUE(file.endsWith("/Temp Audio Data/default3.wav"));
-    const ReadWave take = ReadTestWave(file);
+    const ReadWave take = readTestWave(file);
     EXPECT_EQ(take.rate, 11025) << "the rate follows the tool tip";
     EXPECT_EQ(take.channels, 1);
     EXPECT_NEAR(take.frames(), 11025, 64);
@@ -50,7 +50,7 @@ TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
 
     prompts->answerNext(PromptButton::No);
     button("Trash current recording")->click();
-    EXPECT_TRUE(recorder().IsRecorded(3)) << "trash declined";
+    EXPECT_TRUE(recorder().isRecorded(3)) << "trash declined";
     prompts->answerNext(PromptButton::Yes);
     button("Trash current recording")->click();
     EXPECT_EQ(prompts->shownMessages.last().text, "Are you sure you want to trash this recording?");
@@ -74,40 +74,40 @@ TEST_F(RecorderTest, ARecordingThatStopsByItselfIsReportedAndKept) {
         {
             FileSizeLimit limit(room);
             button("Record")->click();
-            Feed(*input, Sine(440, 44100, 22050, {0.5f, 0.5f}));
+            feed(*input, sine(440, 44100, 22050, {0.5f, 0.5f}));
             if (deviceGoes) input->stop();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !program->context().Recording; }, 3000));
         }
         ASSERT_EQ(prompts->shownMessages.size(), 1);
         EXPECT_TRUE(prompts->shownMessages[0].text.contains(
             deviceGoes ? "The recording device stopped" : "The recording stopped by itself"));
-        EXPECT_TRUE(recorder().IsRecorded(take));
+        EXPECT_TRUE(recorder().isRecorded(take));
         EXPECT_TRUE(editModeShown());
-        const long kept = ReadTestWave(recorder().CurrentTakeFile()).frames();
+        const long kept = readTestWave(recorder().CurrentTakeFile()).frames();
         if (deviceGoes)
             EXPECT_NEAR(kept, 22050, 64);
         else
             EXPECT_NEAR(kept, 16 * 1024 / 4, 512);
         button(QStringLiteral("Recording %1").arg(++take + 1))->click();
     }
-    RecordTake(4410, 0.5f);  // the device and the disk are fine again
-    EXPECT_TRUE(recorder().IsRecorded(take));
+    recordTake(4410, 0.5f);  // the device and the disk are fine again
+    EXPECT_TRUE(recorder().isRecorded(take));
 }
 
 // A termination signal's quiet exit (or a dead run: tests/robustness) leaves the unsaved takes,
 // the one being recorded closed whole, not a trashed one; the next start moves them aside.
 TEST_F(RecorderTest, TheNextStartRecoversTheTakesAQuietExitLeft) {
-    RecordTake(4410, 0.5f);
+    recordTake(4410, 0.5f);
     button("Recording 2")->click();
-    RecordTake(4410, 0.5f);
+    recordTake(4410, 0.5f);
     prompts->answerNext(PromptButton::Yes);
     button("Trash current recording")->click();
     button("Recording 3")->click();
     button("Record")->click();
-    Feed(*input, Sine(441, 44100, 22050, {0.5f, 0.5f}));
+    feed(*input, sine(441, 44100, 22050, {0.5f, 0.5f}));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return recorder().waveIn()->recordedMilliseconds() >= 500; }, 3000));
-    program->QuietExit();
+    program->quietExit();
     EXPECT_EQ(midiOut->sent.back(), (ShortMessage{159, 127, 0}));
     program.reset();
     struct Next : RecorderTest {
@@ -124,9 +124,9 @@ TEST_F(RecorderTest, TheNextStartRecoversTheTakesAQuietExitLeft) {
         2000));
     const QString folder = text.section('\n', 1);
     EXPECT_TRUE(folder.contains("/Recovered Takes/")) << text.toStdString();
-    EXPECT_EQ(ReadTestWave(folder + "/default0.wav").frames(), 4410);
+    EXPECT_EQ(readTestWave(folder + "/default0.wav").frames(), 4410);
     EXPECT_FALSE(QFile::exists(folder + "/default1.wav"));
-    EXPECT_EQ(ReadTestWave(folder + "/default2.wav").frames(), 22050);
+    EXPECT_EQ(readTestWave(folder + "/default2.wav").frames(), 22050);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString WriteFile(const QString& path, const QByteArray& bytes) {
+QString writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     return path;
@@ -15,32 +15,32 @@ TEST_F(RecorderTest, AFailedCopyKeepsTheTakeAndSavingOverAFileAnsweredYesEmpties
     ASSERT_EQ(prompts->shownMessages.size(), 1);
     EXPECT_EQ(prompts->shownMessages[0].title, "No file to save");
 
-    const QString take = RecordTake(4410, 0.5f);
+    const QString take = recordTake(4410, 0.5f);
     QTemporaryDir folder;
     // A file where the folder should be: nothing can be written there, not even by root.
-    const QString unwritable = WriteFile(folder.filePath("plain"), "x") + "/mine.wav";
+    const QString unwritable = writeFile(folder.filePath("plain"), "x") + "/mine.wav";
     prompts->chooseFileNext(unwritable);
     button("Save current recording")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().takeExport().copying(); }, 5000));
     ASSERT_EQ(prompts->shownMessages.size(), 2);
     EXPECT_TRUE(prompts->shownMessages[1].text.contains(unwritable));
-    EXPECT_TRUE(recorder().IsRecorded(0));
+    EXPECT_TRUE(recorder().isRecorded(0));
     EXPECT_TRUE(QFile::exists(take));
     EXPECT_TRUE(editModeShown());
 
-    const QString destination = WriteFile(folder.filePath("mine.wav"), "an older file");
+    const QString destination = writeFile(folder.filePath("mine.wav"), "an older file");
     prompts->chooseFileNext(destination);
     prompts->answerNext(PromptButton::Yes);
     button("Save current recording")->click();
     ASSERT_TRUE(recorder().takeExport().copying());
     EXPECT_FALSE(item("mnuReverse")->isEnabled());
-    EXPECT_FALSE(SaveWave(recorder().editor().document().snapshot(), take).isEmpty());
+    EXPECT_FALSE(saveWave(recorder().editor().document().snapshot(), take).isEmpty());
     emit program->events().playOrStopRequested();  // P
     EXPECT_FALSE(program->context().Playing) << "the take goes once copied";
     EXPECT_EQ(prompts->shownMessages.last().title, "Specified file already exists");
     EXPECT_EQ(prompts->shownMessages.last().defaultButton, PromptButton::No);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().IsRecorded(0); }, 5000));
-    EXPECT_EQ(ReadTestWave(destination).frames(), 4410);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().isRecorded(0); }, 5000));
+    EXPECT_EQ(readTestWave(destination).frames(), 4410);
     EXPECT_FALSE(QFile::exists(take));
     EXPECT_FALSE(editModeShown());
     EXPECT_TRUE(button("Record")->isEnabled());

@@ -25,9 +25,9 @@ namespace {
 struct FaultTest : ProgramTest {
     QTemporaryDir folder;
     void SetUp() override {
-        StoreDevices(0, 0);
-        Build();
-        program->Start();
+        storeDevices(0, 0);
+        build();
+        program->start();
     }
 };
 
@@ -72,29 +72,29 @@ struct JackFaultTest : FaultTest {
             QFile::remove(shared.filePath(left));
     }
     QString name_;
-    bool StartServer(const QString& name) {
+    bool startServer(const QString& name) {
         name_ = name;
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
         server.setProcessChannelMode(QProcess::MergedChannels);
         server.start("jackd", {"-n", name, "-p", "128", "-S", "--no-realtime", "-d", "dummy", "-r",
                                "48000", "-p", "256"});
         return server.waitForStarted(3000) &&
-               QTest::qWaitFor([] { return JackServerRunning(); }, 5000);
+               QTest::qWaitFor([] { return jackServerRunning(); }, 5000);
     }
-    void BuildOverJack(const QString& name) {
+    void buildOverJack(const QString& name) {
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
         settings->setValue("Audio", "Api", "JACK");
         audio = std::make_unique<AudioEngine>(*settings);
         FaultTest::SetUp();
     }
     QString Shown() {
-        return program->window().DeviceSummary() + " | " + program->window().StatusText();
+        return program->window().deviceSummary() + " | " + program->window().statusText();
     }
 };
 
 TEST_F(JackFaultTest, NoServerToStartOnIsReportedAndThePadsStillWork) {
-    BuildOverJack(QStringLiteral("oq-no-such-server"));
-    EXPECT_TRUE(program->window().StatusText().contains("could not be opened")) << Shown();
+    buildOverJack(QStringLiteral("oq-no-such-server"));
+    EXPECT_TRUE(program->window().statusText().contains("could not be opened")) << Shown();
     program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
 }
 
@@ -103,13 +103,13 @@ TEST_F(JackFaultTest, NoServerToStartOnIsReportedAndThePadsStillWork) {
 TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
     // Fixed, as the test server's: a killed run's row in JACK's table is taken over.
     const QString name = qEnvironmentVariable("JACK_DEFAULT_SERVER", "oq-test") + "-fault";
-    if (!StartServer(name)) {
+    if (!startServer(name)) {
         if (qgetenv("CI") == "true") FAIL() << "jackd did not start: " << server.readAll().data();
         GTEST_SKIP() << "no jackd";
     }
-    BuildOverJack(name);
+    buildOverJack(name);
     const QString sine = folder.filePath("sine.wav");
-    ASSERT_TRUE(WriteTestWave(sine, 48000, 1, 48000, [](long f, int) { return f % 100 / 200.f; }));
+    ASSERT_TRUE(writeTestWave(sine, 48000, 1, 48000, [](long f, int) { return f % 100 / 200.f; }));
     MixerWaveChannel& pad = program->backends().audio->channels().channel(60);
     ASSERT_TRUE(pad.setFileName(sine) && (pad.setLooping(true), pad.start()));
     const QString before = Shown();
@@ -119,7 +119,7 @@ TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() != before; }, 3000)) << qPrintable(before);
     program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
     // The server back: so is the sound, by itself.
-    ASSERT_TRUE(StartServer(name));
+    ASSERT_TRUE(startServer(name));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown().startsWith("JACK"); }, 5000))
         << qPrintable(Shown());
 }
@@ -141,7 +141,7 @@ struct ReadOnlyTakeFolderTest : RecorderTest {
         if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
         RecorderTest::SetUp();
     }
-    QString LastMessage() {
+    QString lastMessage() {
         return prompts->shownMessages.isEmpty() ? QString() : prompts->shownMessages.last().text;
     }
 };
@@ -149,34 +149,34 @@ struct ReadOnlyTakeFolderTest : RecorderTest {
 // The take folder turns read-only: a new recording and an edit's re-save each say they failed,
 // the take already recorded stays as it was, and once the folder is writable again all works.
 TEST_F(ReadOnlyTakeFolderTest, RecordingAndEditingSayWhyAndKeepTheTake) {
-    const QString file = RecordTake(4410, 0.25f);
+    const QString file = recordTake(4410, 0.25f);
     const QByteArray kept = ReadFile(file);
     {
         const ReadOnlyFolder readOnly(QFileInfo(file).path());
         button("Recording 2")->click();
         button("Record")->click();
         EXPECT_FALSE(program->context().Recording);
-        EXPECT_TRUE(LastMessage().contains("The recording could not start")) << LastMessage();
+        EXPECT_TRUE(lastMessage().contains("The recording could not start")) << lastMessage();
         button("Recording 1")->click();
-        WaitForTake();
+        waitForTake();
         const qsizetype messages = prompts->shownMessages.size();
         recorder().editor().document().setSelection(0, 2205);
         button("cmdCut")->click();
-        recorder().editor().WaitForPendingSave();
+        recorder().editor().waitForPendingSave();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return prompts->shownMessages.size() > messages; }, 3000));
-        EXPECT_TRUE(LastMessage().contains(QFileInfo(file).fileName())) << LastMessage();
+        EXPECT_TRUE(lastMessage().contains(QFileInfo(file).fileName())) << lastMessage();
         EXPECT_EQ(ReadFile(file), kept);
     }
     button("Recording 2")->click();
-    EXPECT_FALSE(RecordTake(4410, 0.25f).isEmpty());
-    EXPECT_TRUE(recorder().IsRecorded(1));
+    EXPECT_FALSE(recordTake(4410, 0.25f).isEmpty());
+    EXPECT_TRUE(recorder().isRecorded(1));
 }
 
 // A data folder the program may not write in: said at start, and recording still works (into a
 // temporary folder of its own).
 struct ReadOnlyDataFolderTest : ReadOnlyTakeFolderTest {
-    const QString base = TakeStore::DefaultBase();
+    const QString base = TakeStore::defaultBase();
     std::optional<ReadOnlyFolder> readOnly;
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(base));
@@ -187,9 +187,9 @@ struct ReadOnlyDataFolderTest : ReadOnlyTakeFolderTest {
 
 TEST_F(ReadOnlyDataFolderTest, IsSaidAtStartAndRecordingStillWorks) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->shownMessages.isEmpty(); }, 3000));
-    EXPECT_EQ(LastMessage(), QStringLiteral("Cannot write in the folder %1").arg(base));
-    EXPECT_FALSE(RecordTake(4410, 0.25f).startsWith(base));
-    EXPECT_TRUE(recorder().IsRecorded(0));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Cannot write in the folder %1").arg(base));
+    EXPECT_FALSE(recordTake(4410, 0.25f).startsWith(base));
+    EXPECT_TRUE(recorder().isRecorded(0));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ struct KillTest : ::testing::Test {
 TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatItLeft) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     const QString path = folder.filePath("song.set");
-    const QByteArray versions[] = {EncodeSetupFile(KillSaveTable(false)).bytes,
-                                   EncodeSetupFile(KillSaveTable(true)).bytes};
+    const QByteArray versions[] = {encodeSetupFile(killSaveTable(false)).bytes,
+                                   encodeSetupFile(killSaveTable(true)).bytes};
     // Other files' and other programs' files that only look like a killed save's.
     const QStringList others = {"song.set.bak",
                                 "song.set.oq-saving-",
@@ -39,10 +39,10 @@ TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatI
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) > 0);
     }
-    ASSERT_TRUE(SaveSetupFile(KillSaveTable(false), path).ok());
+    ASSERT_TRUE(SaveSetupFile(killSaveTable(false), path).ok());
     int broken = 0;
     for (int kill = 0; kill < 60; ++kill) {
-        ASSERT_TRUE(RunAndKill({"save", path}, Moment(0, 25)));
+        ASSERT_TRUE(runAndKill({"save", path}, Moment(0, 25)));
         const QByteArray now = ReadFile(path);
         broken += now != versions[0] && now != versions[1];
     }
@@ -50,7 +50,7 @@ TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatI
     std::printf("kill_save_corrupt %d files\n", broken);
     // One killed save's leftover for certain, whatever the kills left.
     QFile(path).copy(path + ".oq-saving-Zq9x0A");
-    ASSERT_TRUE(SaveSetupFile(KillSaveTable(false), path).ok());
+    ASSERT_TRUE(SaveSetupFile(killSaveTable(false), path).ok());
     QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     QStringList expected = others + QStringList{"song.set"};
     left.sort();
@@ -64,20 +64,20 @@ TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {
     std::int64_t worstLostMs = 0;
     for (int kill = 0; kill < 50; ++kill) {
         const QString base = folder.filePath(QString::number(kill));
-        ASSERT_TRUE(RunAndKill({"record", base, base + ".fed"}, Moment(50, 350)));
-        const std::int64_t fed = FramesFed(base + ".fed");
+        ASSERT_TRUE(runAndKill({"record", base, base + ".fed"}, Moment(50, 350)));
+        const std::int64_t fed = framesFed(base + ".fed");
         TakeStore store(base);
-        ASSERT_EQ(store.Open(), QString());
-        const QString recovered = store.RecoverLeftovers();
+        ASSERT_EQ(store.open(), QString());
+        const QString recovered = store.recoverLeftovers();
         ASSERT_FALSE(recovered.isEmpty()) << fed << " frames fed";
-        const QString take = QDir(recovered).filePath(QFileInfo(store.TakeFile(0)).fileName());
-        const ReadWave wave = ReadTestWave(take);
+        const QString take = QDir(recovered).filePath(QFileInfo(store.takeFile(0)).fileName());
+        const ReadWave wave = readTestWave(take);
         ASSERT_EQ(wave.channels, 2) << "the take must open";
-        const std::int64_t declared = DeclaredDataBytes(take) / 4;
+        const std::int64_t declared = declaredDataBytes(take) / 4;
         ASSERT_LE(declared, wave.frames());
         worstLostMs = std::max(worstLostMs, (fed - declared) * 1000 / kKillRate);
         if (declared > 441) {
-            EXPECT_LT(Deviation(wave, 0, 0.5, 440, 441, long(declared)), 1e-4) << kill;
+            EXPECT_LT(deviation(wave, 0, 0.5, 440, 441, long(declared)), 1e-4) << kill;
         }
     }
     EXPECT_LE(worstLostMs, 500);
@@ -87,13 +87,13 @@ TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {
 TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::optional<TakeStore> store(folder.path());
-    ASSERT_EQ(store->Open(), QString());
-    const QString path = store->TakeFile(0);
-    ASSERT_TRUE(WriteTestWave(
+    ASSERT_EQ(store->open(), QString());
+    const QString path = store->takeFile(0);
+    ASSERT_TRUE(writeTestWave(
         path, kKillRate, 2, 3 * kKillRate,
         [](long frame, int c) { return float((frame * 37 + c * 5000) % 20000 - 10000) / 32768; },
         true));
-    const ReadWave before = ReadTestWave(path);
+    const ReadWave before = readTestWave(path);
     ReadWave after = before;
     for (long frame = 0; frame < after.frames(); ++frame) {
         const long mirrored = after.frames() - 1 - frame;
@@ -101,8 +101,8 @@ TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
     }
     int broken = 0;
     for (int kill = 0; kill < 50; ++kill) {
-        ASSERT_TRUE(RunAndKill({"edit", path}, Moment(0, 200)));
-        const ReadWave now = ReadTestWave(path);
+        ASSERT_TRUE(runAndKill({"edit", path}, Moment(0, 200)));
+        const ReadWave now = readTestWave(path);
         broken += now.samples != before.samples && now.samples != after.samples;
     }
     EXPECT_EQ(broken, 0);
@@ -112,8 +112,8 @@ TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
     QFile(path).copy(takes + "/.default0.wav.keep");
     store.reset();
     TakeStore next(folder.path());
-    ASSERT_EQ(next.Open(), QString());
-    next.RecoverLeftovers();
+    ASSERT_EQ(next.open(), QString());
+    next.recoverLeftovers();
     EXPECT_EQ(QDir(takes).entryList(QDir::Files | QDir::Hidden), QStringList{".default0.wav.keep"});
 }
 

@@ -58,12 +58,12 @@ struct MonkeyTest : RecorderTest {
             const NoteSlot& slot = context.NoteSlots[k];
             for (const auto& n : numbers) {
                 const QString text = FieldText(slot, n.field);
-                const auto value = StrictWholeNumber(text);
+                const auto value = strictWholeNumber(text);
                 if (!value || *value < n.low || *value > n.high)
                     return QStringLiteral("slot %1 holds \"%2\"").arg(k).arg(text);
             }
-            if (!StrictBoolean(FieldText(slot, "WaveLooped")) ||
-                !StrictBoolean(FieldText(slot, "WavePlaying")))
+            if (!strictBoolean(FieldText(slot, "WaveLooped")) ||
+                !strictBoolean(FieldText(slot, "WavePlaying")))
                 return QStringLiteral("slot %1 holds a broken flag").arg(k);
         }
         // A sounding pad sounds as its slot says (each note is handled as it comes here, so the
@@ -74,7 +74,7 @@ struct MonkeyTest : RecorderTest {
             const int voice = pad - kFirstPad;
             if (!mixer.soundingNow(voice)) continue;
             float left = 0, right = 0;
-            WaveMixer::Gains(slot.WaveVolume.value(), slot.WavePan.value(), left, right);
+            WaveMixer::gains(slot.WaveVolume.value(), slot.WavePan.value(), left, right);
             const int frequency = slot.WaveFrequency.value();
             if (!slot.WavePlaying.value() || mixer.gainLeft(voice) != left ||
                 mixer.gainRight(voice) != right ||
@@ -100,7 +100,7 @@ TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
     QFile broken(folder.filePath("broken.set"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a setup") > 0);
     broken.close();
-    ASSERT_TRUE(WriteTestWave(folder.filePath("tone.wav"), 44100, 2, 44100,
+    ASSERT_TRUE(writeTestWave(folder.filePath("tone.wav"), 44100, 2, 44100,
                               [](long, int) { return 0.1f; }));
     QObject::connect(&answerer, &QTimer::timeout, [this] {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -147,7 +147,7 @@ TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
                             std::uint8_t(Pick(128))});
         },
         [&] {
-            Feed(*input, Sine(441, 44100, 2205, {0.3f, 0.3f}));
+            feed(*input, sine(441, 44100, 2205, {0.3f, 0.3f}));
         },
     };
     for (int action = 0; action < actions; ++action) {

@@ -20,8 +20,8 @@ TEST(SetupFileFormat, StoresTheFieldsBlockByBlockWithMidiPanLast) {
         for (int k = 0; k < kSlotCount; ++k)
             bytes += Entry(QByteArray(field) + ' ' + QByteArray::number(k));
     }
-    EXPECT_EQ(EncodeSetupFile(table).bytes, bytes);
-    const DecodedSetupFile decoded = DecodeSetupFile(bytes);
+    EXPECT_EQ(encodeSetupFile(table).bytes, bytes);
+    const DecodedSetupFile decoded = decodeSetupFile(bytes);
     ASSERT_TRUE(decoded.table) << decoded.problem;
     EXPECT_TRUE(*decoded.table == table);
 }
@@ -34,9 +34,9 @@ TEST(SetupFileFormat, OddTextsInTypedFieldsAreWrittenBackUnchanged) {
     for (int block = 0; block < 21; ++block) {
         for (int k = 0; k < kSlotCount; ++k) bytes += Entry(odd[(block + k) % std::size(odd)]);
     }
-    const DecodedSetupFile decoded = DecodeSetupFile(bytes);
+    const DecodedSetupFile decoded = decodeSetupFile(bytes);
     ASSERT_TRUE(decoded.table) << decoded.problem;
-    EXPECT_EQ(EncodeSetupFile(*decoded.table).bytes, bytes);
+    EXPECT_EQ(encodeSetupFile(*decoded.table).bytes, bytes);
 
     // What the typed fields make of them: the lenient number, the exact reading, the enums only
     // from their own texts, the flags as the players read them.
@@ -45,13 +45,13 @@ TEST(SetupFileFormat, OddTextsInTypedFieldsAreWrittenBackUnchanged) {
         SetFieldText(slot, field, QString::fromUtf8(text));
         return slot;
     };
-    EXPECT_EQ(read("MidiNoteNumber", " 60").MidiNoteNumber, Stored<int>::Read(60, true, " 60"));
-    EXPECT_EQ(read("WaveVolume", "007").WaveVolume, Stored<int>::Read(7, true, "007"));
-    EXPECT_EQ(read("WavePan", "2x").WavePan, Stored<int>::Read(2, false, "2x"));
+    EXPECT_EQ(read("MidiNoteNumber", " 60").MidiNoteNumber, Stored<int>::read(60, true, " 60"));
+    EXPECT_EQ(read("WaveVolume", "007").WaveVolume, Stored<int>::read(7, true, "007"));
+    EXPECT_EQ(read("WavePan", "2x").WavePan, Stored<int>::read(2, false, "2x"));
     EXPECT_EQ(read("WaveFrequency", "99999999999").WaveFrequency.exact(), false);
     EXPECT_EQ(read("NoteFunction", "00").NoteFunction.value(), SlotFunction::Silent);
     EXPECT_EQ(read("WavePlayMode", "2x").WavePlayMode.value(), PlayMode::None);
-    EXPECT_EQ(read("WaveLooped", "true").WaveLooped, Stored<bool>::Read(true, true, "true"));
+    EXPECT_EQ(read("WaveLooped", "true").WaveLooped, Stored<bool>::read(true, true, "true"));
     EXPECT_EQ(read("WaveLooped", "abc").WaveLooped.exact(), false);
     EXPECT_EQ(read("WaveAssigned", "true").WaveAssigned.value(), true) << "only False unassigns";
     EXPECT_EQ(read("WavePlaying", "true").WavePlaying.value(), false) << "only True plays";
@@ -64,14 +64,14 @@ TEST(SetupFileFormat, OddTextsInTypedFieldsAreWrittenBackUnchanged) {
 TEST(SetupFileFormat, CountsBytesOfUtf8AndReadsWindowsText) {
     NoteSlotTable table;
     SetFieldText(table.edit(0), "NoteFunction", QStringLiteral("zoë"));
-    EXPECT_EQ(EncodeSetupFile(table).bytes.left(6), QByteArray("\x04\x00zo\xC3\xAB", 6));
+    EXPECT_EQ(encodeSetupFile(table).bytes.left(6), QByteArray("\x04\x00zo\xC3\xAB", 6));
 
     // A file made on Windows: one value in Windows-1252, another already in UTF-8.
     QByteArray windows = FileWithValue(15, 60, "C:\\Samples\\caf\xE9 \x80.wav");
     const qsizetype description = EmptyEntryOffset(2, 3);
     windows = windows.left(description) + Entry("Ce\xCC\x81lo \xC3\xA9t\xC3\xA9") +
               windows.mid(description + 2);
-    const DecodedSetupFile decoded = DecodeSetupFile(windows);
+    const DecodedSetupFile decoded = decodeSetupFile(windows);
     ASSERT_TRUE(decoded.table) << decoded.problem;
     EXPECT_EQ((*decoded.table)[60].WaveFileName, QStringLiteral("C:\\Samples\\café €.wav"));
     EXPECT_EQ((*decoded.table)[3].Description, QStringLiteral("Ce\u0301lo été"));
@@ -80,9 +80,9 @@ TEST(SetupFileFormat, CountsBytesOfUtf8AndReadsWindowsText) {
 TEST(SetupFileFormat, ValuesUpTo32767BytesFit) {
     NoteSlotTable table;
     table.edit(60).WaveFileName = QString(32767, u'a');
-    const EncodedSetupFile longest = EncodeSetupFile(table);
+    const EncodedSetupFile longest = encodeSetupFile(table);
     ASSERT_TRUE(longest.problem.isEmpty());
-    const DecodedSetupFile decoded = DecodeSetupFile(longest.bytes);
+    const DecodedSetupFile decoded = decodeSetupFile(longest.bytes);
     ASSERT_TRUE(decoded.table);
     EXPECT_EQ((*decoded.table)[60].WaveFileName, table[60].WaveFileName);
 
@@ -90,7 +90,7 @@ TEST(SetupFileFormat, ValuesUpTo32767BytesFit) {
     // would read back as other text in UTF-8.
     for (const QString& tooLong : {QString(16384, u'ā'), QStringLiteral("Ã©").repeated(12000)}) {
         table.edit(60).WaveFileName = tooLong;
-        EXPECT_FALSE(EncodeSetupFile(table).problem.isEmpty());
+        EXPECT_FALSE(encodeSetupFile(table).problem.isEmpty());
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(SetupFileTest, BrokenFilesChangeNeitherTableNorChannels) {
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.name);
         const QString path = pathOf(broken.name);
-        ASSERT_TRUE(WriteFile(path, broken.bytes));
+        ASSERT_TRUE(writeFile(path, broken.bytes));
         const SetupFileOpenResult opened = OpenSetupFile(context, channels, path);
         EXPECT_TRUE(opened.error.contains(path)) << opened.error;
         EXPECT_TRUE(opened.error.contains(broken.problem)) << opened.error;
@@ -110,7 +110,7 @@ TEST_F(SetupFileTest, BrokenFilesChangeNeitherTableNorChannels) {
 TEST_F(SetupFileTest, ALongWindowsValueSavesAndReopensUnchanged) {
     // 20000 bytes in Windows-1252 would be 40000 in UTF-8, more than a count can state.
     const QString path = pathOf("windows.set");
-    ASSERT_TRUE(WriteFile(path, FileWithValue(21, 127, QByteArray(20000, '\xE9'))));
+    ASSERT_TRUE(writeFile(path, FileWithValue(21, 127, QByteArray(20000, '\xE9'))));
     ASSERT_TRUE(OpenSetupFile(context, channels, path).ok());
     const SetupFileSaveResult saved = SaveSetupFile(context.NoteSlots, path);
     ASSERT_TRUE(saved.ok()) << saved.error;
@@ -120,8 +120,8 @@ TEST_F(SetupFileTest, ALongWindowsValueSavesAndReopensUnchanged) {
 
 TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileAsItWasAndASavedOneReplacesItWhole) {
     const QString path = pathOf("kept.set");
-    const QByteArray old = EncodeSetupFile(TaggedTable()).bytes;
-    ASSERT_TRUE(WriteFile(path, old));
+    const QByteArray old = encodeSetupFile(TaggedTable()).bytes;
+    ASSERT_TRUE(writeFile(path, old));
 
     NoteSlotTable tooLong;
     tooLong.edit(60).WaveFileName = QString(32768, u'a');
@@ -145,7 +145,7 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileAsItWasAndASavedOneReplacesItWho
 
     // Saved at last, the shorter new file leaves nothing of the old one behind.
     const QByteArray emptyValues(kEmptyFileSize, '\0');
-    ASSERT_TRUE(SaveSetupFile(*DecodeSetupFile(emptyValues).table, path).ok());
+    ASSERT_TRUE(SaveSetupFile(*decodeSetupFile(emptyValues).table, path).ok());
     EXPECT_EQ(ReadFile(path), emptyValues);
 }
 

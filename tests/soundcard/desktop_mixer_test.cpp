@@ -27,15 +27,15 @@ TEST(DesktopMixerTest, StartsTheFirstMixerOnPathWithItsArgumentsElseSaysSo) {
         file.remove();
         return line;
     };
-    ShowSoundcardMixer(prompts);
+    showSoundcardMixer(prompts);
     EXPECT_EQ(startedLine(), "pwvucontrol");
     QFile::remove(bin.filePath("pwvucontrol"));
-    ShowSoundcardMixer(prompts);
+    showSoundcardMixer(prompts);
     EXPECT_EQ(startedLine(), "gnome-control-center sound");
     EXPECT_TRUE(prompts.shownMessages.isEmpty());
 
     QFile::remove(bin.filePath("gnome-control-center"));
-    ShowSoundcardMixer(prompts);
+    showSoundcardMixer(prompts);
     qputenv("PATH", path);
     ASSERT_EQ(prompts.shownMessages.size(), 1);
     EXPECT_EQ(prompts.shownMessages[0].text,

@@ -60,7 +60,7 @@ struct PulseSoundcardTest : ::testing::Test {
         REQUIRE_SOUND_SERVER(qEnvironmentVariableIsSet("OQ_PULSE_AVAILABLE"), "PulseAudio");
         Pactl({"set-sink-volume", "oq_null_sink", "65536"});
         Pactl({"set-sink-mute", "oq_null_sink", "0"});
-        ASSERT_TRUE(mixer.Open());
+        ASSERT_TRUE(mixer.open());
         ASSERT_TRUE(QTest::qWaitFor([this] { return mixer.RecordingLineCount() >= 2; }, 5000));
         dialog = new SoundcardVolumesDialog(mixer, nullptr);
         dialog->show();
@@ -166,10 +166,10 @@ TEST_F(PulseSoundcardTest, MutingTheSinkSilencesWhatItsMonitorRecords) {
 // the default sink.
 TEST_F(PulseSoundcardTest, AlsaMixerSetsAndFollowsTheCardsLines) {
     AlsaSoundcardMixer alsa;
-    ASSERT_TRUE(alsa.Open("pulse")) << alsa.problem().toStdString();
+    ASSERT_TRUE(alsa.open("pulse")) << alsa.problem().toStdString();
     ASSERT_EQ(alsa.PlaybackLineName(0), "Master");
     const quint32 master = alsa.PlaybackLineId(0);
-    alsa.SetCurrentLineId(master);
+    alsa.setCurrentLineId(master);
     alsa.SetLineControl(master, 32768);
     alsa.SetLineBalance(master, 50);
     EXPECT_TRUE(QTest::qWaitFor([] { return SideVolume(Sink(), "front-left") < 20000; }, 3000));

@@ -46,7 +46,7 @@ struct SoundcardDialogTest : DispatchTest {
     }
 
     // What the dialog shows of the selected line: volume figure, fader, balance, mute.
-    QString Shown() const {
+    QString shown() const {
         return QStringLiteral("%1 %2 %3%4 %5")
             .arg(dialog->lblCurrentVolume->text())
             .arg(dialog->SoundcardControl->value())
@@ -60,13 +60,13 @@ struct SoundcardDialogTest : DispatchTest {
 
 TEST_F(SoundcardDialogTest, KindsOfLineAndSelectionShowTheSoundcardAndWriteNothing) {
     EXPECT_EQ(Entries(dialog->lstLines), QStringList({"Speakers", "Mono Out"}));
-    EXPECT_EQ(Shown(), "30000 46 -40 on");
+    EXPECT_EQ(shown(), "30000 46 -40 on");
     dialog->lstLines->setCurrentRow(1);
-    EXPECT_EQ(Shown(), "500 1 0 (disabled) muted");
+    EXPECT_EQ(shown(), "500 1 0 (disabled) muted");
     dialog->optRecording->click();
     EXPECT_TRUE(dialog->chkMute->isHidden());
     EXPECT_EQ(Entries(dialog->lstLines), QStringList({"Microphone"}));
-    EXPECT_EQ(Shown(), "20000 31 10 on");
+    EXPECT_EQ(shown(), "20000 31 10 on");
     dialog->optPlayback->click();
     EXPECT_FALSE(dialog->chkMute->isHidden());
     EXPECT_EQ(dialog->lstLines->currentRow(), 0);
@@ -75,7 +75,7 @@ TEST_F(SoundcardDialogTest, KindsOfLineAndSelectionShowTheSoundcardAndWriteNothi
     // Another program changes the line: the dialog follows, and echoes nothing back.
     mixer.SetLines(Kind::Playback,
                    {{1, "Speakers", 1234, true, 25, true}, {2, "Mono Out", 500, false, 0, true}});
-    EXPECT_EQ(Shown(), "1234 2 25 muted");
+    EXPECT_EQ(shown(), "1234 2 25 muted");
     EXPECT_TRUE(mixer.writes.isEmpty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(SoundcardDialogTest, ControlsWriteTheSelectedLineAndALineWithoutBalanceGe
     ClickMute();
     dialog->SoundcardControl->setValue(100);
     EXPECT_EQ(mixer.writes, QStringList({"1 balance 30", "1 mute 1", "1 volume 65535"}));
-    EXPECT_EQ(Shown(), "65535 100 30 muted");
+    EXPECT_EQ(shown(), "65535 100 30 muted");
 }
 
 TEST_F(SoundcardDialogTest, ShiftReleaseShowsTheDebugFrameWhichSetsAPlaybackVolume) {

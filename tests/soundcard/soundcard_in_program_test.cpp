@@ -6,17 +6,17 @@
 #include "support/program_fixture.h"
 
 TEST_F(ProgramTest, SoundcardVolumesOpensFromTheMenuAndItsPStopsARecording) {
-    Build();
-    program->Start();
+    build();
+    program->start();
     MainWindow& window = program->window();
     ASSERT_TRUE(MenuEntry(window, "mnuSoundcardVolumes")->isEnabled());
     MenuEntry(window, "mnuSoundcardVolumes")->trigger();
     auto* dialog = window.findChild<SoundcardVolumesDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    program->recorder().recorder().Record();
+    program->recorder().recorder().record();
     ASSERT_TRUE(program->context().Recording);
     QTest::keyClick(dialog, Qt::Key_P);
     EXPECT_FALSE(program->context().Recording);
-    EXPECT_TRUE(program->recorder().recorder().IsRecorded(0));
+    EXPECT_TRUE(program->recorder().recorder().isRecorded(0));
 }

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <thread>
 
-std::vector<float> Sine(double hertz, int rate, std::int64_t frames,
+std::vector<float> sine(double hertz, int rate, std::int64_t frames,
                         std::vector<float> amplitudes) {
     const auto channels = amplitudes.size();
     std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
@@ -21,7 +21,7 @@ std::vector<float> Sine(double hertz, int rate, std::int64_t frames,
     return samples;
 }
 
-void Feed(OfflineAudioDevice& device, const std::vector<float>& samples, bool realTime) {
+void feed(OfflineAudioDevice& device, const std::vector<float>& samples, bool realTime) {
     std::thread([&] {
         const AudioStreamFormat format = device.format();
         const std::size_t period = std::size_t(format.periodFrames) * format.channels;
@@ -38,14 +38,14 @@ void Feed(OfflineAudioDevice& device, const std::vector<float>& samples, bool re
     }).join();
 }
 
-std::int64_t DeclaredDataBytes(const QString& path) {
+std::int64_t declaredDataBytes(const QString& path) {
     QFile file(path);
     const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(44) : QByteArray();
     if (header.size() < 44 || header.mid(36, 4) != "data") return -1;
     return qFromLittleEndian<quint32>(header.constData() + 40);
 }
 
-double Deviation(const ReadWave& wave, int c, double amplitude, double hertz, long from, long to) {
+double deviation(const ReadWave& wave, int c, double amplitude, double hertz, long from, long to) {
     double largest = 0;
     for (long f = from; f < to; ++f) {
         const double expected = amplitude * std::sin(2 * std::numbers::pi * hertz * f / wave.rate);

@@ -38,10 +38,10 @@ struct DispatchTest : ::testing::Test {
         InitializeAllMidiNotes(context, names, channels);
         channels.log.clear();
         dispatcher.setSynchronous(true);
-        dispatcher.TableReplaced();
+        dispatcher.tableReplaced();
         ASSERT_TRUE(midiOut.open(0));
         hit = dir.filePath("hit.wav");
-        ASSERT_TRUE(WriteTestWave(hit, 48000, 1, 4800, [](long, int) { return 0.5f; }));
+        ASSERT_TRUE(writeTestWave(hit, 48000, 1, 4800, [](long, int) { return 0.5f; }));
     }
 
     // A pad that plays `file` (the short sound by default) in the given mode, with the switch's
@@ -61,8 +61,8 @@ struct DispatchTest : ::testing::Test {
 
     // The pads' files are decoded ahead on the worker, as a player's assignment has them: this
     // waits until every one is ready (or failed).
-    static void Decoded(InputDispatcher& dispatcher, AudioEngine& engine) {
-        dispatcher.TableEdited();
+    static void decoded(InputDispatcher& dispatcher, AudioEngine& engine) {
+        dispatcher.tableEdited();
         const auto decoding = [&] {
             for (int note = kFirstPad; note <= kLastPad; ++note) {
                 if (engine.channels().channel(note).isDecoding()) return true;
@@ -71,7 +71,7 @@ struct DispatchTest : ::testing::Test {
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return !decoding(); }, 10000));
     }
-    void Decoded() { Decoded(dispatcher, audio); }
+    void decoded() { decoded(dispatcher, audio); }
 
     bool Sounding(int note) { return audio.mixer().soundingNow(note - kFirstPad); }
     QString Playing(int note) const { return FieldText(context.NoteSlots[note], "WavePlaying"); }

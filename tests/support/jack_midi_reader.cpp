@@ -19,7 +19,7 @@ JackMidiReader::JackMidiReader(std::size_t room)
     client_ = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
     if (client_ == nullptr) return;
     port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    if (port_ == nullptr || jack_set_process_callback(client_, &Process, this) != 0 ||
+    if (port_ == nullptr || jack_set_process_callback(client_, &process, this) != 0 ||
         jack_activate(client_) != 0)
         port_ = nullptr;
 }
@@ -48,7 +48,7 @@ std::vector<std::int64_t> JackMidiReader::frameTimes() const {
     return {frameTimes_.begin(), frameTimes_.begin() + std::min(count(), frameTimes_.size())};
 }
 
-int JackMidiReader::Process(jack_nframes_t frames, void* self) {
+int JackMidiReader::process(jack_nframes_t frames, void* self) {
     auto& reader = *static_cast<JackMidiReader*>(self);
     void* buffer = jack_port_get_buffer(reader.port_, frames);
     std::size_t count = reader.count_.load(std::memory_order_relaxed);
@@ -57,7 +57,7 @@ int JackMidiReader::Process(jack_nframes_t frames, void* self) {
                          std::chrono::steady_clock::now().time_since_epoch())
                          .count();
     const jack_nframes_t rate = jack_get_sample_rate(reader.client_);
-    const oq::JackCycle cycle = oq::SteadyCycleTimes(reader.client_, frames);
+    const oq::JackCycle cycle = oq::steadyCycleTimes(reader.client_, frames);
     jack_midi_event_t event;
     for (jack_nframes_t i = 0; jack_midi_event_get(&event, buffer, i) == 0; ++i, ++count) {
         if (count >= reader.messages_.size() || event.size == 0) continue;

@@ -32,7 +32,7 @@ class JackMidiReader {
     std::int64_t cycleNs() const { return cycleNs_.load(std::memory_order_acquire); }
 
   private:
-    static int Process(jack_nframes_t frames, void* self);
+    static int process(jack_nframes_t frames, void* self);
 
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;

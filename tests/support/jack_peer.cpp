@@ -12,21 +12,21 @@
 
 namespace {
 
-std::string ClientName(const char* role) {
+std::string clientName(const char* role) {
     return "oq-test-" + std::string(role) + "-" +
            std::to_string(QCoreApplication::applicationPid());
 }
 
-jack_client_t* OpenClient(const char* role, const char* portName, unsigned long flags,
+jack_client_t* openClient(const char* role, const char* portName, unsigned long flags,
                           JackProcessCallback process, void* self, jack_port_t*& port) {
-    jack_client_t* client = jack_client_open(ClientName(role).c_str(), JackNoStartServer, nullptr);
+    jack_client_t* client = jack_client_open(clientName(role).c_str(), JackNoStartServer, nullptr);
     if (client == nullptr) return nullptr;
     port = jack_port_register(client, portName, JACK_DEFAULT_MIDI_TYPE, flags, 0);
     jack_set_process_callback(client, process, self);
     return client;
 }
 
-QStringList Ports(jack_client_t* client, unsigned long flags) {
+QStringList ports(jack_client_t* client, unsigned long flags) {
     QStringList names;
     if (client == nullptr) return names;
     const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
@@ -40,12 +40,12 @@ QStringList Ports(jack_client_t* client, unsigned long flags) {
 
 JackPeer::JackPeer() {
     listener_ =
-        OpenClient("listener", "from-program", JackPortIsInput, &Listen, this, fromProgram_);
+        openClient("listener", "from-program", JackPortIsInput, &listen, this, fromProgram_);
     for (std::size_t side = 0; listener_ && side < 2; ++side) {
         sound_[side] = jack_port_register(listener_, side == 0 ? "left" : "right",
                                           JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
     }
-    player_ = OpenClient("player", "to-program", JackPortIsOutput, &Play, this, toProgram_);
+    player_ = openClient("player", "to-program", JackPortIsOutput, &play, this, toProgram_);
     for (jack_client_t* client : {listener_, player_}) {
         if (client != nullptr) jack_activate(client);
     }
@@ -58,15 +58,15 @@ JackPeer::~JackPeer() {
 }
 
 QString JackPeer::listeningPort() const {
-    return QString::fromStdString(ClientName("listener") + ":from-program");
+    return QString::fromStdString(clientName("listener") + ":from-program");
 }
 
 QString JackPeer::soundDevice() const {
-    return QString::fromStdString(ClientName("listener"));
+    return QString::fromStdString(clientName("listener"));
 }
 
 QString JackPeer::playingPort() const {
-    return QString::fromStdString(ClientName("player") + ":to-program");
+    return QString::fromStdString(clientName("player") + ":to-program");
 }
 
 void JackPeer::send(std::vector<unsigned char> bytes, jack_nframes_t offset, jack_nframes_t gap) {
@@ -99,14 +99,14 @@ std::vector<std::int64_t> JackPeer::sentTimes() const {
 }
 
 QStringList JackPeer::sources() {
-    return Ports(listener_, JackPortIsOutput);
+    return ports(listener_, JackPortIsOutput);
 }
 
 QStringList JackPeer::destinations() {
-    return Ports(player_, JackPortIsInput);
+    return ports(player_, JackPortIsInput);
 }
 
-int JackPeer::Listen(jack_nframes_t frames, void* self) {
+int JackPeer::listen(jack_nframes_t frames, void* self) {
     auto& peer = *static_cast<JackPeer*>(self);
     const jack_nframes_t cycle = jack_last_frame_time(peer.listener_);
     void* buffer = jack_port_get_buffer(peer.fromProgram_, frames);
@@ -128,7 +128,7 @@ int JackPeer::Listen(jack_nframes_t frames, void* self) {
     return 0;
 }
 
-int JackPeer::Play(jack_nframes_t frames, void* self) {
+int JackPeer::play(jack_nframes_t frames, void* self) {
     auto& peer = *static_cast<JackPeer*>(self);
     void* buffer = jack_port_get_buffer(peer.toProgram_, frames);
     jack_midi_clear_buffer(buffer);
@@ -145,7 +145,7 @@ int JackPeer::Play(jack_nframes_t frames, void* self) {
         jack_midi_data_t* data = jack_midi_event_reserve(buffer, offset, message.size);
         if (data == nullptr) break;
         std::copy_n(message.data.begin(), message.size, data);
-        peer.sentTimes_.add(oq::SteadyCycleTimes(peer.player_, frames).frameNs(offset));
+        peer.sentTimes_.add(oq::steadyCycleTimes(peer.player_, frames).frameNs(offset));
         peer.sent_.add(cycle + offset);
         peer.lastCycle_ = cycle;
         peer.outgoing_.pop();

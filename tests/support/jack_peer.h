@@ -64,8 +64,8 @@ class JackPeer {
             return {items.begin(), items.begin() + std::ptrdiff_t(count.load())};
         }
     };
-    static int Listen(jack_nframes_t frames, void* self);
-    static int Play(jack_nframes_t frames, void* self);
+    static int listen(jack_nframes_t frames, void* self);
+    static int play(jack_nframes_t frames, void* self);
 
     jack_client_t* listener_ = nullptr;
     jack_port_t* fromProgram_ = nullptr;

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-NoteSlotTable KillSaveTable(bool newer) {
+NoteSlotTable killSaveTable(bool newer) {
     NoteSlotTable table;
     for (int k = 0; k < kSlotCount; ++k) {
         table.edit(k).Description = newer
@@ -16,7 +16,7 @@ NoteSlotTable KillSaveTable(bool newer) {
     return table;
 }
 
-bool RunAndKill(const QStringList& arguments, int milliseconds) {
+bool runAndKill(const QStringList& arguments, int milliseconds) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QStringLiteral(OQ_KILL_CHILD_PATH), arguments);
@@ -31,7 +31,7 @@ bool RunAndKill(const QStringList& arguments, int milliseconds) {
     return busy && child.exitStatus() == QProcess::CrashExit;
 }
 
-std::int64_t FramesFed(const QString& counterFile) {
+std::int64_t framesFed(const QString& counterFile) {
     QFile file(counterFile);
     std::int64_t frames = -1;
     if (file.open(QIODevice::ReadOnly)) file.read(reinterpret_cast<char*>(&frames), sizeof frames);

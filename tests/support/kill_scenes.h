@@ -12,9 +12,9 @@
 inline constexpr int kKillRate = 44100;
 
 // The two tables the child saves in turn over the same file.
-NoteSlotTable KillSaveTable(bool newer);
+NoteSlotTable killSaveTable(bool newer);
 // Starts the child with `arguments`, waits for it to say it is busy, lets it work for
 // `milliseconds` and kills it. False when it never got busy or ended by itself.
-bool RunAndKill(const QStringList& arguments, int milliseconds);
+bool runAndKill(const QStringList& arguments, int milliseconds);
 // The frames the recording child had handed to the device when it died.
-std::int64_t FramesFed(const QString& counterFile);
+std::int64_t framesFed(const QString& counterFile);

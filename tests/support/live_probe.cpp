@@ -44,7 +44,7 @@ LiveProbe::LiveProbe()
 
 QString LiveProbe::start() {
     const QString burst = dir_.filePath(QStringLiteral("burst.wav"));
-    if (!WriteTestWave(burst, 48000, 1, kBurstFrames, [](long, int) { return 1.0f; }))
+    if (!writeTestWave(burst, 48000, 1, kBurstFrames, [](long, int) { return 1.0f; }))
         return QStringLiteral("the pad's sound could not be written");
     NoteSlot& pad = context_.NoteSlots.edit(kPadNote);
     pad.NoteFunction = SlotFunction::Wave;
@@ -53,8 +53,8 @@ QString LiveProbe::start() {
     pad.WaveFileName = burst;
     pad.WaveAssigned = true;
     pad.WaveFrequency = pad.WaveVolume = pad.WavePan = 0;
-    MakeMidiSlot(context_, kSlotNote);
-    dispatcher_.TableReplaced();
+    makeMidiSlot(context_, kSlotNote);
+    dispatcher_.tableReplaced();
     if (!audio_.start() || audio_.outputDevice() == nullptr)
         return QStringLiteral("the JACK output did not start");
     if (!midiIn_.open(int(midiIn_.deviceNames().indexOf(peer_.playingPort()))))

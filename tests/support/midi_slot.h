@@ -4,7 +4,7 @@
 
 // A MIDI slot on channel 3 with bank 2, patch 5, pan 63, note 60 and velocity 100: what the
 // MIDI tests strike and expect on MIDI Out.
-inline oq::NoteSlot& MakeMidiSlot(oq::Context& context, int note) {
+inline oq::NoteSlot& makeMidiSlot(oq::Context& context, int note) {
     oq::NoteSlot& slot = context.NoteSlots.edit(note);
     slot.NoteFunction = oq::SlotFunction::Midi;
     slot.MidiChannel = 3;

@@ -35,7 +35,7 @@ struct ProgramTest : ::testing::Test {
     QTimer dialogCanceller;
     std::unique_ptr<AudioEngine> audio;  // when set, the pads play through it
 
-    void Build() {
+    void build() {
         Backends backends;
         backends.audio = std::move(audio);
         backends.settings.reset(settings);
@@ -62,7 +62,7 @@ struct ProgramTest : ::testing::Test {
     // The pads' channels: the offline engine's, or the given engine's.
     EngineWaveChannels& Channels() { return program->backends().padEngine().channels(); }
 
-    void StoreDevices(int in, int out) {
+    void storeDevices(int in, int out) {
         settings->setValue("MIDI", "MIDI_Error_Check", "14");  // "Keys" + "Synth" + "Drums"
         settings->setValue("MIDI", "MIDI_Input", QString::number(in));
         settings->setValue("MIDI", "MIDI_Output", QString::number(out));

@@ -50,7 +50,7 @@ std::atomic<long> freeCount{0};
 std::atomic<long> lockCount{0};
 std::atomic<const char*> firstCall{nullptr};
 
-[[maybe_unused]] void Count(std::atomic<long>& counter, const char* name) noexcept {
+[[maybe_unused]] void count(std::atomic<long>& counter, const char* name) noexcept {
     if (sectionDepth == 0) return;
     counter.fetch_add(1, std::memory_order_relaxed);
     const char* none = nullptr;
@@ -100,7 +100,7 @@ std::string RealtimeCheck::report() const {
            std::to_string(locks()) + " locks, first " + first;
 }
 
-std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int periods) {
+std::vector<float> pullInRealtimeSections(OfflineAudioDevice& device, int periods) {
     std::vector<float> all;
     all.reserve(static_cast<std::size_t>(periods) * device.format().periodFrames * 2);
     for (int i = 0; i < periods; ++i) {
@@ -114,7 +114,7 @@ std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int period
     return all;
 }
 
-bool RealtimeAllocationsAreNamed() {
+bool realtimeAllocationsAreNamed() {
     return !OQ_REALTIME_SANITIZED;
 }
 
@@ -126,11 +126,11 @@ extern "C" {
 
 // Called by the sanitizer's allocator on every allocation and free, whichever function made it.
 void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
-    oq::Count(oq::allocationCount, "an allocation");
+    oq::count(oq::allocationCount, "an allocation");
 }
 
 void __sanitizer_free_hook(const volatile void* memory) {
-    if (memory) oq::Count(oq::freeCount, "free");
+    if (memory) oq::count(oq::freeCount, "free");
 }
 
 }  // extern "C"
@@ -159,7 +159,7 @@ bool resolving = false;
 alignas(std::max_align_t) char bootstrap[16384];
 std::size_t bootstrapUsed = 0;
 
-[[maybe_unused]] void* BootstrapAllocate(std::size_t size) noexcept {
+[[maybe_unused]] void* bootstrapAllocate(std::size_t size) noexcept {
     size = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
     if (size > sizeof(bootstrap) - bootstrapUsed) return nullptr;
     void* memory = bootstrap + bootstrapUsed;
@@ -167,36 +167,36 @@ std::size_t bootstrapUsed = 0;
     return memory;
 }
 
-[[maybe_unused]] bool FromBootstrap(const void* memory) noexcept {
+[[maybe_unused]] bool fromBootstrap(const void* memory) noexcept {
     const char* at = static_cast<const char*>(memory);
     return at >= bootstrap && at < bootstrap + sizeof(bootstrap);
 }
 
 template <typename Function>
-void Look(Function& function, const char* name) noexcept {
+void look(Function& function, const char* name) noexcept {
     function = reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 // The first allocation comes long before any second thread exists.
-bool Resolved() noexcept {
+bool resolved() noexcept {
     if (real.free) return true;
     if (resolving) return false;
     resolving = true;
-    Look(real.lock, "pthread_mutex_lock");
-    Look(real.trylock, "pthread_mutex_trylock");
-    Look(real.malloc, "malloc");
-    Look(real.calloc, "calloc");
-    Look(real.realloc, "realloc");
-    Look(real.alignedAlloc, "aligned_alloc");
-    Look(real.posixMemalign, "posix_memalign");
-    Look(real.memalign, "memalign");
-    Look(real.valloc, "valloc");
-    Look(real.free, "free");
+    look(real.lock, "pthread_mutex_lock");
+    look(real.trylock, "pthread_mutex_trylock");
+    look(real.malloc, "malloc");
+    look(real.calloc, "calloc");
+    look(real.realloc, "realloc");
+    look(real.alignedAlloc, "aligned_alloc");
+    look(real.posixMemalign, "posix_memalign");
+    look(real.memalign, "memalign");
+    look(real.valloc, "valloc");
+    look(real.free, "free");
     resolving = false;
     return true;
 }
 
-using oq::Count;
+using oq::count;
 
 }  // namespace
 
@@ -205,21 +205,21 @@ extern "C" {
 #if !OQ_REALTIME_SANITIZED
 
 void* malloc(std::size_t size) noexcept {
-    if (!Resolved()) return BootstrapAllocate(size);
-    Count(oq::allocationCount, "malloc");
+    if (!resolved()) return bootstrapAllocate(size);
+    count(oq::allocationCount, "malloc");
     return real.malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept {
-    if (!Resolved()) return BootstrapAllocate(count * size);  // static memory starts zeroed
-    Count(oq::allocationCount, "calloc");
+    if (!resolved()) return bootstrapAllocate(count * size);  // static memory starts zeroed
+    count(oq::allocationCount, "calloc");
     return real.calloc(count, size);
 }
 
 void* realloc(void* memory, std::size_t size) noexcept {
-    if (!Resolved()) return nullptr;
-    Count(oq::allocationCount, "realloc");
-    if (!FromBootstrap(memory)) return real.realloc(memory, size);
+    if (!resolved()) return nullptr;
+    count(oq::allocationCount, "realloc");
+    if (!fromBootstrap(memory)) return real.realloc(memory, size);
     void* moved = real.malloc(size);
     if (moved)
         std::memcpy(moved, memory,
@@ -229,32 +229,32 @@ void* realloc(void* memory, std::size_t size) noexcept {
 }
 
 void free(void* memory) noexcept {
-    if (!memory || FromBootstrap(memory) || !Resolved()) return;
-    Count(oq::freeCount, "free");
+    if (!memory || fromBootstrap(memory) || !resolved()) return;
+    count(oq::freeCount, "free");
     real.free(memory);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-    if (!Resolved()) return nullptr;
-    Count(oq::allocationCount, "aligned_alloc");
+    if (!resolved()) return nullptr;
+    count(oq::allocationCount, "aligned_alloc");
     return real.alignedAlloc(alignment, size);
 }
 
 int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexcept {
-    if (!Resolved()) return ENOMEM;
-    Count(oq::allocationCount, "posix_memalign");
+    if (!resolved()) return ENOMEM;
+    count(oq::allocationCount, "posix_memalign");
     return real.posixMemalign(memory, alignment, size);
 }
 
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
-    if (!Resolved()) return nullptr;
-    Count(oq::allocationCount, "memalign");
+    if (!resolved()) return nullptr;
+    count(oq::allocationCount, "memalign");
     return real.memalign(alignment, size);
 }
 
 void* valloc(std::size_t size) noexcept {
-    if (!Resolved()) return nullptr;
-    Count(oq::allocationCount, "valloc");
+    if (!resolved()) return nullptr;
+    count(oq::allocationCount, "valloc");
     return real.valloc(size);
 }
 
@@ -262,14 +262,14 @@ void* valloc(std::size_t size) noexcept {
 
 // While the functions are being looked up only one thread runs, so nothing needs locking.
 int pthread_mutex_lock(pthread_mutex_t* mutex) noexcept {
-    if (!Resolved()) return 0;
-    Count(oq::lockCount, "pthread_mutex_lock");
+    if (!resolved()) return 0;
+    count(oq::lockCount, "pthread_mutex_lock");
     return real.lock(mutex);
 }
 
 int pthread_mutex_trylock(pthread_mutex_t* mutex) noexcept {
-    if (!Resolved()) return 0;
-    Count(oq::lockCount, "pthread_mutex_trylock");
+    if (!resolved()) return 0;
+    count(oq::lockCount, "pthread_mutex_trylock");
     return real.trylock(mutex);
 }
 

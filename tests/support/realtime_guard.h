@@ -48,11 +48,11 @@ class RealtimeCheck {
 
 // `periods` periods of the device, each rendered inside a section, one after another. The
 // device's own buffer must have been made by an earlier pull().
-std::vector<float> PullInRealtimeSections(OfflineAudioDevice& device, int periods);
+std::vector<float> pullInRealtimeSections(OfflineAudioDevice& device, int periods);
 
 // Under a sanitizer its allocator's hooks count allocations, which are then reported as
 // "an allocation" rather than by the function's name; the thread sanitizer must see every lock
 // itself, so there locks are not counted.
-bool RealtimeAllocationsAreNamed();
+bool realtimeAllocationsAreNamed();
 
 }  // namespace oq

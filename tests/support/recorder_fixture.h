@@ -18,9 +18,9 @@ struct RecorderTest : ProgramTest {
     void SetUp() override {
         audio = std::make_unique<AudioEngine>(std::make_unique<OfflineAudioDevice>(),
                                               std::unique_ptr<AudioInputDevice>(input));
-        StoreDevices(0, 0);
-        Build();
-        program->Start();
+        storeDevices(0, 0);
+        build();
+        program->start();
         prompts->shownMessages.clear();
     }
     Recorder& recorder() { return program->recorder().recorder(); }
@@ -39,21 +39,21 @@ struct RecorderTest : ProgramTest {
     }
     QAction* item(const char* name) { return program->window().findChild<QAction*>(name); }
     // Until the take is loaded into the editor.
-    void WaitForTake() {
+    void waitForTake() {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().editor().loading(); }, 3000));
     }
     // Records `frames` frames of a 441 Hz sine at `amplitude` into the selected take, running
     // `meanwhile` as it starts.
-    QString RecordTake(long frames, float amplitude, const std::function<void()>& meanwhile = {}) {
+    QString recordTake(long frames, float amplitude, const std::function<void()>& meanwhile = {}) {
         button("Record")->click();
         if (meanwhile) meanwhile();
-        Feed(*input, Sine(441, 44100, frames, {amplitude, amplitude}));
+        feed(*input, sine(441, 44100, frames, {amplitude, amplitude}));
         // The writer has it all once the time display says so.
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return recorder().waveIn()->recordedMilliseconds() >= frames * 1000 / 44100; },
             3000));
         button("Stop")->click();
-        WaitForTake();
+        waitForTake();
         return recorder().CurrentTakeFile();
     }
 };

@@ -43,7 +43,7 @@ inline QByteArray FileWithValue(int block, int slot, const QByteArray& text) {
     return bytes.left(at) + Entry(text) + bytes.mid(at + 2);
 }
 
-inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

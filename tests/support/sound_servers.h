@@ -41,7 +41,7 @@ inline QByteArray SoundServerLog(const char* file) {
         }                                                                                         \
     } while (false)
 
-#define REQUIRE_JACK_SERVER() REQUIRE_SOUND_SERVER(JackServerRunning(), "JACK")
+#define REQUIRE_JACK_SERVER() REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK")
 
 // The PipeWire session start_sound_servers runs beside them, through its pulse server.
 #define REQUIRE_PIPEWIRE() \
@@ -60,7 +60,7 @@ struct PulseServerSwap {
 // Runs `tests` tests of this very program again in a child under `pw-jack`, where the PipeWire
 // session's JACK side stands in for the JACK server. The child's output when not all of them
 // passed (a skip included), else "": as text, so a failure prints it readably.
-inline std::string FailuresUnderPwJack(const QString& filter, int tests) {
+inline std::string failuresUnderPwJack(const QString& filter, int tests) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PIPEWIRE_RUNTIME_DIR", env.value("OQ_PIPEWIRE_RUNTIME_DIR"));

@@ -4,7 +4,7 @@
 
 #include <sndfile.h>
 
-bool WriteTestWave(const QString& path, int rate, int channels, long frames,
+bool writeTestWave(const QString& path, int rate, int channels, long frames,
                    const std::function<float(long, int)>& sample, bool pcm16) {
     SF_INFO info{};
     info.samplerate = rate;
@@ -21,7 +21,7 @@ bool WriteTestWave(const QString& path, int rate, int channels, long frames,
     return ok;
 }
 
-ReadWave ReadTestWave(const QString& path) {
+ReadWave readTestWave(const QString& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     ReadWave wave;

@@ -7,7 +7,7 @@
 
 // Test sounds written with libsndfile: `frames` frames at `rate`, each channel's sample given by
 // `sample(frame, channel)`. 32-bit float WAV unless `pcm16` is set, so levels stay exact.
-bool WriteTestWave(const QString& path, int rate, int channels, long frames,
+bool writeTestWave(const QString& path, int rate, int channels, long frames,
                    const std::function<float(long frame, int channel)>& sample, bool pcm16 = false);
 
 struct ReadWave {
@@ -17,4 +17,4 @@ struct ReadWave {
     long frames() const { return channels ? static_cast<long>(samples.size()) / channels : 0; }
 };
 // Reads a whole sound file; channels is 0 when it cannot be opened.
-ReadWave ReadTestWave(const QString& path);
+ReadWave readTestWave(const QString& path);

@@ -26,9 +26,9 @@ AudioEngine::AudioEngine(std::unique_ptr<AudioOutputDevice> output,
       injectedOutput_(std::move(output)),
       injectedInput_(std::move(input)) {
     summaryTimer_.setInterval(kSummaryIntervalMs);
-    connect(&summaryTimer_, &QTimer::timeout, this, &AudioEngine::CheckSummary);
+    connect(&summaryTimer_, &QTimer::timeout, this, &AudioEngine::checkSummary);
     reconnectTimer_.setInterval(kReconnectIntervalMs);
-    connect(&reconnectTimer_, &QTimer::timeout, this, &AudioEngine::TryToReconnect);
+    connect(&reconnectTimer_, &QTimer::timeout, this, &AudioEngine::tryToReconnect);
 }
 
 AudioEngine::~AudioEngine() {
@@ -36,12 +36,12 @@ AudioEngine::~AudioEngine() {
     stop();
 }
 
-int AudioEngine::PeriodFrames() const {
+int AudioEngine::periodFrames() const {
     if (injectedOutput_) return injectedOutput_->format().periodFrames;
-    return AudioDeviceSettings::Read(*settings_).periodFrames;
+    return AudioDeviceSettings::read(*settings_).periodFrames;
 }
 
-bool AudioEngine::Play(AudioOutputDevice& device) {
+bool AudioEngine::play(AudioOutputDevice& device) {
     // The mixer learns the rate while nothing renders.
     mixer_.setDeviceRate(device.format().sampleRate);
     if (!device.start(renderer_ ? *renderer_ : static_cast<AudioRenderer&>(mixer_))) return false;
@@ -51,9 +51,9 @@ bool AudioEngine::Play(AudioOutputDevice& device) {
     return true;
 }
 
-void AudioEngine::CheckSummary() {
+void AudioEngine::checkSummary() {
     if (!output_) return;
-    if (!output_->isRunning()) return PlaySilentlyAfterLoss();
+    if (!output_->isRunning()) return playSilentlyAfterLoss();
     const QString now = output_->description();
     if (now == summary_) return;
     summary_ = now;
@@ -63,14 +63,14 @@ void AudioEngine::CheckSummary() {
 // The server went away and took the stream with it: the pads go on on a silent clock at the
 // same rate (a looping pad keeps looping, to be heard again once the server is back), the player
 // is told, and the engine waits for the server to come back.
-void AudioEngine::PlaySilentlyAfterLoss() {
+void AudioEngine::playSilentlyAfterLoss() {
     const QString lost = output_->description();
     const int rate = output_->format().sampleRate;
     output_->stop();
     output_ = nullptr;
     ++reconnectRound_;
-    openedOutput_ = std::make_unique<NullOutputDevice>(AudioStreamFormat{rate, PeriodFrames(), 2});
-    Play(*openedOutput_);
+    openedOutput_ = std::make_unique<NullOutputDevice>(AudioStreamFormat{rate, periodFrames(), 2});
+    play(*openedOutput_);
     emit statusNotice(tr("Sound device stopped (%1): playing silently").arg(lost));
     emit deviceSummaryChanged(summary_);
     if (settings_ && playing_.api != AudioApi::None) reconnectTimer_.start();
@@ -78,28 +78,28 @@ void AudioEngine::PlaySilentlyAfterLoss() {
 
 // Asking the server and opening the device happen on the worker: a server that is back but slow
 // to answer never holds up the window.
-void AudioEngine::TryToReconnect() {
+void AudioEngine::tryToReconnect() {
     if (reconnecting_) return;
     reconnecting_ = true;
     using Device = std::shared_ptr<AudioOutputDevice>;
     JobCallbacks<Device> callbacks;
     callbacks.done = [this, round = reconnectRound_](Device device) {
         reconnecting_ = false;
-        if (device && round == reconnectRound_) Reconnect(std::move(device));
+        if (device && round == reconnectRound_) reconnect(std::move(device));
     };
     callbacks.failed = [this](const QString&) { reconnecting_ = false; };
     jobs_.run<Device>(
         this,
         [wanted = playing_](JobControl&) -> Device {
-            if (!AudioApiUnavailableReason(wanted.api).isEmpty()) return nullptr;
+            if (!audioApiUnavailableReason(wanted.api).isEmpty()) return nullptr;
             QString failure;
-            return OpenOutputDevice(wanted, failure);
+            return openOutputDevice(wanted, failure);
         },
         std::move(callbacks));
 }
 
 // Nothing renders while the devices change hands, and the sounds the pads were making go on.
-void AudioEngine::Reconnect(std::shared_ptr<AudioOutputDevice> device) {
+void AudioEngine::reconnect(std::shared_ptr<AudioOutputDevice> device) {
     output_->stop();
     mixer_.setDeviceRate(device->format().sampleRate);
     if (!device->start(mixer_)) {  // gone again already: silence until the next try
@@ -120,15 +120,15 @@ bool AudioEngine::start() {
     QString failure;
     AudioOutputDevice* device = injectedOutput_.get();
     if (!device) {
-        playing_ = AudioDeviceSettings::Read(*settings_);
-        playing_.api = ResolveAudioApi(playing_.api);
-        openedOutput_ = OpenOutputDevice(playing_, failure);
+        playing_ = AudioDeviceSettings::read(*settings_);
+        playing_.api = resolveAudioApi(playing_.api);
+        openedOutput_ = openOutputDevice(playing_, failure);
         device = openedOutput_.get();
     }
-    if (device && Play(*device)) return true;
+    if (device && play(*device)) return true;
     if (device) failure = device->errorText();
-    openedOutput_ = std::make_unique<NullOutputDevice>(AudioStreamFormat{48000, PeriodFrames(), 2});
-    Play(*openedOutput_);
+    openedOutput_ = std::make_unique<NullOutputDevice>(AudioStreamFormat{48000, periodFrames(), 2});
+    play(*openedOutput_);
     emit statusNotice(tr("Sound device could not be opened (%1): playing silently").arg(failure));
     return false;
 }
@@ -159,29 +159,29 @@ bool AudioEngine::restart() {
     return start();
 }
 
-AudioStreamFormat AudioEngine::SilenceFormat(int channels) const {
+AudioStreamFormat AudioEngine::silenceFormat(int channels) const {
     // Silence, when it comes to that, runs at the output's rate.
-    return {output_ ? output_->format().sampleRate : 48000, PeriodFrames(), channels};
+    return {output_ ? output_->format().sampleRate : 48000, periodFrames(), channels};
 }
 
-AudioInputDevice* AudioEngine::OpenInput(int channels, QString& failure) {
+AudioInputDevice* AudioEngine::openInput(int channels, QString& failure) {
     stopCapture();
     if (injectedInput_) return injectedInput_.get();
-    openedInput_ = settings_ ? OpenInputDevice(AudioDeviceSettings::Read(*settings_), channels,
-                                               SilenceFormat(channels).sampleRate, failure)
-                             : std::make_unique<NullInputDevice>(SilenceFormat(channels));
+    openedInput_ = settings_ ? openInputDevice(AudioDeviceSettings::read(*settings_), channels,
+                                               silenceFormat(channels).sampleRate, failure)
+                             : std::make_unique<NullInputDevice>(silenceFormat(channels));
     return openedInput_.get();
 }
 
 bool AudioEngine::startCapture(AudioCaptureSink& sink, int channels) {
     QString failure;
-    AudioInputDevice* device = OpenInput(channels, failure);
+    AudioInputDevice* device = openInput(channels, failure);
     if (device && device->start(sink)) {
         input_ = device;
         return true;
     }
     if (device) failure = device->errorText();
-    openedInput_ = std::make_unique<NullInputDevice>(SilenceFormat(channels));
+    openedInput_ = std::make_unique<NullInputDevice>(silenceFormat(channels));
     openedInput_->start(sink);
     input_ = openedInput_.get();
     emit statusNotice(
@@ -191,9 +191,9 @@ bool AudioEngine::startCapture(AudioCaptureSink& sink, int channels) {
 
 AudioInputDevice& AudioEngine::openCapture(int channels) {
     QString failure;
-    input_ = OpenInput(channels, failure);
+    input_ = openInput(channels, failure);
     if (!input_) {
-        openedInput_ = std::make_unique<NullInputDevice>(SilenceFormat(channels));
+        openedInput_ = std::make_unique<NullInputDevice>(silenceFormat(channels));
         input_ = openedInput_.get();
         emit statusNotice(
             tr("Recording device could not be opened (%1): recording silence").arg(failure));

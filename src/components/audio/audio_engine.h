@@ -74,14 +74,14 @@ class AudioEngine : public QObject {
     void deviceSummaryChanged(const QString& text);
 
   private:
-    bool Play(AudioOutputDevice& device);
-    AudioInputDevice* OpenInput(int channels, QString& failure);
-    AudioStreamFormat SilenceFormat(int channels) const;
-    int PeriodFrames() const;
-    void CheckSummary();
-    void PlaySilentlyAfterLoss();
-    void TryToReconnect();
-    void Reconnect(std::shared_ptr<AudioOutputDevice> device);
+    bool play(AudioOutputDevice& device);
+    AudioInputDevice* openInput(int channels, QString& failure);
+    AudioStreamFormat silenceFormat(int channels) const;
+    int periodFrames() const;
+    void checkSummary();
+    void playSilentlyAfterLoss();
+    void tryToReconnect();
+    void reconnect(std::shared_ptr<AudioOutputDevice> device);
 
     const SettingsStore* settings_ = nullptr;
     WaveMixer mixer_;

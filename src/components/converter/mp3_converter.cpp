@@ -120,7 +120,7 @@ bool ConfigureEncoder(SNDFILE* file, const Options& options) {
            sf_command(file, SFC_SET_BITRATE_MODE, &mode, sizeof(mode)) == SF_TRUE;
 }
 
-QString Convert(const QString& source, const QString& destination, const QString& keywords,
+QString convert(const QString& source, const QString& destination, const QString& keywords,
                 const ConversionProgress& progress, ConversionRates* rates, bool encoding) {
     const Options options = ParseKeywords(keywords, encoding);
     SF_INFO inInfo{};
@@ -214,12 +214,12 @@ QString Convert(const QString& source, const QString& destination, const QString
 
 QString EncodeMp3(const QString& source, const QString& destination, const QString& keywords,
                   const ConversionProgress& progress, ConversionRates* rates) {
-    return Convert(source, destination, keywords, progress, rates, true);
+    return convert(source, destination, keywords, progress, rates, true);
 }
 
 QString DecodeMp3(const QString& source, const QString& destination, const QString& keywords,
                   const ConversionProgress& progress, ConversionRates* rates) {
-    return Convert(source, destination, keywords, progress, rates, false);
+    return convert(source, destination, keywords, progress, rates, false);
 }
 
 }  // namespace oq

@@ -10,13 +10,13 @@ namespace oq {
 
 namespace {
 
-void Widen(SamplePeak& into, SamplePeak other) {
+void widen(SamplePeak& into, SamplePeak other) {
     into.min = std::min(into.min, other.min);
     into.max = std::max(into.max, other.max);
 }
 
 // Extremes of each channel over `frames` interleaved frames; `out` holds one entry a channel.
-void Extremes(const std::int16_t* samples, std::int64_t frames, int channels, SamplePeak* out) {
+void extremes(const std::int16_t* samples, std::int64_t frames, int channels, SamplePeak* out) {
     std::int64_t count = frames * channels;
     std::int64_t i = 0;
 #if defined(__SSE2__)
@@ -32,7 +32,7 @@ void Extremes(const std::int16_t* samples, std::int64_t frames, int channels, Sa
         _mm_store_si128(reinterpret_cast<__m128i*>(lows), low);
         _mm_store_si128(reinterpret_cast<__m128i*>(highs), high);
         for (int c = 0; c < channels; ++c) out[c] = SamplePeak{32767, -32768};
-        for (int lane = 0; lane < 8; ++lane) Widen(out[lane % channels], {lows[lane], highs[lane]});
+        for (int lane = 0; lane < 8; ++lane) widen(out[lane % channels], {lows[lane], highs[lane]});
     } else
 #endif
     {
@@ -40,7 +40,7 @@ void Extremes(const std::int16_t* samples, std::int64_t frames, int channels, Sa
     }
     for (; i < count; ++i) {
         const std::int16_t v = samples[i];
-        Widen(out[i % channels], {v, v});
+        widen(out[i % channels], {v, v});
     }
 }
 
@@ -48,7 +48,7 @@ void Extremes(const std::int16_t* samples, std::int64_t frames, int channels, Sa
 
 SampleBlock::SampleBlock(std::unique_ptr<std::int16_t[]> samples, std::int64_t frames, int channels)
     : samples_(std::move(samples)), channels_(std::max(channels, 1)), frames_(frames) {
-    Summarise();
+    summarise();
 }
 
 SampleBlock::SampleBlock(const std::vector<std::int16_t>& samples, int channels)
@@ -56,10 +56,10 @@ SampleBlock::SampleBlock(const std::vector<std::int16_t>& samples, int channels)
       channels_(std::max(channels, 1)),
       frames_(static_cast<std::int64_t>(samples.size()) / channels_) {
     std::copy(samples.begin(), samples.end(), samples_.get());
-    Summarise();
+    summarise();
 }
 
-void SampleBlock::Summarise() {
+void SampleBlock::summarise() {
     const auto entries = [&](int shift) { return (frames_ + (1 << shift) - 1) >> shift; };
     fine_.resize(static_cast<std::size_t>(entries(kFineShift) * channels_));
     coarse_.resize(static_cast<std::size_t>(entries(kCoarseShift) * channels_));
@@ -67,7 +67,7 @@ void SampleBlock::Summarise() {
     const std::int64_t fineFrames = std::int64_t{1} << kFineShift;
     for (std::int64_t entry = 0; entry * fineFrames < frames_; ++entry) {
         const std::int64_t from = entry * fineFrames;
-        Extremes(samples_.get() + from * channels_, std::min(fineFrames, frames_ - from), channels_,
+        extremes(samples_.get() + from * channels_, std::min(fineFrames, frames_ - from), channels_,
                  &fine_[static_cast<std::size_t>(entry * channels_)]);
     }
     constexpr int kFinePerCoarse = 1 << (kCoarseShift - kFineShift);
@@ -76,8 +76,8 @@ void SampleBlock::Summarise() {
         const std::size_t channel = fine % channels_;
         SamplePeak& coarse = coarse_[entry * channels_ + channel];
         if (fine / channels_ % kFinePerCoarse == 0) coarse = fine_[fine];
-        Widen(coarse, fine_[fine]);
-        Widen(whole_[channel], fine_[fine]);
+        widen(coarse, fine_[fine]);
+        widen(whole_[channel], fine_[fine]);
     }
     if (frames_ == 0) whole_.assign(static_cast<std::size_t>(channels_), SamplePeak{});
 }
@@ -97,16 +97,16 @@ SamplePeak SampleBlock::peak(int channel, std::int64_t from, std::int64_t to) co
     const std::int64_t coarse = std::int64_t{1} << kCoarseShift;
     while (from < to) {
         if ((from & (coarse - 1)) == 0 && from + coarse <= to) {
-            Widen(result,
+            widen(result,
                   coarse_[static_cast<std::size_t>((from >> kCoarseShift) * channels_ + channel)]);
             from += coarse;
         } else if ((from & (fine - 1)) == 0 && from + fine <= to) {
-            Widen(result,
+            widen(result,
                   fine_[static_cast<std::size_t>((from >> kFineShift) * channels_ + channel)]);
             from += fine;
         } else {
             const std::int16_t v = samples_[static_cast<std::size_t>(from * channels_ + channel)];
-            Widen(result, {v, v});
+            widen(result, {v, v});
             ++from;
         }
     }

@@ -36,7 +36,7 @@ class SampleBlock {
     SamplePeak peak(int channel, std::int64_t from, std::int64_t to) const;
 
   private:
-    void Summarise();
+    void summarise();
 
     std::unique_ptr<std::int16_t[]> samples_;  // not zeroed first: a block is filled when made
     int channels_;

@@ -13,30 +13,30 @@ void TakeSaver::save(const WaveDocument& document, const QString& path) {
         next_ = std::move(request);
         return;
     }
-    Start(std::move(request));
+    start(std::move(request));
 }
 
-void TakeSaver::Start(Request request) {
+void TakeSaver::start(Request request) {
     running_ = true;
     JobCallbacks<QString> callbacks;
-    callbacks.done = [this](const QString& error) { Finished(error); };
-    callbacks.failed = [this](const QString& error) { Finished(error); };
+    callbacks.done = [this](const QString& error) { finished(error); };
+    callbacks.failed = [this](const QString& error) { finished(error); };
     job_ = jobs_.run<QString>(
         this,
         [request = std::move(request)](JobControl&) {
-            return SaveWave(request.wave, request.path);
+            return saveWave(request.wave, request.path);
         },
         std::move(callbacks));
 }
 
-void TakeSaver::Finished(const QString& error) {
+void TakeSaver::finished(const QString& error) {
     running_ = false;
     job_ = Job();
     if (!error.isEmpty()) emit failed(error);
     if (next_) {
         Request request = std::move(*next_);
         next_.reset();
-        Start(std::move(request));
+        start(std::move(request));
     }
 }
 

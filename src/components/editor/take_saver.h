@@ -32,8 +32,8 @@ class TakeSaver : public QObject {
         WaveSnapshot wave;
         QString path;
     };
-    void Start(Request request);
-    void Finished(const QString& error);
+    void start(Request request);
+    void finished(const QString& error);
 
     BackgroundJobs& jobs_;
     bool running_ = false;

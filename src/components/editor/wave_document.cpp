@@ -11,7 +11,7 @@ WaveDocument::WaveDocument(QObject* parent) : QObject(parent) {
 }
 
 QString WaveDocument::load(const QString& path) {
-    LoadedWave loaded = LoadWave(path);
+    LoadedWave loaded = loadWave(path);
     if (loaded.error.isEmpty()) setWave(std::move(loaded.wave));
     return loaded.error;
 }
@@ -22,20 +22,20 @@ void WaveDocument::setWave(WaveSnapshot wave) {
     undo_.clear();
     redo_.clear();
     if (clipboardChannels_ != wave_.channels) clipboard_.clear();
-    SetSelectionQuietly(0, 0, 0);
+    setSelectionQuietly(0, 0, 0);
     emit changed();
     emit selectionChanged();
 }
 
 QString WaveDocument::save(const QString& path) const {
-    return SaveWave(wave_, path);
+    return saveWave(wave_, path);
 }
 
 double WaveDocument::samplesToSeconds(qint64 frames) const {
     return static_cast<double>(frames) / wave_.sampleRate;
 }
 
-void WaveDocument::SetSelectionQuietly(qint64 start, qint64 end, qint64 cursor) {
+void WaveDocument::setSelectionQuietly(qint64 start, qint64 end, qint64 cursor) {
     const qint64 last = length();
     if (start > end) std::swap(start, end);
     selectionStart_ = std::clamp<qint64>(start, 0, last);
@@ -45,12 +45,12 @@ void WaveDocument::SetSelectionQuietly(qint64 start, qint64 end, qint64 cursor) 
 }
 
 void WaveDocument::setSelection(qint64 start, qint64 end) {
-    SetSelectionQuietly(start, end, cursor_);
+    setSelectionQuietly(start, end, cursor_);
     emit selectionChanged();
 }
 
 void WaveDocument::setCursor(qint64 frame) {
-    SetSelectionQuietly(selectionStart_, selectionEnd_, frame);
+    setSelectionQuietly(selectionStart_, selectionEnd_, frame);
     emit selectionChanged();
 }
 
@@ -62,31 +62,31 @@ void WaveDocument::deselect() {
     setSelection(0, 0);
 }
 
-WaveDocument::State WaveDocument::Current() const {
+WaveDocument::State WaveDocument::current() const {
     return {wave_.pieces, selectionStart_, selectionEnd_, cursor_};
 }
 
-void WaveDocument::Restore(const State& state) {
+void WaveDocument::restore(const State& state) {
     wave_.pieces = state.pieces;
-    SetSelectionQuietly(state.selectionStart, state.selectionEnd, state.cursor);
+    setSelectionQuietly(state.selectionStart, state.selectionEnd, state.cursor);
     emit changed();
     emit selectionChanged();
 }
 
-bool WaveDocument::Commit(PieceList pieces, qint64 selectionStart, qint64 selectionEnd,
+bool WaveDocument::commit(PieceList pieces, qint64 selectionStart, qint64 selectionEnd,
                           qint64 cursor) {
-    undo_.push_back(Current());
+    undo_.push_back(current());
     redo_.clear();
     wave_.pieces = std::make_shared<const PieceList>(std::move(pieces));
-    TrimHistory();
-    SetSelectionQuietly(selectionStart, selectionEnd, cursor);
+    trimHistory();
+    setSelectionQuietly(selectionStart, selectionEnd, cursor);
     emit changed();
     emit selectionChanged();
     return true;
 }
 
 // Forgets the oldest steps once the blocks that only the history holds exceed the budget.
-void WaveDocument::TrimHistory() {
+void WaveDocument::trimHistory() {
     std::unordered_set<const SampleBlock*> seen;
     wave_.pieces->newBlockBytes(seen);
     std::size_t held = 0;
@@ -119,24 +119,24 @@ bool WaveDocument::paste() {
     const qint64 to = hasSelection() ? selectionEnd_ : cursor_;
     PieceList next = wave_.pieces->splice(from, to, clipboard_);
     const qint64 pasted = next.length() - length() + (to - from);
-    return Commit(std::move(next), 0, 0, from + pasted);
+    return commit(std::move(next), 0, 0, from + pasted);
 }
 
 bool WaveDocument::deleteSelection() {
     if (!hasSelection()) return false;
     const qint64 from = selectionStart_;
-    return Commit(wave_.pieces->splice(from, selectionEnd_, {}), 0, 0, from);
+    return commit(wave_.pieces->splice(from, selectionEnd_, {}), 0, 0, from);
 }
 
 bool WaveDocument::silenceSelection() {
     if (!hasSelection()) return false;
-    return Commit(wave_.pieces->splice(selectionStart_, selectionEnd_,
-                                       Silence(selectionEnd_ - selectionStart_)),
+    return commit(wave_.pieces->splice(selectionStart_, selectionEnd_,
+                                       silence(selectionEnd_ - selectionStart_)),
                   selectionStart_, selectionEnd_, cursor_);
 }
 
 // A straight ramp over the selection: from silence to full level on its last frame, or back.
-bool WaveDocument::Fade(bool in) {
+bool WaveDocument::fade(bool in) {
     const qint64 frames = selectionEnd_ - selectionStart_;
     if (frames < 2) return false;
     PieceGain ramp;
@@ -144,17 +144,17 @@ bool WaveDocument::Fade(bool in) {
     ramp.slope = (in ? 1.0 : -1.0) / static_cast<double>(frames - 1);
     ramp.start = in ? 0.0 : 1.0;
     std::vector<Piece> faded =
-        WithGain(wave_.pieces->slice(selectionStart_, selectionEnd_), ramp, wave_.channels);
-    return Commit(wave_.pieces->splice(selectionStart_, selectionEnd_, faded), selectionStart_,
+        withGain(wave_.pieces->slice(selectionStart_, selectionEnd_), ramp, wave_.channels);
+    return commit(wave_.pieces->splice(selectionStart_, selectionEnd_, faded), selectionStart_,
                   selectionEnd_, cursor_);
 }
 
 bool WaveDocument::fadeIn() {
-    return Fade(true);
+    return fade(true);
 }
 
 bool WaveDocument::fadeOut() {
-    return Fade(false);
+    return fade(false);
 }
 
 bool WaveDocument::reverse() {
@@ -162,7 +162,7 @@ bool WaveDocument::reverse() {
     std::vector<Piece> pieces = wave_.pieces->slice(selectionStart_, selectionEnd_);
     std::reverse(pieces.begin(), pieces.end());
     for (Piece& piece : pieces) piece = piece.backwards();
-    return Commit(wave_.pieces->splice(selectionStart_, selectionEnd_, pieces), selectionStart_,
+    return commit(wave_.pieces->splice(selectionStart_, selectionEnd_, pieces), selectionStart_,
                   selectionEnd_, cursor_);
 }
 
@@ -172,31 +172,31 @@ bool WaveDocument::amplify(double factor) {
     const qint64 to = hasSelection() ? selectionEnd_ : length();
     PieceGain gain;
     gain.factor = static_cast<float>(factor);
-    std::vector<Piece> louder = WithGain(wave_.pieces->slice(from, to), gain, wave_.channels);
-    return Commit(wave_.pieces->splice(from, to, louder), selectionStart_, selectionEnd_, cursor_);
+    std::vector<Piece> louder = withGain(wave_.pieces->slice(from, to), gain, wave_.channels);
+    return commit(wave_.pieces->splice(from, to, louder), selectionStart_, selectionEnd_, cursor_);
 }
 
 bool WaveDocument::insertSilence(double seconds) {
     const qint64 frames = std::llround(seconds * wave_.sampleRate);
     if (frames <= 0) return false;
-    return Commit(wave_.pieces->splice(cursor_, cursor_, Silence(frames)), 0, 0, cursor_);
+    return commit(wave_.pieces->splice(cursor_, cursor_, silence(frames)), 0, 0, cursor_);
 }
 
 bool WaveDocument::undo() {
     if (undo_.empty()) return false;
-    redo_.push_back(Current());
+    redo_.push_back(current());
     const State previous = undo_.back();
     undo_.pop_back();
-    Restore(previous);
+    restore(previous);
     return true;
 }
 
 bool WaveDocument::redo() {
     if (redo_.empty()) return false;
-    undo_.push_back(Current());
+    undo_.push_back(current());
     const State next = redo_.back();
     redo_.pop_back();
-    Restore(next);
+    restore(next);
     return true;
 }
 

@@ -80,13 +80,13 @@ class WaveDocument : public QObject {
         std::shared_ptr<const PieceList> pieces;
         qint64 selectionStart, selectionEnd, cursor;
     };
-    State Current() const;
-    void Restore(const State& state);
+    State current() const;
+    void restore(const State& state);
     // Makes `pieces` the wave, the old one an undo step, and moves selection and cursor.
-    bool Commit(PieceList pieces, qint64 selectionStart, qint64 selectionEnd, qint64 cursor);
-    bool Fade(bool in);
-    void TrimHistory();
-    void SetSelectionQuietly(qint64 start, qint64 end, qint64 cursor);
+    bool commit(PieceList pieces, qint64 selectionStart, qint64 selectionEnd, qint64 cursor);
+    bool fade(bool in);
+    void trimHistory();
+    void setSelectionQuietly(qint64 start, qint64 end, qint64 cursor);
 
     WaveSnapshot wave_;
     qint64 selectionStart_ = 0;

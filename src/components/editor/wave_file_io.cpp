@@ -27,11 +27,11 @@ struct SndFileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 
-QString SystemError(const QString& what) {
+QString systemError(const QString& what) {
     return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool WriteAll(int fd, const void* data, std::size_t bytes) {
+bool writeAll(int fd, const void* data, std::size_t bytes) {
     const char* at = static_cast<const char*>(data);
     while (bytes > 0) {
         const ssize_t written = ::write(fd, at, bytes);
@@ -45,37 +45,37 @@ bool WriteAll(int fd, const void* data, std::size_t bytes) {
     return true;
 }
 
-void PutLittle(unsigned char* at, std::uint32_t value, int bytes) {
+void putLittle(unsigned char* at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 // The 44-byte header of a 16-bit PCM WAV file. The byte rate is counted in 32 bits, as the
 // field holds it: a take opened at a rate near 2^31 overflowed an int.
-void WaveHeader(unsigned char* header, int rate, int channels, std::uint32_t dataBytes) {
+void waveHeader(unsigned char* header, int rate, int channels, std::uint32_t dataBytes) {
     const std::uint32_t frameBytes = static_cast<std::uint32_t>(channels) * 2;
     std::memcpy(header, "RIFF\0\0\0\0WAVEfmt ", 16);
-    PutLittle(header + 4, 36 + dataBytes, 4);
-    PutLittle(header + 16, 16, 4);
-    PutLittle(header + 20, 1, 2);  // PCM
-    PutLittle(header + 22, static_cast<std::uint32_t>(channels), 2);
-    PutLittle(header + 24, static_cast<std::uint32_t>(rate), 4);
-    PutLittle(header + 28, static_cast<std::uint32_t>(rate) * frameBytes, 4);
-    PutLittle(header + 32, frameBytes, 2);
-    PutLittle(header + 34, 16, 2);
+    putLittle(header + 4, 36 + dataBytes, 4);
+    putLittle(header + 16, 16, 4);
+    putLittle(header + 20, 1, 2);  // PCM
+    putLittle(header + 22, static_cast<std::uint32_t>(channels), 2);
+    putLittle(header + 24, static_cast<std::uint32_t>(rate), 4);
+    putLittle(header + 28, static_cast<std::uint32_t>(rate) * frameBytes, 4);
+    putLittle(header + 32, frameBytes, 2);
+    putLittle(header + 34, 16, 2);
     std::memcpy(header + 36, "data", 4);
-    PutLittle(header + 40, dataBytes, 4);
+    putLittle(header + 40, dataBytes, 4);
 }
 
 // The samples of the wave after the header: untouched stretches straight from their blocks,
 // reversed or amplified ones through a small buffer.
-bool WriteSamples(int fd, const PieceList& pieces) {
+bool writeSamples(int fd, const PieceList& pieces) {
     const int channels = pieces.channels();
     constexpr std::int64_t kChunkFrames = 65536;
     std::vector<std::int16_t> chunk;
     std::int64_t position = 0;
     for (const Piece& piece : pieces.pieces()) {
         if (piece.block && !piece.reversed && piece.gainCount == 0) {
-            if (!WriteAll(fd, piece.block->data() + piece.offset * channels,
+            if (!writeAll(fd, piece.block->data() + piece.offset * channels,
                           static_cast<std::size_t>(piece.frames * channels) * 2)) {
                 return false;
             }
@@ -84,7 +84,7 @@ bool WriteSamples(int fd, const PieceList& pieces) {
             for (std::int64_t done = 0; done < piece.frames; done += kChunkFrames) {
                 const std::int64_t count = std::min(kChunkFrames, piece.frames - done);
                 pieces.read(position + done, count, chunk.data());
-                if (!WriteAll(fd, chunk.data(), static_cast<std::size_t>(count * channels) * 2)) {
+                if (!writeAll(fd, chunk.data(), static_cast<std::size_t>(count * channels) * 2)) {
                     return false;
                 }
             }
@@ -100,7 +100,7 @@ namespace {
 
 using SndFile = std::unique_ptr<SNDFILE, SndFileCloser>;
 
-SndFile Open(const QString& path, SF_INFO& info) {
+SndFile open(const QString& path, SF_INFO& info) {
     return SndFile(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
 }
 
@@ -108,7 +108,7 @@ SndFile Open(const QString& path, SF_INFO& info) {
 // or the file ends, as floats scaled to 16 bits here, clipping at full scale; a float file's
 // not-a-number samples, which have no 16-bit value, become silence. Files with more channels
 // keep their first two. False when the memory ran out.
-bool ReadBlocks(SNDFILE* file, int channels, sf_count_t frames, std::vector<Piece>& pieces) {
+bool readBlocks(SNDFILE* file, int channels, sf_count_t frames, std::vector<Piece>& pieces) {
     const int keep = std::min(channels, 2);
     constexpr sf_count_t kStep = 4096;
     std::vector<float> floats(static_cast<std::size_t>(kStep * channels));
@@ -151,12 +151,12 @@ bool ReadBlocks(SNDFILE* file, int channels, sf_count_t frames, std::vector<Piec
 
 namespace {
 
-std::uint32_t Little32(const unsigned char* at) {
+std::uint32_t little32(const unsigned char* at) {
     return at[0] | at[1] << 8 | at[2] << 16 | std::uint32_t{at[3]} << 24;
 }
 
 // Where a plain 16-bit WAV file keeps its samples, or -1.
-qint64 DataOffset(int fd) {
+qint64 dataOffset(int fd) {
     unsigned char head[12];
     if (::pread(fd, head, sizeof head, 0) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
         std::memcmp(head + 8, "WAVE", 4) != 0) {
@@ -167,7 +167,7 @@ qint64 DataOffset(int fd) {
         unsigned char chunk[8];
         if (::pread(fd, chunk, sizeof chunk, at) != 8) return -1;
         if (std::memcmp(chunk, "data", 4) == 0) return at + 8;
-        const std::uint32_t size = Little32(chunk + 4);
+        const std::uint32_t size = little32(chunk + 4);
         at += 8 + qint64{size} + (size & 1);
     }
     return -1;
@@ -175,7 +175,7 @@ qint64 DataOffset(int fd) {
 
 // Frames [first, first + frames) of a plain 16-bit WAV file straight into blocks: the take
 // files the program writes, which need no conversion. False when the memory ran out.
-bool ReadPlainBlocks(int fd, qint64 data, int channels, sf_count_t first, sf_count_t frames,
+bool readPlainBlocks(int fd, qint64 data, int channels, sf_count_t first, sf_count_t frames,
                      std::vector<Piece>& pieces) {
     const qint64 frameBytes = 2 * channels;
     try {
@@ -212,9 +212,9 @@ bool ReadPlainBlocks(int fd, qint64 data, int channels, sf_count_t first, sf_cou
 
 }  // namespace
 
-LoadedWave LoadWave(const QString& path) {
+LoadedWave loadWave(const QString& path) {
     SF_INFO info{};
-    SndFile file = Open(path, info);
+    SndFile file = open(path, info);
     if (!file) {
         return {{},
                 QCoreApplication::translate("oq::WaveFileIo", "\"%1\" cannot be opened: %2")
@@ -232,7 +232,7 @@ LoadedWave LoadWave(const QString& path) {
     const int fd = info.format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16) && info.channels <= 2
                        ? ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)
                        : -1;
-    if (fd >= 0) data = DataOffset(fd);
+    if (fd >= 0) data = dataOffset(fd);
     // A long take is read in two halves at once, one on a thread of its own: the copying and
     // the summaries take both cores.
     const sf_count_t half =
@@ -240,12 +240,12 @@ LoadedWave LoadWave(const QString& path) {
             ? info.frames / 2 / SampleBlock::kBlockFrames * SampleBlock::kBlockFrames
             : 0;
     const auto readRange = [&](sf_count_t first, sf_count_t frames, std::vector<Piece>& into) {
-        if (data >= 0) return ReadPlainBlocks(fd, data, keep, first, frames, into);
+        if (data >= 0) return readPlainBlocks(fd, data, keep, first, frames, into);
         SF_INFO again{};
-        SndFile other = first == 0 ? nullptr : Open(path, again);
+        SndFile other = first == 0 ? nullptr : open(path, again);
         SNDFILE* reader = first == 0 ? file.get() : other.get();
         return reader && (first == 0 || sf_seek(reader, first, SEEK_SET) == first) &&
-               ReadBlocks(reader, info.channels, frames, into) &&
+               readBlocks(reader, info.channels, frames, into) &&
                sf_error(reader) == SF_ERR_NO_ERROR;
     };
     std::vector<Piece> pieces, second;
@@ -267,7 +267,7 @@ LoadedWave LoadWave(const QString& path) {
     return {std::move(wave), QString()};
 }
 
-QString SaveWave(const WaveSnapshot& wave, const QString& path) {
+QString saveWave(const WaveSnapshot& wave, const QString& path) {
     const PieceList empty;
     const PieceList& pieces = wave.pieces ? *wave.pieces : empty;
     const std::uint64_t dataBytes =
@@ -282,21 +282,21 @@ QString SaveWave(const WaveSnapshot& wave, const QString& path) {
                                              target.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return SystemError(
+        return systemError(
             QCoreApplication::translate("oq::WaveFileIo", "\"%1\" cannot be saved").arg(path));
     ::fchmod(fd, 0644);
     unsigned char header[44];
-    WaveHeader(header, wave.sampleRate, wave.channels, static_cast<std::uint32_t>(dataBytes));
+    waveHeader(header, wave.sampleRate, wave.channels, static_cast<std::uint32_t>(dataBytes));
     const QString failure =
         QCoreApplication::translate("oq::WaveFileIo", "\"%1\" cannot be saved").arg(path);
-    if (!WriteAll(fd, header, sizeof header) || !WriteSamples(fd, pieces)) {
-        const QString reason = SystemError(failure);
+    if (!writeAll(fd, header, sizeof header) || !writeSamples(fd, pieces)) {
+        const QString reason = systemError(failure);
         ::close(fd);
         ::unlink(temporary.constData());
         return reason;
     }
     if (::close(fd) != 0) {
-        const QString reason = SystemError(failure);
+        const QString reason = systemError(failure);
         ::unlink(temporary.constData());
         return reason;
     }
@@ -312,7 +312,7 @@ QString SaveWave(const WaveSnapshot& wave, const QString& path) {
     // No fsync: renaming over the old file on ext4 writes the new data before the rename is
     // committed, and a sync of a long take would take seconds on every edit.
     if (std::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString reason = SystemError(failure);
+        const QString reason = systemError(failure);
         ::unlink(temporary.constData());
         return reason;
     }

@@ -22,11 +22,11 @@ struct LoadedWave {
 
 // Reads any wave libsndfile reads (PCM or float), block by block into 16-bit blocks at the
 // file's own rate and channel count (one or two; more keep their first two).
-LoadedWave LoadWave(const QString& path);
+LoadedWave loadWave(const QString& path);
 
 // Writes the wave as 16-bit PCM WAV into a temporary file beside `path` and renames it over
 // `path`, so the file is always either the old take or the new one whole; never over a file a
 // writer claimed (WriterClaim). Empty on success.
-QString SaveWave(const WaveSnapshot& wave, const QString& path);
+QString saveWave(const WaveSnapshot& wave, const QString& path);
 
 }  // namespace oq

@@ -18,7 +18,7 @@ inline std::int16_t Scaled(std::int16_t sample, float gain) {
 }
 
 // Amplifies `count` samples in place; the vector path rounds and clips as Scaled does.
-void Amplify(std::int16_t* samples, std::int64_t count, float factor) {
+void amplify(std::int16_t* samples, std::int64_t count, float factor) {
     std::int64_t i = 0;
 #if defined(__SSE2__)
     const __m128 gain = _mm_set1_ps(factor);
@@ -44,7 +44,7 @@ void ApplyGains(const Piece& piece, std::int64_t first, std::int64_t count, int 
     for (int g = 0; g < piece.gainCount; ++g) {
         const PieceGain& gain = piece.gains[static_cast<std::size_t>(g)];
         if (!gain.ramp) {
-            Amplify(out, count * channels, gain.factor);
+            amplify(out, count * channels, gain.factor);
             continue;
         }
         for (std::int64_t frame = 0; frame < count; ++frame) {
@@ -201,11 +201,11 @@ SamplePeak PieceList::peak(int channel, std::int64_t from, std::int64_t to) cons
     return any ? result : SamplePeak{};
 }
 
-std::vector<Piece> WithGain(std::vector<Piece> pieces, const PieceGain& gain, int channels) {
+std::vector<Piece> withGain(std::vector<Piece> pieces, const PieceGain& gain, int channels) {
     std::int64_t position = 0;
     for (Piece& piece : pieces) {
         if (piece.block) {
-            if (piece.gainCount == Piece::kMostGains) piece = Rendered(piece, channels);
+            if (piece.gainCount == Piece::kMostGains) piece = rendered(piece, channels);
             PieceGain added = gain;
             added.origin = gain.origin + gain.direction * position;
             piece.gains[static_cast<std::size_t>(piece.gainCount++)] = added;
@@ -215,7 +215,7 @@ std::vector<Piece> WithGain(std::vector<Piece> pieces, const PieceGain& gain, in
     return pieces;
 }
 
-Piece Rendered(const Piece& piece, int channels) {
+Piece rendered(const Piece& piece, int channels) {
     auto samples = std::make_unique_for_overwrite<std::int16_t[]>(
         static_cast<std::size_t>(piece.frames * channels));
     ReadPiece(piece, 0, piece.frames, channels, samples.get());
@@ -225,7 +225,7 @@ Piece Rendered(const Piece& piece, int channels) {
     return fresh;
 }
 
-std::vector<Piece> Silence(std::int64_t frames) {
+std::vector<Piece> silence(std::int64_t frames) {
     Piece silence;
     silence.frames = frames;
     return {silence};

@@ -89,10 +89,10 @@ class PieceList {
 
 // Adds a gain to every piece; a piece that holds kMostGains already is rendered into a block of
 // its own first.
-std::vector<Piece> WithGain(std::vector<Piece> pieces, const PieceGain& gain, int channels);
+std::vector<Piece> withGain(std::vector<Piece> pieces, const PieceGain& gain, int channels);
 // Renders a piece into a fresh block: forwards and without gains.
-Piece Rendered(const Piece& piece, int channels);
+Piece rendered(const Piece& piece, int channels);
 // Silence of `frames` frames.
-std::vector<Piece> Silence(std::int64_t frames);
+std::vector<Piece> silence(std::int64_t frames);
 
 }  // namespace oq

@@ -47,9 +47,9 @@ constexpr int kProgressMilliseconds = 50;
 WavePlayer::WavePlayer(WaveDocument& document, EngineWaveChannels& channels, QObject* parent)
     : QObject(parent), document_(document), channels_(channels) {
     timer_.setInterval(kProgressMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, &WavePlayer::Tick);
+    connect(&timer_, &QTimer::timeout, this, &WavePlayer::tick);
     connect(&channels_, &EngineWaveChannels::playerEnded, this, [this] {
-        if (playing_) Finish();
+        if (playing_) finish();
     });
 }
 
@@ -76,7 +76,7 @@ void WavePlayer::play() {
 void WavePlayer::stop() {
     if (!playing_) return;
     channels_.player().stop();
-    Finish();
+    finish();
 }
 
 qint64 WavePlayer::position() const {
@@ -84,13 +84,13 @@ qint64 WavePlayer::position() const {
     return std::min(from_ + channels_.player().position(), to_);
 }
 
-void WavePlayer::Tick() {
+void WavePlayer::tick() {
     if (!playing_) return;
     const double done = static_cast<double>(position() - from_) / static_cast<double>(to_ - from_);
     emit progress(std::min(done * 100.0, 99.9));
 }
 
-void WavePlayer::Finish() {
+void WavePlayer::finish() {
     playing_ = false;
     timer_.stop();
     emit progress(100.0);

@@ -28,8 +28,8 @@ class WavePlayer : public QObject {
     void progress(double percent);  // 0..100; exactly 100 once when playback ends or stops
 
   private:
-    void Finish();
-    void Tick();
+    void finish();
+    void tick();
 
     WaveDocument& document_;
     EngineWaveChannels& channels_;

@@ -19,13 +19,13 @@ namespace {
 
 // What MIDI In leaves out, as RtMidi's input did: system exclusive, time code, clock, active
 // sensing.
-bool Ignored(std::uint8_t status) {
+bool ignored(std::uint8_t status) {
     return status < 0x80 || status == 0xF0 || status == 0xF1 || status == 0xF8 || status == 0xFE;
 }
 
 // Writes the message's wire bytes at `offset`; false when the port buffer has no room left.
-bool WriteEvent(void* buffer, int offset, const ShortMessage& message) {
-    const auto length = static_cast<std::size_t>(WireLength(message));
+bool writeEvent(void* buffer, int offset, const ShortMessage& message) {
+    const auto length = static_cast<std::size_t>(wireLength(message));
     if (length == 0) return true;  // nothing that can be sent
     jack_midi_data_t* data =
         jack_midi_event_reserve(buffer, static_cast<jack_nframes_t>(offset), length);
@@ -37,15 +37,15 @@ bool WriteEvent(void* buffer, int offset, const ShortMessage& message) {
 
 }  // namespace
 
-std::shared_ptr<JackClient> JackClient::Shared() {
+std::shared_ptr<JackClient> JackClient::shared() {
     static std::mutex lock;
     static std::weak_ptr<JackClient> shared;
     const std::lock_guard guard(lock);
     if (auto client = shared.lock(); client && client->alive()) return client;
-    jack_client_t* handle = OpenJackClientQuietly(kName);
+    jack_client_t* handle = openJackClientQuietly(kName);
     if (handle == nullptr) return nullptr;
     std::shared_ptr<JackClient> client(new JackClient(handle));
-    if (!client->Register()) return nullptr;
+    if (!client->registerPorts()) return nullptr;
     shared = client;
     return client;
 }
@@ -58,7 +58,7 @@ JackClient::JackClient(jack_client_t* client)
 
 // Every port before the client is activated, so the callback finds them all from its first
 // cycle on.
-bool JackClient::Register() {
+bool JackClient::registerPorts() {
     midiIn_ = jack_port_register(client_, kMidiInPort, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     midiOut_ =
         jack_port_register(client_, kMidiOutPort, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
@@ -66,11 +66,11 @@ bool JackClient::Register() {
         audioOut_[channel] = jack_port_register(client_, kAudioOutPorts[channel],
                                                 JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     }
-    jack_on_shutdown(client_, &JackClient::OnShutdown, this);
+    jack_on_shutdown(client_, &JackClient::onShutdown, this);
     return midiIn_ != nullptr && midiOut_ != nullptr && audioOut_[0] != nullptr &&
            audioOut_[1] != nullptr &&
-           jack_set_process_callback(client_, &JackClient::Process, this) == 0 &&
-           jack_set_xrun_callback(client_, &JackClient::OnXrun, this) == 0 &&
+           jack_set_process_callback(client_, &JackClient::process, this) == 0 &&
+           jack_set_xrun_callback(client_, &JackClient::onXrun, this) == 0 &&
            jack_activate(client_) == 0;
 }
 
@@ -87,7 +87,7 @@ int JackClient::bufferFrames() const {
     return static_cast<int>(jack_get_buffer_size(client_));
 }
 
-void JackClient::Quiesce() const {
+void JackClient::quiesce() const {
     // The callback raises the flag before it reads any of the pointers the caller has just
     // cleared, and lowers it when done: both sides sequentially consistent, so either the
     // callback sees the change or the caller sees the flag.
@@ -102,17 +102,17 @@ bool JackClient::claimRenderer(AudioRenderer& renderer) {
 
 void JackClient::releaseRenderer(AudioRenderer& renderer) {
     AudioRenderer* mine = &renderer;
-    if (renderer_.compare_exchange_strong(mine, nullptr)) Quiesce();
+    if (renderer_.compare_exchange_strong(mine, nullptr)) quiesce();
 }
 
 void JackClient::setMidiInConsumer(JackMidiInConsumer& consumer) {
     consumer_.store(&consumer);
-    Quiesce();
+    quiesce();
 }
 
 void JackClient::releaseMidiInConsumer(JackMidiInConsumer& consumer) {
     JackMidiInConsumer* mine = &consumer;
-    if (consumer_.compare_exchange_strong(mine, nullptr)) Quiesce();
+    if (consumer_.compare_exchange_strong(mine, nullptr)) quiesce();
 }
 
 int JackClient::addMidiOutQueue(MidiOutQueue& queue) {
@@ -129,23 +129,23 @@ int JackClient::addMidiOutQueue(MidiOutQueue& queue) {
 void JackClient::removeMidiOutQueue(int index) {
     if (index < 0 || index >= kMidiOutQueues) return;
     outQueues_[index].queue.store(nullptr);
-    Quiesce();
+    quiesce();
 }
 
 void JackClient::holdMidiOutQueue(int index, int cycles) {
     if (index >= 0 && index < kMidiOutQueues) outQueues_[index].holdCycles.store(cycles);
 }
 
-int JackClient::OnXrun(void* self) {
+int JackClient::onXrun(void* self) {
     static_cast<JackClient*>(self)->xruns_.fetch_add(1, std::memory_order_relaxed);
     return 0;
 }
 
-void JackClient::OnShutdown(void* self) {
+void JackClient::onShutdown(void* self) {
     static_cast<JackClient*>(self)->alive_.store(false, std::memory_order_release);
 }
 
-int JackClient::ReadMidiIn(jack_nframes_t frames) {
+int JackClient::readMidiIn(jack_nframes_t frames) {
     void* buffer = jack_port_get_buffer(midiIn_, frames);
     auto& events = *midiInEvents_;
     int count = 0;
@@ -153,7 +153,7 @@ int JackClient::ReadMidiIn(jack_nframes_t frames) {
     for (jack_nframes_t i = 0;
          count < static_cast<int>(events.size()) && jack_midi_event_get(&event, buffer, i) == 0;
          ++i) {
-        if (event.size == 0 || Ignored(event.buffer[0])) continue;
+        if (event.size == 0 || ignored(event.buffer[0])) continue;
         TimedMidi& timed = events[static_cast<std::size_t>(count++)];
         timed.offset = static_cast<int>(event.time);
         timed.message = {event.buffer[0], event.size > 1 ? event.buffer[1] : std::uint8_t{0},
@@ -163,7 +163,7 @@ int JackClient::ReadMidiIn(jack_nframes_t frames) {
 }
 
 // The renderer fills interleaved stereo; JACK's ports take a channel each.
-void JackClient::Render(jack_nframes_t frames, AudioRenderer* renderer, const PeriodIo& io) {
+void JackClient::render(jack_nframes_t frames, AudioRenderer* renderer, const PeriodIo& io) {
     auto* left = static_cast<float*>(jack_port_get_buffer(audioOut_[0], frames));
     auto* right = static_cast<float*>(jack_port_get_buffer(audioOut_[1], frames));
     const int count = static_cast<int>(frames);
@@ -182,7 +182,7 @@ void JackClient::Render(jack_nframes_t frames, AudioRenderer* renderer, const Pe
 
 // The queue to take from this cycle, or null while there is none or it waits for its
 // connection to reach the graph.
-MidiOutQueue* JackClient::TakenQueue(OutQueue& slot) {
+MidiOutQueue* JackClient::takenQueue(OutQueue& slot) {
     MidiOutQueue* queue = slot.queue.load(std::memory_order_seq_cst);
     if (queue == nullptr) return nullptr;
     if (int hold = slot.holdCycles.load(std::memory_order_relaxed); hold > 0) {
@@ -198,12 +198,12 @@ MidiOutQueue* JackClient::TakenQueue(OutQueue& slot) {
 // frame its due time falls on (as soon as possible: the cycle's first), never before a message
 // already written, so the order of each source is kept. A message due after this cycle waits
 // with everything queued behind it; what the port buffer has no room for waits for the next.
-void JackClient::WriteMidiOut(jack_nframes_t frames, const JackCycle& cycle) {
+void JackClient::writeMidiOut(jack_nframes_t frames, const JackCycle& cycle) {
     void* buffer = jack_port_get_buffer(midiOut_, frames);
     jack_midi_clear_buffer(buffer);
     std::array<MidiOutQueue*, kMidiOutQueues> queues{};
     for (int index = 0; index < kMidiOutQueues; ++index)
-        queues[index] = TakenQueue(outQueues_[index]);
+        queues[index] = takenQueue(outQueues_[index]);
     constexpr int kRendered = -1;
     int last = 0;
     for (;;) {
@@ -234,7 +234,7 @@ void JackClient::WriteMidiOut(jack_nframes_t frames, const JackCycle& cycle) {
         }
         if (source < kRendered) break;
         offset = std::max(offset, last);
-        if (!WriteEvent(buffer, offset, message)) break;  // full: the rest waits
+        if (!writeEvent(buffer, offset, message)) break;  // full: the rest waits
         last = offset;
         if (source == kRendered) {
             rendered_->pop();
@@ -244,11 +244,11 @@ void JackClient::WriteMidiOut(jack_nframes_t frames, const JackCycle& cycle) {
     }
 }
 
-int JackClient::Process(jack_nframes_t frames, void* self) {
+int JackClient::process(jack_nframes_t frames, void* self) {
     auto& client = *static_cast<JackClient*>(self);
     client.inCycle_.store(true, std::memory_order_seq_cst);
-    const JackCycle cycle = SteadyCycleTimes(client.client_, frames);
-    const int inCount = client.ReadMidiIn(frames);
+    const JackCycle cycle = steadyCycleTimes(client.client_, frames);
+    const int inCount = client.readMidiIn(frames);
     AudioRenderer* renderer = client.renderer_.load(std::memory_order_seq_cst);
     client.rendered_->begin(static_cast<int>(frames));
     // The renderer writes into this cycle's MIDI Out only while the program's MIDI Out is this
@@ -256,7 +256,7 @@ int JackClient::Process(jack_nframes_t frames, void* self) {
     bool midiOutHere = false;
     for (const OutQueue& slot : client.outQueues_)
         midiOutHere = midiOutHere || slot.queue.load(std::memory_order_relaxed) != nullptr;
-    client.Render(frames, renderer,
+    client.render(frames, renderer,
                   PeriodIo{cycle.startNs, client.midiInEvents_->data(), inCount,
                            midiOutHere ? client.rendered_.get() : nullptr});
     if (JackMidiInConsumer* consumer = client.consumer_.load(std::memory_order_seq_cst)) {
@@ -265,7 +265,7 @@ int JackClient::Process(jack_nframes_t frames, void* self) {
             consumer->receive(event.message, cycle.frameNs(event.offset), renderer != nullptr);
         }
     }
-    client.WriteMidiOut(frames, cycle);
+    client.writeMidiOut(frames, cycle);
     client.inCycle_.store(false, std::memory_order_seq_cst);
     return 0;
 }
@@ -280,7 +280,7 @@ void JackClient::RenderedMidi::begin(int frames) noexcept {
 }
 
 void JackClient::RenderedMidi::write(int offset, const ShortMessage& message) noexcept {
-    if (count_ == kCapacity || frames_ <= 0 || WireLength(message) == 0) return;
+    if (count_ == kCapacity || frames_ <= 0 || wireLength(message) == 0) return;
     const int last = count_ > 0 ? events_[static_cast<std::size_t>(count_ - 1)].offset : 0;
     events_[static_cast<std::size_t>(count_++)] = {std::clamp(offset, last, frames_ - 1), message};
 }

@@ -47,7 +47,7 @@ class JackClient {
     // The client on the running server, made on first use and shared while anybody holds it;
     // null when no server runs (one is never started). Once its server has gone away the next
     // call makes a new one, on whatever server runs then.
-    static std::shared_ptr<JackClient> Shared();
+    static std::shared_ptr<JackClient> shared();
 
     ~JackClient();
     JackClient(const JackClient&) = delete;
@@ -105,17 +105,17 @@ class JackClient {
     };
 
     explicit JackClient(jack_client_t* client);
-    bool Register();
+    bool registerPorts();
     // Returns once no callback runs that began before the call.
-    void Quiesce() const;
+    void quiesce() const;
 
-    static int Process(jack_nframes_t frames, void* self);
-    static int OnXrun(void* self);
-    static void OnShutdown(void* self);
-    int ReadMidiIn(jack_nframes_t frames);
-    void Render(jack_nframes_t frames, AudioRenderer* renderer, const PeriodIo& io);
-    MidiOutQueue* TakenQueue(OutQueue& slot);
-    void WriteMidiOut(jack_nframes_t frames, const JackCycle& cycle);
+    static int process(jack_nframes_t frames, void* self);
+    static int onXrun(void* self);
+    static void onShutdown(void* self);
+    int readMidiIn(jack_nframes_t frames);
+    void render(jack_nframes_t frames, AudioRenderer* renderer, const PeriodIo& io);
+    MidiOutQueue* takenQueue(OutQueue& slot);
+    void writeMidiOut(jack_nframes_t frames, const JackCycle& cycle);
 
     jack_client_t* client_ = nullptr;
     jack_port_t* midiIn_ = nullptr;

@@ -11,16 +11,16 @@ namespace oq {
 // (CLOCK_MONOTONIC_RAW, which runs apart from steady_clock), and the two clocks read side by
 // side now give the difference between them. Consecutive cycles meet exactly, so every time
 // falls into one cycle.
-JackCycle SteadyCycleTimes(jack_client_t* client, std::uint32_t frames) {
+JackCycle steadyCycleTimes(jack_client_t* client, std::uint32_t frames) {
     constexpr std::int64_t kNsPerSecond = 1'000'000'000;
     // Of three tries, the pair of readings taken closest together: a busy machine may hold the
     // thread up between two reads.
-    std::int64_t before = SteadyNowNs(), jackNow = 0, after = before;
+    std::int64_t before = steadyNowNs(), jackNow = 0, after = before;
     std::int64_t closest = std::numeric_limits<std::int64_t>::max();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::int64_t first = SteadyNowNs();
+        const std::int64_t first = steadyNowNs();
         const auto jack = static_cast<std::int64_t>(jack_get_time());
-        const std::int64_t last = SteadyNowNs();
+        const std::int64_t last = steadyNowNs();
         if (last - first < closest) {
             closest = last - first;
             before = first;

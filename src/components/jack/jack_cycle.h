@@ -18,6 +18,6 @@ struct JackCycle {
 
 // The cycle `client`'s process callback serves now (`frames` long), called from that callback.
 // Real-time safe: it reads clocks only.
-JackCycle SteadyCycleTimes(jack_client_t* client, std::uint32_t frames);
+JackCycle steadyCycleTimes(jack_client_t* client, std::uint32_t frames);
 
 }  // namespace oq

@@ -15,9 +15,9 @@ struct AbletonLinkSession::Session {
     // Link keeps its time on CLOCK_MONOTONIC_RAW, which runs apart from the steady clock: the
     // two are compared afresh at every conversion.
     std::int64_t SteadyMinusLinkNs() const {
-        const std::int64_t before = SteadyNowNs();
+        const std::int64_t before = steadyNowNs();
         const auto linkUs = link.clock().micros().count();
-        return (before + SteadyNowNs()) / 2 - linkUs * 1000;
+        return (before + steadyNowNs()) / 2 - linkUs * 1000;
     }
 
     ableton::Link link;
@@ -51,7 +51,7 @@ void AbletonLinkSession::setEnabled(bool on) {
         const double last = tempo();
         std::lock_guard lock(mutex_);
         offTempo_ = last;
-        offStartNs_ = SteadyNowNs();
+        offStartNs_ = steadyNowNs();
         old = std::move(session_);
     }
     // Ends Link's threads and closes its sockets, outside the lock. Its last callbacks may
@@ -80,7 +80,7 @@ void AbletonLinkSession::setTempo(double beatsPerMinute) {
     std::lock_guard lock(mutex_);
     if (!session_) {
         offTempo_ = beatsPerMinute;
-        offStartNs_ = SteadyNowNs();
+        offStartNs_ = steadyNowNs();
         return;
     }
     auto state = session_->link.captureAppSessionState();

@@ -8,11 +8,11 @@
 namespace oq {
 
 ManualLinkSession::ManualLinkSession(QObject* parent)
-    : LinkSession(parent), timeNs_(SteadyNowNs()) {}
+    : LinkSession(parent), timeNs_(steadyNowNs()) {}
 
 void ManualLinkSession::setTempo(double beatsPerMinute) {
     // The beat under way keeps its place; the new tempo counts from now.
-    const std::int64_t now = SteadyNowNs();
+    const std::int64_t now = steadyNowNs();
     beat_ = beatAt(now, 4);
     timeNs_ = now;
     tempo_ = beatsPerMinute;
@@ -26,12 +26,12 @@ std::int64_t ManualLinkSession::timeOfBeat(double beat, double) const {
     return timeNs_.load() + std::llround((beat - beat_.load()) / tempo_.load() * 60e9);
 }
 
-void ManualLinkSession::SetPeers(int peers) {
+void ManualLinkSession::setPeers(int peers) {
     peers_ = peers;
     emit peersChanged(peers);
 }
 
-void ManualLinkSession::PeerSetsTempo(double beatsPerMinute) {
+void ManualLinkSession::peerSetsTempo(double beatsPerMinute) {
     setTempo(beatsPerMinute);
     emit tempoChanged(beatsPerMinute);
 }

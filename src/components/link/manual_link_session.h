@@ -22,8 +22,8 @@ class ManualLinkSession : public LinkSession {
     std::int64_t timeOfBeat(double beat, double quantum) const override;
 
     // What another peer does.
-    void SetPeers(int peers);
-    void PeerSetsTempo(double beatsPerMinute);
+    void setPeers(int peers);
+    void peerSetsTempo(double beatsPerMinute);
 
   private:
     bool enabled_ = false;

@@ -14,7 +14,7 @@ namespace oq {
 // compare-and-swap, and the taker stops at a cell whose sender has not finished writing it, to
 // find it there the next time. One queue for every sender keeps the messages in the order the
 // sends happened; a queue per sender would need timestamps to merge them back into that order.
-// Each message may carry the steady-clock time it is due at (SteadyNowNs()'s clock; 0 for as
+// Each message may carry the steady-clock time it is due at (steadyNowNs()'s clock; 0 for as
 // soon as possible): the taker holds it, and everything behind it, until then.
 class MidiOutQueue {
   public:

@@ -9,14 +9,14 @@ namespace oq {
 namespace {
 
 // Copies `count` samples between the ring and a flat buffer, in at most two pieces.
-void CopyIn(float* ring, std::size_t capacity, std::size_t at, const float* from,
+void copyIn(float* ring, std::size_t capacity, std::size_t at, const float* from,
             std::size_t count) {
     const std::size_t first = std::min(count, capacity - at);
     std::memcpy(ring + at, from, first * sizeof(float));
     std::memcpy(ring, from + first, (count - first) * sizeof(float));
 }
 
-void CopyOut(const float* ring, std::size_t capacity, std::size_t at, float* to,
+void copyOut(const float* ring, std::size_t capacity, std::size_t at, float* to,
              std::size_t count) {
     const std::size_t first = std::min(count, capacity - at);
     std::memcpy(to, ring + at, first * sizeof(float));
@@ -34,7 +34,7 @@ std::size_t SampleRing::write(const float* samples, std::size_t count, std::size
     const std::size_t tail = tail_.load(std::memory_order_relaxed);
     const std::size_t room = capacity_ - (tail - head_.load(std::memory_order_acquire));
     const std::size_t n = std::min(count, room) / group * group;
-    CopyIn(samples_.get(), capacity_, tail & (capacity_ - 1), samples, n);
+    copyIn(samples_.get(), capacity_, tail & (capacity_ - 1), samples, n);
     tail_.store(tail + n, std::memory_order_release);
     return n;
 }
@@ -43,7 +43,7 @@ std::size_t SampleRing::read(float* samples, std::size_t count, std::size_t grou
     const std::size_t head = head_.load(std::memory_order_relaxed);
     const std::size_t waiting = tail_.load(std::memory_order_acquire) - head;
     const std::size_t n = std::min(count, waiting) / group * group;
-    CopyOut(samples_.get(), capacity_, head & (capacity_ - 1), samples, n);
+    copyOut(samples_.get(), capacity_, head & (capacity_ - 1), samples, n);
     head_.store(head + n, std::memory_order_release);
     return n;
 }

@@ -30,15 +30,15 @@ bool ChangesDevices(const snd_seq_event_t& event) {
 }  // namespace
 
 AlsaMidiDeviceWatcher::~AlsaMidiDeviceWatcher() {
-    Close();
+    close();
 }
 
 void AlsaMidiDeviceWatcher::watch() {
-    if (sequencer_ != nullptr || !MidiSystemPresent(MidiSystem::Alsa)) return;
-    if (!Open()) Close();
+    if (sequencer_ != nullptr || !midiSystemPresent(MidiSystem::Alsa)) return;
+    if (!open()) close();
 }
 
-bool AlsaMidiDeviceWatcher::Open() {
+bool AlsaMidiDeviceWatcher::open() {
     if (snd_seq_open(&sequencer_, "default", SND_SEQ_OPEN_INPUT, SND_SEQ_NONBLOCK) < 0) {
         sequencer_ = nullptr;
         return false;
@@ -65,7 +65,7 @@ bool AlsaMidiDeviceWatcher::Open() {
     return true;
 }
 
-void AlsaMidiDeviceWatcher::Close() {
+void AlsaMidiDeviceWatcher::close() {
     qDeleteAll(findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly));
     if (sequencer_ != nullptr) snd_seq_close(sequencer_);
     sequencer_ = nullptr;

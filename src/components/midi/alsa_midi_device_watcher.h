@@ -20,8 +20,8 @@ class AlsaMidiDeviceWatcher : public MidiDeviceWatcher {
     bool watching() const { return sequencer_ != nullptr; }
 
   private:
-    bool Open();
-    void Close();
+    bool open();
+    void close();
     void ReadAnnouncements();
 
     snd_seq_t* sequencer_ = nullptr;

@@ -9,7 +9,7 @@
 
 namespace oq {
 
-JackMidiConnection::JackMidiConnection(bool input) : input_(input), client_(JackClient::Shared()) {}
+JackMidiConnection::JackMidiConnection(bool input) : input_(input), client_(JackClient::shared()) {}
 
 JackMidiConnection::~JackMidiConnection() {
     close();
@@ -26,7 +26,7 @@ QStringList JackMidiConnection::deviceNames() const {
                                         input_ ? JackPortIsOutput : JackPortIsInput);
     for (const char** port = ports; port != nullptr && *port != nullptr; ++port) {
         const QString name = QString::fromUtf8(*port);
-        if (!IsOwnPort(name)) names.append(name);
+        if (!isOwnPort(name)) names.append(name);
     }
     jack_free(ports);
     return names;
@@ -34,7 +34,7 @@ QStringList JackMidiConnection::deviceNames() const {
 
 QString JackMidiConnection::open(int deviceIndex) {
     close();
-    if (!connected()) return NoMidiSystemText();
+    if (!connected()) return noMidiSystemText();
     const QStringList names = deviceNames();
     if (deviceIndex < 0 || deviceIndex >= names.size()) {
         return QCoreApplication::translate("oq::JackMidi", "There is no MIDI device %1")

@@ -22,12 +22,12 @@ class JackMidiDeviceWatcher : public MidiDeviceWatcher {
     bool watching() const { return client_ != nullptr; }
 
   private:
-    static void OnPortRegistration(jack_port_id_t port, int registered, void* self);
-    static void OnClientRegistration(const char* name, int registered, void* self);
-    static void OnShutdown(void* self);
-    void Post();
-    void Deliver();
-    void Close();
+    static void onPortRegistration(jack_port_id_t port, int registered, void* self);
+    static void onClientRegistration(const char* name, int registered, void* self);
+    static void onShutdown(void* self);
+    void post();
+    void deliver();
+    void close();
 
     jack_client_t* client_ = nullptr;
     std::atomic<bool> wakeUpPending_{false};

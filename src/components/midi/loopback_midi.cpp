@@ -9,7 +9,7 @@ namespace oq {
 namespace {
 
 // "" when the index names a listed device, else why it cannot be opened.
-QString DeviceError(const QStringList& names, int deviceIndex) {
+QString deviceError(const QStringList& names, int deviceIndex) {
     if (deviceIndex >= 0 && deviceIndex < names.size()) return QString();
     return QCoreApplication::translate("oq::LoopbackMidi", "There is no MIDI device %1")
         .arg(deviceIndex);
@@ -22,7 +22,7 @@ LoopbackMidiInput::LoopbackMidiInput(QStringList deviceNames, QObject* parent)
 
 bool LoopbackMidiInput::open(int deviceIndex) {
     close();
-    errorText_ = DeviceError(deviceNames_, deviceIndex);
+    errorText_ = deviceError(deviceNames_, deviceIndex);
     if (!errorText_.isEmpty()) return false;
     discardWaiting();
     openDevice_ = deviceIndex;
@@ -34,7 +34,7 @@ void LoopbackMidiInput::close() {
 }
 
 void LoopbackMidiInput::inject(const ShortMessage& message) {
-    if (isOpen()) deliver(message, SteadyNowNs());
+    if (isOpen()) deliver(message, steadyNowNs());
 }
 
 LoopbackMidiOutput::LoopbackMidiOutput(QStringList deviceNames)
@@ -42,7 +42,7 @@ LoopbackMidiOutput::LoopbackMidiOutput(QStringList deviceNames)
 
 bool LoopbackMidiOutput::open(int deviceIndex) {
     close();
-    errorText_ = DeviceError(deviceNames_, deviceIndex);
+    errorText_ = deviceError(deviceNames_, deviceIndex);
     if (!errorText_.isEmpty()) return false;
     openDevice_ = deviceIndex;
     return true;
@@ -55,27 +55,27 @@ void LoopbackMidiOutput::send(const ShortMessage& message) {
 void LoopbackMidiOutput::sendAt(const ShortMessage& message, std::int64_t dueNs) {
     if (!isOpen()) return;
     if (std::this_thread::get_id() == owner_) {
-        RecordQueued();
-        Record(message, dueNs);
+        recordQueued();
+        record(message, dueNs);
         return;
     }
     if (foreign_.push(message, dueNs)) {
         QMetaObject::invokeMethod(
-            &ownerContext_, [this] { RecordQueued(); }, Qt::QueuedConnection);
+            &ownerContext_, [this] { recordQueued(); }, Qt::QueuedConnection);
     }
 }
 
-void LoopbackMidiOutput::Record(const ShortMessage& message, std::int64_t dueNs) {
+void LoopbackMidiOutput::record(const ShortMessage& message, std::int64_t dueNs) {
     sent.push_back(message);
     sentDue.push_back(dueNs);
 }
 
-void LoopbackMidiOutput::RecordQueued() {
+void LoopbackMidiOutput::recordQueued() {
     ShortMessage message;
     std::int64_t dueNs = 0;
     while (foreign_.front(message, dueNs)) {
         foreign_.pop();
-        Record(message, dueNs);
+        record(message, dueNs);
     }
 }
 

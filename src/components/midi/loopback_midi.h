@@ -70,9 +70,9 @@ class LoopbackMidiOutput : public MidiOutputPort {
     std::vector<std::int64_t> sentDue;
 
   private:
-    void Record(const ShortMessage& message, std::int64_t dueNs);
+    void record(const ShortMessage& message, std::int64_t dueNs);
     // Takes what other threads queued, in the order they sent it.
-    void RecordQueued();
+    void recordQueued();
 
     QStringList deviceNames_;
     std::atomic<int> openDevice_{-1};

@@ -7,8 +7,8 @@ namespace oq {
 class MidiInputGate {
   public:
     virtual ~MidiInputGate() = default;
-    virtual void BeginDiscarding() = 0;
-    virtual void EndDiscarding() = 0;
+    virtual void beginDiscarding() = 0;
+    virtual void endDiscarding() = 0;
 };
 
 }  // namespace oq

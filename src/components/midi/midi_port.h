@@ -15,7 +15,7 @@ namespace oq {
 class StampedMidiSink {
   public:
     virtual ~StampedMidiSink() = default;
-    // `timeNs`: when the message arrived, on the steady clock (SteadyNowNs()).
+    // `timeNs`: when the message arrived, on the steady clock (steadyNowNs()).
     virtual void receive(const ShortMessage& message, std::int64_t timeNs) noexcept = 0;
 };
 
@@ -75,7 +75,7 @@ class MidiOutputPort {
 
     // Does nothing while the port is closed.
     virtual void send(const ShortMessage& message) = 0;
-    // The same, due at `dueNs` on the steady clock (SteadyNowNs()), 0 being as soon as possible:
+    // The same, due at `dueNs` on the steady clock (steadyNowNs()), 0 being as soon as possible:
     // the message, and whatever is sent after it, leaves then, at its frame where the MIDI
     // system has frames. The real port takes it without locking or allocating, so a real-time
     // thread may send too.

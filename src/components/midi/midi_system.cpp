@@ -22,14 +22,14 @@ bool Compiled(RtMidi::Api api) {
 
 }  // namespace
 
-MidiSystem MidiSystemFromText(const QString& text) {
+MidiSystem midiSystemFromText(const QString& text) {
     const QString name = text.trimmed();
     if (name.compare(QLatin1String("JACK"), Qt::CaseInsensitive) == 0) return MidiSystem::Jack;
     if (name.compare(QLatin1String("ALSA"), Qt::CaseInsensitive) == 0) return MidiSystem::Alsa;
     return MidiSystem::Automatic;
 }
 
-QString MidiSystemText(MidiSystem system) {
+QString midiSystemText(MidiSystem system) {
     switch (system) {
         case MidiSystem::Jack:
             return QStringLiteral("JACK");
@@ -41,38 +41,38 @@ QString MidiSystemText(MidiSystem system) {
     return QString();
 }
 
-QString MidiSystemChoiceName(MidiSystem system) {
+QString midiSystemChoiceName(MidiSystem system) {
     return system == MidiSystem::Automatic
                ? QCoreApplication::translate("oq::MidiSystem", "Automatic")
-               : MidiSystemText(system);
+               : midiSystemText(system);
 }
 
 // Without its device file the ALSA sequencer is not tried at all: RtMidi would only print a
 // complaint and throw.
-bool MidiSystemPresent(MidiSystem system) {
+bool midiSystemPresent(MidiSystem system) {
     switch (system) {
         case MidiSystem::Jack:
-            return Compiled(RtMidi::UNIX_JACK) && JackServerRunning();
+            return Compiled(RtMidi::UNIX_JACK) && jackServerRunning();
         case MidiSystem::Alsa:
             return Compiled(RtMidi::LINUX_ALSA) &&
                    QFileInfo::exists(QStringLiteral("/dev/snd/seq"));
         case MidiSystem::Automatic:
             break;
     }
-    return MidiSystemPresent(ResolveMidiSystem(system));
+    return midiSystemPresent(resolveMidiSystem(system));
 }
 
-MidiSystem ResolveMidiSystem(MidiSystem system) {
+MidiSystem resolveMidiSystem(MidiSystem system) {
     if (system != MidiSystem::Automatic) return system;
-    return MidiSystemPresent(MidiSystem::Jack) ? MidiSystem::Jack : MidiSystem::Alsa;
+    return midiSystemPresent(MidiSystem::Jack) ? MidiSystem::Jack : MidiSystem::Alsa;
 }
 
-QString MidiSystemNote(MidiSystem system) {
-    const MidiSystem resolved = ResolveMidiSystem(system);
-    if (MidiSystemPresent(resolved)) {
+QString midiSystemNote(MidiSystem system) {
+    const MidiSystem resolved = resolveMidiSystem(system);
+    if (midiSystemPresent(resolved)) {
         if (system != MidiSystem::Automatic) return QString();
         return QCoreApplication::translate("oq::MidiSystem", "Uses %1 now")
-            .arg(MidiSystemText(resolved));
+            .arg(midiSystemText(resolved));
     }
     if (system == MidiSystem::Jack)
         return QCoreApplication::translate("oq::MidiSystem", "no JACK server runs");

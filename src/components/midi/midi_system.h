@@ -15,16 +15,16 @@ inline constexpr std::array kMidiSystemChoices{MidiSystem::Automatic, MidiSystem
                                                MidiSystem::Alsa};
 
 // The settings text under "MIDI"/"MIDI_System": "JACK" or "ALSA"; anything else is Automatic ("").
-MidiSystem MidiSystemFromText(const QString& text);
-QString MidiSystemText(MidiSystem system);
+MidiSystem midiSystemFromText(const QString& text);
+QString midiSystemText(MidiSystem system);
 // The name the dialog shows: the settings text, and "Automatic" for the first that is there.
-QString MidiSystemChoiceName(MidiSystem system);
+QString midiSystemChoiceName(MidiSystem system);
 
 // True when the system can be used now. Asks JACK without starting a server.
-bool MidiSystemPresent(MidiSystem system);
+bool midiSystemPresent(MidiSystem system);
 // Automatic becomes the system to use now; the others stay as they are.
-MidiSystem ResolveMidiSystem(MidiSystem system);
+MidiSystem resolveMidiSystem(MidiSystem system);
 // Which system Automatic uses now, or why a chosen one cannot be used ("no JACK server runs").
-QString MidiSystemNote(MidiSystem system);
+QString midiSystemNote(MidiSystem system);
 
 }  // namespace oq

@@ -12,7 +12,7 @@ namespace oq {
 
 namespace {
 
-void MakeNonBlocking(int fd) {
+void makeNonBlocking(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
@@ -21,8 +21,8 @@ void MakeNonBlocking(int fd) {
 
 QueuedMidiInput::QueuedMidiInput(QObject* parent) : MidiInputPort(parent) {
     if (::pipe(wakeUpPipe_) != 0) return;
-    MakeNonBlocking(wakeUpPipe_[0]);
-    MakeNonBlocking(wakeUpPipe_[1]);
+    makeNonBlocking(wakeUpPipe_[0]);
+    makeNonBlocking(wakeUpPipe_[1]);
     notifier_ = new QSocketNotifier(wakeUpPipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QueuedMidiInput::onWakeUp);
 }

@@ -12,8 +12,8 @@ namespace oq {
 namespace {
 
 template <class Client>
-std::unique_ptr<Client> MakeOn(MidiSystem system, const std::string& clientName) {
-    if (!MidiSystemPresent(system)) return nullptr;
+std::unique_ptr<Client> makeOn(MidiSystem system, const std::string& clientName) {
+    if (!midiSystemPresent(system)) return nullptr;
     const RtMidi::Api api = system == MidiSystem::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
     try {
         return std::make_unique<Client>(api, clientName);
@@ -25,23 +25,23 @@ std::unique_ptr<Client> MakeOn(MidiSystem system, const std::string& clientName)
 }  // namespace
 
 template <class Client>
-std::unique_ptr<Client> MakeRtMidiClient(MidiSystem system, const std::string& clientName) {
-    if (system != MidiSystem::Automatic) return MakeOn<Client>(system, clientName);
+std::unique_ptr<Client> makeRtMidiClient(MidiSystem system, const std::string& clientName) {
+    if (system != MidiSystem::Automatic) return makeOn<Client>(system, clientName);
     // A JACK server that refuses a client leaves the ALSA sequencer to try.
-    if (auto client = MakeOn<Client>(MidiSystem::Jack, clientName)) return client;
-    return MakeOn<Client>(MidiSystem::Alsa, clientName);
+    if (auto client = makeOn<Client>(MidiSystem::Jack, clientName)) return client;
+    return makeOn<Client>(MidiSystem::Alsa, clientName);
 }
 
-template std::unique_ptr<RtMidiIn> MakeRtMidiClient(MidiSystem, const std::string&);
-template std::unique_ptr<RtMidiOut> MakeRtMidiClient(MidiSystem, const std::string&);
+template std::unique_ptr<RtMidiIn> makeRtMidiClient(MidiSystem, const std::string&);
+template std::unique_ptr<RtMidiOut> makeRtMidiClient(MidiSystem, const std::string&);
 
-QList<ForeignPort> ForeignPorts(RtMidi& midi) {
+QList<ForeignPort> foreignPorts(RtMidi& midi) {
     QList<ForeignPort> ports;
     try {
         const unsigned int count = midi.getPortCount();
         for (unsigned int number = 0; number < count; ++number) {
             const QString name = QString::fromStdString(midi.getPortName(number));
-            if (!name.isEmpty() && !IsOwnPort(name)) ports.append({number, name});
+            if (!name.isEmpty() && !isOwnPort(name)) ports.append({number, name});
         }
     } catch (const RtMidiError&) {
         // A system that fails to list its ports offers none.
@@ -51,7 +51,7 @@ QList<ForeignPort> ForeignPorts(RtMidi& midi) {
 
 // Both systems name a port "client:port..."; JACK appends "-NN" to a client name already taken,
 // as when a second copy of the program runs.
-bool IsOwnPort(const QString& portName) {
+bool isOwnPort(const QString& portName) {
     static const QRegularExpression ownClient(
         QStringLiteral("^(%1|%2|%3)(-\\d+)?:")
             .arg(QRegularExpression::escape(QLatin1String(kOwnInputClientName)),
@@ -60,15 +60,15 @@ bool IsOwnPort(const QString& portName) {
     return ownClient.match(portName).hasMatch();
 }
 
-void KeepErrorsIn(RtMidi& midi, std::string& lastError) {
+void keepErrorsIn(RtMidi& midi, std::string& lastError) {
     midi.setErrorCallback([](RtMidiError::Type, const std::string& text,
                              void* sink) { *static_cast<std::string*>(sink) = text; },
                           &lastError);
 }
 
-QString OpenForeignPort(RtMidi& midi, int deviceIndex, const std::string& ownPortName,
+QString openForeignPort(RtMidi& midi, int deviceIndex, const std::string& ownPortName,
                         std::string& lastError) {
-    const QList<ForeignPort> ports = ForeignPorts(midi);
+    const QList<ForeignPort> ports = foreignPorts(midi);
     if (deviceIndex < 0 || deviceIndex >= ports.size()) {
         return QCoreApplication::translate("oq::RtMidiClient", "There is no MIDI device %1")
             .arg(deviceIndex);
@@ -86,7 +86,7 @@ QString OpenForeignPort(RtMidi& midi, int deviceIndex, const std::string& ownPor
     return QString::fromStdString(lastError);
 }
 
-void CloseQuietly(RtMidi* midi) {
+void closeQuietly(RtMidi* midi) {
     if (midi == nullptr) return;
     try {
         if (midi->isPortOpen()) midi->closePort();
@@ -95,12 +95,12 @@ void CloseQuietly(RtMidi* midi) {
     }
 }
 
-QString NoMidiSystemText() {
+QString noMidiSystemText() {
     return QCoreApplication::translate(
         "oq::RtMidiClient", "No MIDI system (ALSA sequencer or JACK server) is available");
 }
 
-int WireLength(const ShortMessage& message) {
+int wireLength(const ShortMessage& message) {
     const int status = message.status;
     int length = 0;
     if (status >= 0xC0 && status <= 0xDF) {

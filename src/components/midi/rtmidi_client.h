@@ -24,7 +24,7 @@ inline constexpr char kOwnOutputClientName[] = "Orvelle Quindara MIDI Out";
 // sequencer. nullptr when the system is not there. Never starts a server and never throws.
 // Made for RtMidiIn and RtMidiOut.
 template <class Client>
-std::unique_ptr<Client> MakeRtMidiClient(MidiSystem system, const std::string& clientName);
+std::unique_ptr<Client> makeRtMidiClient(MidiSystem system, const std::string& clientName);
 
 // A port of another program, with the number RtMidi gives it right now.
 struct ForeignPort {
@@ -35,22 +35,22 @@ struct ForeignPort {
 // The ports RtMidi lists, less the program's own: with JACK our MIDI Out port is itself an input
 // device to everyone else, and the lists must not change when our ports open or close. Another
 // copy of the program counts as our own too.
-QList<ForeignPort> ForeignPorts(RtMidi& midi);
-bool IsOwnPort(const QString& portName);
+QList<ForeignPort> foreignPorts(RtMidi& midi);
+bool isOwnPort(const QString& portName);
 
 // Makes RtMidi report its errors into the text instead of printing them and throwing.
-void KeepErrorsIn(RtMidi& midi, std::string& lastError);
+void keepErrorsIn(RtMidi& midi, std::string& lastError);
 
-// Connects our port ownPortName to the device at deviceIndex of ForeignPorts(midi), looked up
+// Connects our port ownPortName to the device at deviceIndex of foreignPorts(midi), looked up
 // afresh so the index means the same device the user picked. "" on success, else the reason.
-QString OpenForeignPort(RtMidi& midi, int deviceIndex, const std::string& ownPortName,
+QString openForeignPort(RtMidi& midi, int deviceIndex, const std::string& ownPortName,
                         std::string& lastError);
-void CloseQuietly(RtMidi* midi);
+void closeQuietly(RtMidi* midi);
 
-QString NoMidiSystemText();
+QString noMidiSystemText();
 
 // How many bytes the message takes on the wire; 0 when it is not a short message that can be
 // sent (no status byte, a data byte with the top bit set, or the start of system exclusive).
-int WireLength(const ShortMessage& message);
+int wireLength(const ShortMessage& message);
 
 }  // namespace oq

@@ -30,9 +30,9 @@ class RtMidiConnection {
     // nullptr while no MIDI system is available.
     Client* client() {
         if (midi_) return midi_.get();
-        midi_ = MakeRtMidiClient<Client>(system_, clientName_);
+        midi_ = makeRtMidiClient<Client>(system_, clientName_);
         if (!midi_) return nullptr;
-        KeepErrorsIn(*midi_, lastMidiError_);
+        keepErrorsIn(*midi_, lastMidiError_);
         if (prepare_ && !prepare_(*midi_)) midi_.reset();
         return midi_.get();
     }
@@ -40,7 +40,7 @@ class RtMidiConnection {
     QStringList deviceNames() {
         QStringList names;
         if (Client* midi = client()) {
-            for (const ForeignPort& port : ForeignPorts(*midi)) names.append(port.name);
+            for (const ForeignPort& port : foreignPorts(*midi)) names.append(port.name);
         }
         return names;
     }
@@ -48,15 +48,15 @@ class RtMidiConnection {
     bool open(int deviceIndex) {
         close();
         Client* midi = client();
-        errorText_ = midi ? OpenForeignPort(*midi, deviceIndex, portName_, lastMidiError_)
-                          : NoMidiSystemText();
+        errorText_ = midi ? openForeignPort(*midi, deviceIndex, portName_, lastMidiError_)
+                          : noMidiSystemText();
         if (!errorText_.isEmpty()) return false;
         openDevice_ = deviceIndex;
         return true;
     }
 
     void close() {
-        CloseQuietly(midi_.get());
+        closeQuietly(midi_.get());
         openDevice_ = -1;
     }
 

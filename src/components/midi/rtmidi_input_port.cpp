@@ -26,7 +26,7 @@ JackMidiInput* RtMidiInputPort::jack() const {
     // A JACK input whose server went away is closed; a new one finds a server started since.
     if (jack_) openDevice_ = -1;
     jack_.reset();
-    if (!MidiSystemPresent(MidiSystem::Jack)) return nullptr;
+    if (!midiSystemPresent(MidiSystem::Jack)) return nullptr;
     jack_ = std::make_unique<JackMidiInput>(&RtMidiInputPort::OnJackMessage,
                                             const_cast<RtMidiInputPort*>(this));
     if (!jack_->connected()) jack_.reset();
@@ -61,7 +61,7 @@ bool RtMidiInputPort::open(int deviceIndex) {
     if (JackMidiInput* input = jack()) {
         errorText_ = input->open(deviceIndex);
     } else if (system_ == MidiSystem::Jack) {
-        errorText_ = NoMidiSystemText();
+        errorText_ = noMidiSystemText();
     } else {
         errorText_ = alsa_.open(deviceIndex) ? QString() : alsa_.errorText();
     }
@@ -92,7 +92,7 @@ void RtMidiInputPort::OnMessage(double, std::vector<unsigned char>* bytes, void*
     message.status = (*bytes)[0];
     if (size > 1) message.data1 = (*bytes)[1];
     if (size > 2) message.data2 = (*bytes)[2];
-    static_cast<RtMidiInputPort*>(self)->deliver(message, SteadyNowNs());
+    static_cast<RtMidiInputPort*>(self)->deliver(message, steadyNowNs());
 }
 
 }  // namespace oq

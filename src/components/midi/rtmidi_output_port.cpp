@@ -27,7 +27,7 @@ MidiOutTransport* RtMidiOutputPort::transport() const {
     sending_.store(false);
     openDevice_ = -1;
     lingering_ = false;
-    if (system_ != MidiSystem::Alsa && MidiSystemPresent(MidiSystem::Jack)) {
+    if (system_ != MidiSystem::Alsa && midiSystemPresent(MidiSystem::Jack)) {
         transport_ = std::make_unique<JackMidiOutput>(queue_);
         if (transport_->connected()) return transport_.get();
     }
@@ -55,7 +55,7 @@ bool RtMidiOutputPort::open(int deviceIndex) {
     close();
     letGo(true);
     MidiOutTransport* midi = transport();
-    errorText_ = midi ? midi->open(deviceIndex) : NoMidiSystemText();
+    errorText_ = midi ? midi->open(deviceIndex) : noMidiSystemText();
     if (!errorText_.isEmpty()) return false;
     openDevice_ = deviceIndex;
     sending_.store(true, std::memory_order_release);
@@ -80,9 +80,9 @@ void RtMidiOutputPort::setMidiSystem(MidiSystem system) {
 }
 
 void RtMidiOutputPort::sendAt(const ShortMessage& message, std::int64_t dueNs) {
-    if (!sending_.load(std::memory_order_acquire) || WireLength(message) == 0) return;
+    if (!sending_.load(std::memory_order_acquire) || wireLength(message) == 0) return;
     constexpr std::int64_t kLongestHoldNs = 1'000'000'000;
-    if (dueNs != 0) dueNs = std::min(dueNs, SteadyNowNs() + kLongestHoldNs);
+    if (dueNs != 0) dueNs = std::min(dueNs, steadyNowNs() + kLongestHoldNs);
     queue_.push(message, dueNs);
 }
 

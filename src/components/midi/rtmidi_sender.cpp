@@ -15,10 +15,10 @@ RtMidiSender::RtMidiSender(MidiOutQueue& queue, MidiSystem system)
     : queue_(queue), connection_(kOwnOutputClientName, "out") {
     connection_.setSystem(system);
     if (connection_.client() == nullptr) return;
-    sender_ = std::thread(&RtMidiSender::Run, this);
+    sender_ = std::thread(&RtMidiSender::run, this);
     // A due message, a metronome's beat among them, must not wait for a core behind ordinary
     // work: a busy machine held beats up by over 100 ms.
-    RequestRealtimePriority(sender_.native_handle(), kMidiSenderPriority);
+    requestRealtimePriority(sender_.native_handle(), kMidiSenderPriority);
 }
 
 RtMidiSender::~RtMidiSender() {
@@ -44,7 +44,7 @@ void RtMidiSender::close() {
     connection_.close();
 }
 
-void RtMidiSender::Run() {
+void RtMidiSender::run() {
     // Wakes within microseconds of a due time rather than the default 50.
     prctl(PR_SET_TIMERSLACK, 1UL);
     ShortMessage message;
@@ -54,8 +54,8 @@ void RtMidiSender::Run() {
         const std::uint32_t seen = queue_.pushCount();
         while (queue_.front(message, dueNs)) {
             // What is queued behind a message waits with it, so the order is kept.
-            WaitUntil(dueNs);
-            Send(message);
+            waitUntil(dueNs);
+            send(message);
             queue_.pop();
         }
         if (stopping_.load()) return;
@@ -64,20 +64,20 @@ void RtMidiSender::Run() {
 }
 
 // In short stretches, so that stopping is not held up: then the rest goes at once.
-void RtMidiSender::WaitUntil(std::int64_t dueNs) const {
+void RtMidiSender::waitUntil(std::int64_t dueNs) const {
     constexpr std::int64_t kStretchNs = 20'000'000;
-    for (std::int64_t now = SteadyNowNs(); now < dueNs && !stopping_.load(); now = SteadyNowNs())
+    for (std::int64_t now = steadyNowNs(); now < dueNs && !stopping_.load(); now = steadyNowNs())
         std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(dueNs - now, kStretchNs)));
 }
 
-void RtMidiSender::Send(const ShortMessage& message) {
+void RtMidiSender::send(const ShortMessage& message) {
     const unsigned char bytes[3] = {message.status, message.data1, message.data2};
     std::lock_guard lock(clientLock_);
     // Sent while no device is connected, a message goes nowhere, as it would through a cable
     // that is not plugged in.
     if (!connection_.isOpen()) return;
     try {
-        connection_.client()->sendMessage(bytes, static_cast<std::size_t>(WireLength(message)));
+        connection_.client()->sendMessage(bytes, static_cast<std::size_t>(wireLength(message)));
     } catch (const RtMidiError&) {
         // A lost message is all a failed send costs; the port stays as it is.
     }

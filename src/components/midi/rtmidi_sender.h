@@ -29,9 +29,9 @@ class RtMidiSender : public MidiOutTransport {
     void close() override;
 
   private:
-    void Run();
-    void WaitUntil(std::int64_t dueNs) const;
-    void Send(const ShortMessage& message);
+    void run();
+    void waitUntil(std::int64_t dueNs) const;
+    void send(const ShortMessage& message);
 
     MidiOutQueue& queue_;
     std::mutex clientLock_;

@@ -45,7 +45,7 @@ class Prompts {
 inline const QString kProgramTitle = QStringLiteral("Orvelle Quindara");
 
 // A box with the program's title and a single OK button.
-inline MessagePrompt Notice(const QString& text, PromptIcon icon) {
+inline MessagePrompt notice(const QString& text, PromptIcon icon) {
     return MessagePrompt{kProgramTitle, text, icon, {PromptButton::Ok}, PromptButton::Ok};
 }
 

@@ -9,7 +9,7 @@ namespace oq {
 
 namespace {
 
-QMessageBox::StandardButton ToQt(PromptButton button) {
+QMessageBox::StandardButton toQt(PromptButton button) {
     switch (button) {
         case PromptButton::Ok:
             return QMessageBox::Ok;
@@ -23,7 +23,7 @@ QMessageBox::StandardButton ToQt(PromptButton button) {
     return QMessageBox::Ok;
 }
 
-QMessageBox::Icon ToQt(PromptIcon icon) {
+QMessageBox::Icon toQt(PromptIcon icon) {
     switch (icon) {
         case PromptIcon::None:
             return QMessageBox::NoIcon;
@@ -42,23 +42,23 @@ QMessageBox::Icon ToQt(PromptIcon icon) {
 }  // namespace
 
 PromptButton QtPrompts::message(const MessagePrompt& prompt) {
-    QMessageBox box(ToQt(prompt.icon), prompt.title, prompt.text, QMessageBox::NoButton, parent_);
-    for (PromptButton button : prompt.buttons) box.addButton(ToQt(button));
-    box.setDefaultButton(ToQt(prompt.defaultButton));
+    QMessageBox box(toQt(prompt.icon), prompt.title, prompt.text, QMessageBox::NoButton, parent_);
+    for (PromptButton button : prompt.buttons) box.addButton(toQt(button));
+    box.setDefaultButton(toQt(prompt.defaultButton));
     if (prompt.escapeButton) {
-        QAbstractButton* escape = box.button(ToQt(*prompt.escapeButton));
+        QAbstractButton* escape = box.button(toQt(*prompt.escapeButton));
         if (!escape) {
             // An answer with no button of its own: Escape and the close box press it unseen.
-            escape = box.addButton(ToQt(*prompt.escapeButton));
+            escape = box.addButton(toQt(*prompt.escapeButton));
             escape->hide();
         }
         box.setEscapeButton(escape);
     }
     box.exec();
     const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
-    if (prompt.escapeButton && answer == ToQt(*prompt.escapeButton)) return *prompt.escapeButton;
+    if (prompt.escapeButton && answer == toQt(*prompt.escapeButton)) return *prompt.escapeButton;
     for (PromptButton button : prompt.buttons) {
-        if (answer == ToQt(button)) return button;
+        if (answer == toQt(button)) return button;
     }
     // Escape or the close box: the safe answer is the one a No or Cancel would give.
     if (prompt.buttons.contains(PromptButton::Cancel)) return PromptButton::Cancel;
@@ -68,17 +68,17 @@ PromptButton QtPrompts::message(const MessagePrompt& prompt) {
 
 QString QtPrompts::openFileName(const FileDialogRequest& request) {
     const QString start = request.fileName.isEmpty() ? request.folder : request.fileName;
-    return QFileDialog::getOpenFileName(parent_, request.title, start, QtFilter(request.filter));
+    return QFileDialog::getOpenFileName(parent_, request.title, start, qtFilter(request.filter));
 }
 
 QString QtPrompts::saveFileName(const FileDialogRequest& request) {
     const QString start = request.fileName.isEmpty() ? request.folder : request.fileName;
     // The callers ask their own replace question, with No as the default.
-    return QFileDialog::getSaveFileName(parent_, request.title, start, QtFilter(request.filter),
+    return QFileDialog::getSaveFileName(parent_, request.title, start, qtFilter(request.filter),
                                         nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-QString QtPrompts::QtFilter(const QString& pairs) {
+QString QtPrompts::qtFilter(const QString& pairs) {
     const QStringList parts = pairs.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {

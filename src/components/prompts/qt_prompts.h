@@ -17,7 +17,7 @@ class QtPrompts : public Prompts {
     QString saveFileName(const FileDialogRequest& request) override;
 
     // "Setup files (*.set) |*.set" becomes "Setup files (*.set)" for Qt's dialogs.
-    static QString QtFilter(const QString& pairs);
+    static QString qtFilter(const QString& pairs);
 
   private:
     QWidget* parent_;

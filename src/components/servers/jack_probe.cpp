@@ -4,16 +4,16 @@ namespace oq {
 
 namespace {
 
-void Silent(const char*) {}
+void silent(const char*) {}
 
 }  // namespace
 
-jack_client_t* OpenJackClientQuietly(const char* clientName) {
+jack_client_t* openJackClientQuietly(const char* clientName) {
     // libjack's message functions are process-wide: borrow them for the opening only.
     void (*const savedError)(const char*) = jack_error_callback;
     void (*const savedInfo)(const char*) = jack_info_callback;
-    jack_set_error_function(Silent);
-    jack_set_info_function(Silent);
+    jack_set_error_function(silent);
+    jack_set_info_function(silent);
 
     jack_status_t status{};
     jack_client_t* client = jack_client_open(clientName, JackNoStartServer, &status);
@@ -23,8 +23,8 @@ jack_client_t* OpenJackClientQuietly(const char* clientName) {
     return client;
 }
 
-bool JackServerRunning() {
-    jack_client_t* client = OpenJackClientQuietly("Orvelle Quindara probe");
+bool jackServerRunning() {
+    jack_client_t* client = openJackClientQuietly("Orvelle Quindara probe");
     if (client != nullptr) jack_client_close(client);
     return client != nullptr;
 }

@@ -6,10 +6,10 @@ namespace oq {
 
 // True when a JACK server is running. Asks without starting one and without printing libjack's
 // complaints, so a machine without JACK stays quiet.
-bool JackServerRunning();
+bool jackServerRunning();
 
 // A client of the running JACK server, or nullptr when none runs; quiet and never starts a
 // server, like JackServerRunning.
-jack_client_t* OpenJackClientQuietly(const char* clientName);
+jack_client_t* openJackClientQuietly(const char* clientName);
 
 }  // namespace oq

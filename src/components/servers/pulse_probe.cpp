@@ -13,7 +13,7 @@ namespace oq {
 
 namespace {
 
-bool SocketAnswers(const QByteArray& path) {
+bool socketAnswers(const QByteArray& path) {
     sockaddr_un address{};
     if (path.isEmpty() || path.size() >= static_cast<int>(sizeof(address.sun_path))) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -27,20 +27,20 @@ bool SocketAnswers(const QByteArray& path) {
 }
 
 // One entry of PULSE_SERVER: "unix:/path", "/path", "tcp:host:port", optionally "{id}..."
-bool ServerAnswers(QByteArray entry) {
+bool serverAnswers(QByteArray entry) {
     if (entry.startsWith('{')) entry = entry.mid(entry.indexOf('}') + 1);
-    if (entry.startsWith("unix:")) return SocketAnswers(entry.mid(5));
-    if (entry.startsWith('/')) return SocketAnswers(entry);
+    if (entry.startsWith("unix:")) return socketAnswers(entry.mid(5));
+    if (entry.startsWith('/')) return socketAnswers(entry);
     return !entry.isEmpty();
 }
 
 }  // namespace
 
-bool PulseServerAnswers() {
+bool pulseServerAnswers() {
     const QByteArray servers = qgetenv("PULSE_SERVER");
     if (!servers.trimmed().isEmpty()) {
         for (const QByteArray& entry : servers.simplified().split(' ')) {
-            if (ServerAnswers(entry)) return true;
+            if (serverAnswers(entry)) return true;
         }
         return false;
     }
@@ -50,7 +50,7 @@ bool PulseServerAnswers() {
     sockets << QByteArray("/run/user/") + QByteArray::number(::getuid()) + "/pulse/native"
             << QByteArray("/var/run/pulse/native");
     for (const QByteArray& path : sockets) {
-        if (SocketAnswers(path)) return true;
+        if (socketAnswers(path)) return true;
     }
     return false;
 }

@@ -3,7 +3,7 @@
 namespace oq {
 
 namespace {
-QString Path(const QString& group, const QString& key) {
+QString path(const QString& group, const QString& key) {
     return group + u'/' + key;
 }
 }  // namespace
@@ -17,15 +17,15 @@ QSettingsStore::QSettingsStore(const QString& iniFile)
 
 QString QSettingsStore::value(const QString& group, const QString& key,
                               const QString& fallback) const {
-    return settings_->value(Path(group, key), fallback).toString();
+    return settings_->value(path(group, key), fallback).toString();
 }
 
 bool QSettingsStore::contains(const QString& group, const QString& key) const {
-    return settings_->contains(Path(group, key));
+    return settings_->contains(path(group, key));
 }
 
 void QSettingsStore::setValue(const QString& group, const QString& key, const QString& text) {
-    settings_->setValue(Path(group, key), text);
+    settings_->setValue(path(group, key), text);
     settings_->sync();
 }
 

@@ -39,36 +39,36 @@ constexpr Side kCapture{
     snd_mixer_selem_set_capture_volume_all, snd_mixer_selem_has_capture_switch,
     snd_mixer_selem_get_capture_switch,     snd_mixer_selem_set_capture_switch_all};
 
-const Side& SideOf(SoundcardLineKind kind) {
+const Side& sideOf(SoundcardLineKind kind) {
     return kind == SoundcardLineKind::Playback ? kPlayback : kCapture;
 }
 
-bool HasStereo(const Side& side, snd_mixer_elem_t* element) {
+bool hasStereo(const Side& side, snd_mixer_elem_t* element) {
     return side.isMono(element) == 0 && side.hasChannel(element, SND_MIXER_SCHN_FRONT_LEFT) != 0 &&
            side.hasChannel(element, SND_MIXER_SCHN_FRONT_RIGHT) != 0;
 }
 
 // Left and right as 0..1 of the element's range; mono elements give one value twice.
-std::pair<double, double> Sides(const Side& side, snd_mixer_elem_t* element, long min, long max) {
+std::pair<double, double> sides(const Side& side, snd_mixer_elem_t* element, long min, long max) {
     auto fraction = [&](snd_mixer_selem_channel_id_t channel) {
         long raw = min;
         side.get(element, channel, &raw);
         return max > min ? static_cast<double>(raw - min) / static_cast<double>(max - min) : 0.0;
     };
     const double left = fraction(SND_MIXER_SCHN_FRONT_LEFT);
-    return {left, HasStereo(side, element) ? fraction(SND_MIXER_SCHN_FRONT_RIGHT) : left};
+    return {left, hasStereo(side, element) ? fraction(SND_MIXER_SCHN_FRONT_RIGHT) : left};
 }
 
-SoundcardLine ReadLine(const Side& side, snd_mixer_elem_t* element, quint32 id) {
+SoundcardLine readLine(const Side& side, snd_mixer_elem_t* element, quint32 id) {
     SoundcardLine line;
     line.id = id;
     line.name = QString::fromUtf8(snd_mixer_selem_get_name(element));
     long min = 0, max = 0;
     side.range(element, &min, &max);
-    const auto [left, right] = Sides(side, element, min, max);
+    const auto [left, right] = sides(side, element, min, max);
     const double louder = std::max(left, right);
     line.volume = static_cast<int>(std::lround(louder * SoundcardMixer::kMaxVolume));
-    line.hasBalance = HasStereo(side, element);
+    line.hasBalance = hasStereo(side, element);
     // The quieter side as a share of the louder one: -100 is the left side alone.
     if (line.hasBalance && louder > 0 && left != right) {
         const int away = static_cast<int>(std::lround((1 - std::min(left, right) / louder) * 100));
@@ -89,12 +89,12 @@ AlsaSoundcardMixer::~AlsaSoundcardMixer() {
     if (mixer_ != nullptr) snd_mixer_close(mixer_);
 }
 
-QString AlsaSoundcardMixer::FirstCard() {
+QString AlsaSoundcardMixer::firstCard() {
     int card = -1;
     return snd_card_next(&card) == 0 && card >= 0 ? QStringLiteral("hw:%1").arg(card) : QString();
 }
 
-bool AlsaSoundcardMixer::Open(const QString& device) {
+bool AlsaSoundcardMixer::open(const QString& device) {
     const QByteArray name = device.toUtf8();
     int error = snd_mixer_open(&mixer_, 0);
     if (error == 0) error = snd_mixer_attach(mixer_, name.constData());
@@ -115,19 +115,19 @@ bool AlsaSoundcardMixer::Open(const QString& device) {
         auto notifier = std::make_unique<QSocketNotifier>(
             descriptors[static_cast<std::size_t>(i)].fd, QSocketNotifier::Read);
         connect(notifier.get(), &QSocketNotifier::activated, this,
-                &AlsaSoundcardMixer::HandleEvents);
+                &AlsaSoundcardMixer::handleEvents);
         notifiers_.push_back(std::move(notifier));
     }
-    ReadLines();
+    readLines();
     return true;
 }
 
-void AlsaSoundcardMixer::HandleEvents() {
+void AlsaSoundcardMixer::handleEvents() {
     snd_mixer_handle_events(mixer_);
-    ReadLines();
+    readLines();
 }
 
-void AlsaSoundcardMixer::ReadLines() {
+void AlsaSoundcardMixer::readLines() {
     elements_.clear();
     std::vector<SoundcardLine> playback;
     std::vector<SoundcardLine> recording;
@@ -136,23 +136,23 @@ void AlsaSoundcardMixer::ReadLines() {
         if (snd_mixer_selem_is_active(element) == 0) continue;
         const auto id = static_cast<quint32>(elements_.size() * 2);
         elements_.push_back(element);
-        if (kPlayback.hasVolume(element) != 0) playback.push_back(ReadLine(kPlayback, element, id));
+        if (kPlayback.hasVolume(element) != 0) playback.push_back(readLine(kPlayback, element, id));
         if (kCapture.hasVolume(element) != 0)
-            recording.push_back(ReadLine(kCapture, element, id + 1));
+            recording.push_back(readLine(kCapture, element, id + 1));
     }
-    StoreLines(SoundcardLineKind::Playback, std::move(playback));
-    StoreLines(SoundcardLineKind::Recording, std::move(recording));
+    storeLines(SoundcardLineKind::Playback, std::move(playback));
+    storeLines(SoundcardLineKind::Recording, std::move(recording));
 }
 
-snd_mixer_elem_t* AlsaSoundcardMixer::Element(quint32 id) const {
+snd_mixer_elem_t* AlsaSoundcardMixer::findElement(quint32 id) const {
     return id / 2 < elements_.size() ? elements_[id / 2] : nullptr;
 }
 
-void AlsaSoundcardMixer::WriteLine(SoundcardLineKind kind, const SoundcardLine& line,
+void AlsaSoundcardMixer::writeLine(SoundcardLineKind kind, const SoundcardLine& line,
                                    LineSetting setting) {
-    snd_mixer_elem_t* element = Element(line.id);
+    snd_mixer_elem_t* element = findElement(line.id);
     if (element == nullptr) return;
-    const Side& side = SideOf(kind);
+    const Side& side = sideOf(kind);
     if (setting == LineSetting::Mute) {
         if (side.hasSwitch(element) != 0) side.setSwitchAll(element, line.muted ? 0 : 1);
         return;

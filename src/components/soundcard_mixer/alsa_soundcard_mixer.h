@@ -24,18 +24,18 @@ class AlsaSoundcardMixer : public SoundcardMixer {
 
     // The mixer of an ALSA control device ("hw:0", "pulse"); false, with problem(), when it has
     // none.
-    bool Open(const QString& device);
+    bool open(const QString& device);
     // "hw:N" of the first soundcard, or "" on a machine without one.
-    static QString FirstCard();
+    static QString firstCard();
     QString problem() const override { return problem_; }
 
   protected:
-    void WriteLine(SoundcardLineKind kind, const SoundcardLine& line, LineSetting setting) override;
+    void writeLine(SoundcardLineKind kind, const SoundcardLine& line, LineSetting setting) override;
 
   private:
-    void ReadLines();
-    void HandleEvents();
-    snd_mixer_elem_t* Element(quint32 id) const;
+    void readLines();
+    void handleEvents();
+    snd_mixer_elem_t* findElement(quint32 id) const;
 
     snd_mixer_t* mixer_ = nullptr;
     QString problem_;

@@ -14,13 +14,13 @@ class MemorySoundcardMixer : public SoundcardMixer {
     explicit MemorySoundcardMixer(QObject* parent = nullptr) : SoundcardMixer(parent) {}
 
     void SetLines(SoundcardLineKind kind, std::vector<SoundcardLine> lines) {
-        StoreLines(kind, std::move(lines));
+        storeLines(kind, std::move(lines));
     }
 
     QStringList writes;
 
   protected:
-    void WriteLine(SoundcardLineKind, const SoundcardLine& line, LineSetting setting) override {
+    void writeLine(SoundcardLineKind, const SoundcardLine& line, LineSetting setting) override {
         switch (setting) {
             case LineSetting::Volume:
                 writes << QStringLiteral("%1 volume %2").arg(line.id).arg(line.volume);

@@ -15,7 +15,7 @@ class NoSoundcardMixer : public SoundcardMixer {
     QString problem() const override { return problem_; }
 
   protected:
-    void WriteLine(SoundcardLineKind, const SoundcardLine&, LineSetting) override {}
+    void writeLine(SoundcardLineKind, const SoundcardLine&, LineSetting) override {}
 
   private:
     QString problem_;
@@ -23,17 +23,17 @@ class NoSoundcardMixer : public SoundcardMixer {
 
 }  // namespace
 
-std::unique_ptr<SoundcardMixer> OpenSoundcardMixer() {
+std::unique_ptr<SoundcardMixer> openSoundcardMixer() {
     auto pulse = std::make_unique<PulseSoundcardMixer>();
-    if (pulse->Open()) return pulse;
+    if (pulse->open()) return pulse;
     // The first card itself: "default" may lead to the sound server's plugin, which would try
     // to start a server.
-    const QString card = AlsaSoundcardMixer::FirstCard();
+    const QString card = AlsaSoundcardMixer::firstCard();
     if (card.isEmpty())
         return std::make_unique<NoSoundcardMixer>(
             QCoreApplication::translate("oq::SoundcardMixer", "no soundcard"));
     auto alsa = std::make_unique<AlsaSoundcardMixer>();
-    if (alsa->Open(card)) return alsa;
+    if (alsa->open(card)) return alsa;
     return std::make_unique<NoSoundcardMixer>(alsa->problem());
 }
 

@@ -8,6 +8,6 @@ namespace oq {
 
 // The soundcard's mixer as this machine has it: the sound server's when one answers, else the
 // first soundcard's ALSA mixer, else one with no lines whose problem() says why.
-std::unique_ptr<SoundcardMixer> OpenSoundcardMixer();
+std::unique_ptr<SoundcardMixer> openSoundcardMixer();
 
 }  // namespace oq

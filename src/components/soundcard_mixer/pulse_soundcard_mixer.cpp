@@ -21,35 +21,35 @@ namespace {
 // Sinks keep the server's index as their id; sources are told apart by a bit of their own.
 constexpr quint32 kRecordingIds = 0x40000000;
 
-quint32 IdOf(SoundcardLineKind kind, quint32 index) {
+quint32 idOf(SoundcardLineKind kind, quint32 index) {
     return kind == SoundcardLineKind::Playback ? index : (index | kRecordingIds);
 }
 
-std::size_t Slot(SoundcardLineKind kind) {
+std::size_t slot(SoundcardLineKind kind) {
     return kind == SoundcardLineKind::Playback ? 0 : 1;
 }
 
-bool IsMonitor(const pa_sink_info&) {
+bool isMonitor(const pa_sink_info&) {
     return false;
 }
-bool IsMonitor(const pa_source_info& info) {
+bool isMonitor(const pa_source_info& info) {
     return info.monitor_of_sink != PA_INVALID_INDEX;
 }
-constexpr SoundcardLineKind KindOf(const pa_sink_info*) {
+constexpr SoundcardLineKind kindOf(const pa_sink_info*) {
     return SoundcardLineKind::Playback;
 }
-constexpr SoundcardLineKind KindOf(const pa_source_info*) {
+constexpr SoundcardLineKind kindOf(const pa_source_info*) {
     return SoundcardLineKind::Recording;
 }
 
 }  // namespace
 
-quint32 PulseSoundcardMixer::ToServerVolume(int volume) {
+quint32 PulseSoundcardMixer::toServerVolume(int volume) {
     const auto clamped = static_cast<quint64>(std::clamp(volume, 0, kMaxVolume));
     return static_cast<quint32>((clamped * PA_VOLUME_NORM + kMaxVolume - 1) / kMaxVolume);
 }
 
-int PulseSoundcardMixer::FromServerVolume(quint32 volume) {
+int PulseSoundcardMixer::fromServerVolume(quint32 volume) {
     // Above 100 % (a boosted line) shows as the top of the scale.
     return static_cast<int>(
         std::min<quint64>(static_cast<quint64>(volume) * kMaxVolume / PA_VOLUME_NORM, kMaxVolume));
@@ -71,9 +71,9 @@ PulseSoundcardMixer::~PulseSoundcardMixer() {
     pa_threaded_mainloop_free(loop_);
 }
 
-bool PulseSoundcardMixer::Open() {
+bool PulseSoundcardMixer::open() {
     // libpulse would start a server of its own where none runs; ask the socket quietly first.
-    if (!PulseServerAnswers()) {
+    if (!pulseServerAnswers()) {
         problem_ =
             QCoreApplication::translate("oq::SoundcardMixer", "no PulseAudio server answers");
         return false;
@@ -88,8 +88,8 @@ bool PulseSoundcardMixer::Open() {
                                             "Orvelle Quindara soundcard", properties);
     pa_proplist_free(properties);
     if (context_ == nullptr) return false;
-    pa_context_set_state_callback(context_, &ContextChanged, this);
-    pa_context_set_subscribe_callback(context_, &ServerEvent, this);
+    pa_context_set_state_callback(context_, &contextChanged, this);
+    pa_context_set_subscribe_callback(context_, &serverEvent, this);
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
         pa_threaded_mainloop_start(loop_) < 0) {
         problem_ = QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
@@ -98,11 +98,11 @@ bool PulseSoundcardMixer::Open() {
     return true;
 }
 
-void PulseSoundcardMixer::Post(std::function<void()> call) {
+void PulseSoundcardMixer::post(std::function<void()> call) {
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
-void PulseSoundcardMixer::ContextChanged(pa_context* context, void* self) {
+void PulseSoundcardMixer::contextChanged(pa_context* context, void* self) {
     auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
     const pa_context_state_t state = pa_context_get_state(context);
     if (state == PA_CONTEXT_READY) {
@@ -112,26 +112,26 @@ void PulseSoundcardMixer::ContextChanged(pa_context* context, void* self) {
                                                                      PA_SUBSCRIPTION_MASK_SOURCE),
                                  nullptr, nullptr));
         pa_operation_unref(
-            pa_context_get_sink_info_list(context, &GotListEntry<pa_sink_info>, self));
+            pa_context_get_sink_info_list(context, &gotListEntry<pa_sink_info>, self));
         pa_operation_unref(
-            pa_context_get_source_info_list(context, &GotListEntry<pa_source_info>, self));
+            pa_context_get_source_info_list(context, &gotListEntry<pa_source_info>, self));
     } else if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
         const QString reason = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
-        mixer.Post([&mixer, reason] { mixer.Lost(reason); });
+        mixer.post([&mixer, reason] { mixer.lost(reason); });
     }
 }
 
 template <typename Info>
-PulseSoundcardMixer::ServerLine PulseSoundcardMixer::FromInfo(const Info& info) {
+PulseSoundcardMixer::ServerLine PulseSoundcardMixer::fromInfo(const Info& info) {
     ServerLine server;
-    server.kind = KindOf(&info);
+    server.kind = kindOf(&info);
     server.index = info.index;
-    server.monitor = IsMonitor(info);
+    server.monitor = isMonitor(info);
     server.map = info.channel_map;
     SoundcardLine& line = server.line;
-    line.id = IdOf(server.kind, info.index);
+    line.id = idOf(server.kind, info.index);
     line.name = QString::fromUtf8(info.description != nullptr ? info.description : info.name);
-    line.volume = FromServerVolume(pa_cvolume_max(&info.volume));
+    line.volume = fromServerVolume(pa_cvolume_max(&info.volume));
     line.hasBalance = pa_channel_map_can_balance(&info.channel_map) != 0;
     if (line.hasBalance) {
         line.balance = static_cast<int>(
@@ -142,34 +142,34 @@ PulseSoundcardMixer::ServerLine PulseSoundcardMixer::FromInfo(const Info& info) 
 }
 
 template <typename Info>
-void PulseSoundcardMixer::GotListEntry(pa_context*, const Info* info, int last, void* self) {
+void PulseSoundcardMixer::gotListEntry(pa_context*, const Info* info, int last, void* self) {
     auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
-    std::vector<ServerLine>& listing = mixer.listing_[Slot(KindOf(info))];
+    std::vector<ServerLine>& listing = mixer.listing_[slot(kindOf(info))];
     if (last == 0 && info != nullptr) {
-        listing.push_back(FromInfo(*info));
+        listing.push_back(fromInfo(*info));
         return;
     }
-    mixer.Post([&mixer, kind = KindOf(info), lines = std::exchange(listing, {})] {
-        mixer.Listed(kind, lines);
+    mixer.post([&mixer, kind = kindOf(info), lines = std::exchange(listing, {})] {
+        mixer.listed(kind, lines);
     });
 }
 
 template <typename Info>
-void PulseSoundcardMixer::GotLine(pa_context*, const Info* info, int last, void* self) {
+void PulseSoundcardMixer::gotLine(pa_context*, const Info* info, int last, void* self) {
     if (last != 0 || info == nullptr) return;  // the end of the answer, or the line went
     auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
-    mixer.Post([&mixer, line = FromInfo(*info)] { mixer.Arrived(line); });
+    mixer.post([&mixer, line = fromInfo(*info)] { mixer.arrived(line); });
 }
 
-void PulseSoundcardMixer::AskForLine(SoundcardLineKind kind, quint32 index) {
+void PulseSoundcardMixer::askForLine(SoundcardLineKind kind, quint32 index) {
     pa_operation* operation =
         kind == SoundcardLineKind::Playback
-            ? pa_context_get_sink_info_by_index(context_, index, &GotLine<pa_sink_info>, this)
-            : pa_context_get_source_info_by_index(context_, index, &GotLine<pa_source_info>, this);
+            ? pa_context_get_sink_info_by_index(context_, index, &gotLine<pa_sink_info>, this)
+            : pa_context_get_source_info_by_index(context_, index, &gotLine<pa_source_info>, this);
     if (operation != nullptr) pa_operation_unref(operation);
 }
 
-void PulseSoundcardMixer::ServerEvent(pa_context*, pa_subscription_event_type_t event,
+void PulseSoundcardMixer::serverEvent(pa_context*, pa_subscription_event_type_t event,
                                       quint32 index, void* self) {
     auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
     const int facility = event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
@@ -178,21 +178,21 @@ void PulseSoundcardMixer::ServerEvent(pa_context*, pa_subscription_event_type_t 
                                        ? SoundcardLineKind::Playback
                                        : SoundcardLineKind::Recording;
     if ((event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
-        mixer.Post([&mixer, id = IdOf(kind, index)] { mixer.Removed(id); });
+        mixer.post([&mixer, id = idOf(kind, index)] { mixer.removed(id); });
     } else {
-        mixer.AskForLine(kind, index);
+        mixer.askForLine(kind, index);
     }
 }
 
-void PulseSoundcardMixer::Written(pa_context*, int, void* self) {
+void PulseSoundcardMixer::written(pa_context*, int, void* self) {
     auto& mixer = *static_cast<PulseSoundcardMixer*>(self);
     if (mixer.writesSent_.empty()) return;
     const quint32 id = mixer.writesSent_.front();
     mixer.writesSent_.pop_front();
-    mixer.Post([&mixer, id] { mixer.WriteAnswered(id); });
+    mixer.post([&mixer, id] { mixer.writeAnswered(id); });
 }
 
-void PulseSoundcardMixer::WriteLine(SoundcardLineKind kind, const SoundcardLine& line,
+void PulseSoundcardMixer::writeLine(SoundcardLineKind kind, const SoundcardLine& line,
                                     LineSetting setting) {
     auto found = known_.find(line.id);
     if (found == known_.end() || context_ == nullptr) return;
@@ -205,18 +205,18 @@ void PulseSoundcardMixer::WriteLine(SoundcardLineKind kind, const SoundcardLine&
     if (setting == LineSetting::Mute) {
         operation =
             playback
-                ? pa_context_set_sink_mute_by_index(context_, index, line.muted, &Written, this)
-                : pa_context_set_source_mute_by_index(context_, index, line.muted, &Written, this);
+                ? pa_context_set_sink_mute_by_index(context_, index, line.muted, &written, this)
+                : pa_context_set_source_mute_by_index(context_, index, line.muted, &written, this);
     } else {
         // The balance is set on the louder side's volume, so the two settings never fight.
         pa_cvolume volume;
-        pa_cvolume_set(&volume, known.server.map.channels, ToServerVolume(line.volume));
+        pa_cvolume_set(&volume, known.server.map.channels, toServerVolume(line.volume));
         if (line.hasBalance)
             pa_cvolume_set_balance(&volume, &known.server.map, line.balance / 100.0f);
         operation =
             playback
-                ? pa_context_set_sink_volume_by_index(context_, index, &volume, &Written, this)
-                : pa_context_set_source_volume_by_index(context_, index, &volume, &Written, this);
+                ? pa_context_set_sink_volume_by_index(context_, index, &volume, &written, this)
+                : pa_context_set_source_volume_by_index(context_, index, &volume, &written, this);
     }
     if (operation != nullptr) {
         writesSent_.push_back(line.id);
@@ -226,37 +226,37 @@ void PulseSoundcardMixer::WriteLine(SoundcardLineKind kind, const SoundcardLine&
     pa_threaded_mainloop_unlock(loop_);
 }
 
-void PulseSoundcardMixer::Listed(SoundcardLineKind kind, const std::vector<ServerLine>& lines) {
+void PulseSoundcardMixer::listed(SoundcardLineKind kind, const std::vector<ServerLine>& lines) {
     std::erase_if(known_, [kind](const auto& entry) { return entry.second.server.kind == kind; });
     for (const ServerLine& line : lines) known_[line.line.id].server = line;
-    Publish(kind);
+    publish(kind);
 }
 
-void PulseSoundcardMixer::Arrived(const ServerLine& line) {
+void PulseSoundcardMixer::arrived(const ServerLine& line) {
     Known& known = known_[line.line.id];
     if (known.writesUnderway > 0) return;
     known.server = line;
-    Publish(line.kind);
+    publish(line.kind);
 }
 
-void PulseSoundcardMixer::Removed(quint32 id) {
+void PulseSoundcardMixer::removed(quint32 id) {
     auto found = known_.find(id);
     if (found == known_.end()) return;
     const SoundcardLineKind kind = found->second.server.kind;
     known_.erase(found);
-    Publish(kind);
+    publish(kind);
 }
 
-void PulseSoundcardMixer::WriteAnswered(quint32 id) {
+void PulseSoundcardMixer::writeAnswered(quint32 id) {
     auto found = known_.find(id);
     if (found == known_.end() || --found->second.writesUnderway > 0) return;
     // What the server made of the last write (its rounding, or a change made meanwhile).
     pa_threaded_mainloop_lock(loop_);
-    AskForLine(found->second.server.kind, found->second.server.index);
+    askForLine(found->second.server.kind, found->second.server.index);
     pa_threaded_mainloop_unlock(loop_);
 }
 
-void PulseSoundcardMixer::Publish(SoundcardLineKind kind) {
+void PulseSoundcardMixer::publish(SoundcardLineKind kind) {
     std::vector<const ServerLine*> order;
     for (const auto& [id, known] : known_) {
         if (known.server.kind == kind) order.push_back(&known.server);
@@ -266,14 +266,14 @@ void PulseSoundcardMixer::Publish(SoundcardLineKind kind) {
     });
     std::vector<SoundcardLine> lines;
     for (const ServerLine* server : order) lines.push_back(server->line);
-    StoreLines(kind, std::move(lines));
+    storeLines(kind, std::move(lines));
 }
 
-void PulseSoundcardMixer::Lost(const QString& reason) {
+void PulseSoundcardMixer::lost(const QString& reason) {
     problem_ = reason;
     known_.clear();
-    Publish(SoundcardLineKind::Playback);
-    Publish(SoundcardLineKind::Recording);
+    publish(SoundcardLineKind::Playback);
+    publish(SoundcardLineKind::Recording);
 }
 
 }  // namespace oq

@@ -27,15 +27,15 @@ class PulseSoundcardMixer : public SoundcardMixer {
 
     // Starts connecting and returns at once; the lines follow with linesChanged(). False when no
     // server answers at all (none is ever started).
-    bool Open();
+    bool open();
     QString problem() const override { return problem_; }
 
     // The server's 0..65536 (100 %) and the mixer's 0..65535, each way back to where it started.
-    static quint32 ToServerVolume(int volume);
-    static int FromServerVolume(quint32 volume);
+    static quint32 toServerVolume(int volume);
+    static int fromServerVolume(quint32 volume);
 
   protected:
-    void WriteLine(SoundcardLineKind kind, const SoundcardLine& line, LineSetting setting) override;
+    void writeLine(SoundcardLineKind kind, const SoundcardLine& line, LineSetting setting) override;
 
   private:
     struct ServerLine {
@@ -51,26 +51,26 @@ class PulseSoundcardMixer : public SoundcardMixer {
     };
 
     // On the main loop's thread, with its lock held.
-    static void ContextChanged(pa_context* context, void* self);
-    static void ServerEvent(pa_context* context, pa_subscription_event_type_t event, quint32 index,
+    static void contextChanged(pa_context* context, void* self);
+    static void serverEvent(pa_context* context, pa_subscription_event_type_t event, quint32 index,
                             void* self);
-    static void Written(pa_context* context, int success, void* self);
+    static void written(pa_context* context, int success, void* self);
     template <typename Info>
-    static void GotListEntry(pa_context* context, const Info* info, int last, void* self);
+    static void gotListEntry(pa_context* context, const Info* info, int last, void* self);
     template <typename Info>
-    static void GotLine(pa_context* context, const Info* info, int last, void* self);
+    static void gotLine(pa_context* context, const Info* info, int last, void* self);
     template <typename Info>
-    static ServerLine FromInfo(const Info& info);
-    void AskForLine(SoundcardLineKind kind, quint32 index);
-    void Post(std::function<void()> call);
+    static ServerLine fromInfo(const Info& info);
+    void askForLine(SoundcardLineKind kind, quint32 index);
+    void post(std::function<void()> call);
 
     // On the user-interface thread.
-    void Listed(SoundcardLineKind kind, const std::vector<ServerLine>& lines);
-    void Arrived(const ServerLine& line);
-    void Removed(quint32 id);
-    void WriteAnswered(quint32 id);
-    void Publish(SoundcardLineKind kind);
-    void Lost(const QString& reason);
+    void listed(SoundcardLineKind kind, const std::vector<ServerLine>& lines);
+    void arrived(const ServerLine& line);
+    void removed(quint32 id);
+    void writeAnswered(quint32 id);
+    void publish(SoundcardLineKind kind);
+    void lost(const QString& reason);
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;

@@ -7,7 +7,7 @@ namespace oq {
 namespace {
 
 // Whether the lists changed in what they show: which lines, in which order, by which names.
-bool SameLines(const std::vector<SoundcardLine>& a, const std::vector<SoundcardLine>& b) {
+bool sameLines(const std::vector<SoundcardLine>& a, const std::vector<SoundcardLine>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
         return x.id == y.id && x.name == y.name;
     });
@@ -15,13 +15,13 @@ bool SameLines(const std::vector<SoundcardLine>& a, const std::vector<SoundcardL
 
 }  // namespace
 
-const SoundcardLine& SoundcardMixer::At(const std::vector<SoundcardLine>& lines, int i) {
+const SoundcardLine& SoundcardMixer::at(const std::vector<SoundcardLine>& lines, int i) {
     static const SoundcardLine kNoLine;
     return i >= 0 && i < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(i)]
                                                         : kNoLine;
 }
 
-const SoundcardLine* SoundcardMixer::Find(quint32 id) const {
+const SoundcardLine* SoundcardMixer::find(quint32 id) const {
     for (const auto* lines : {&playback_, &recording_}) {
         for (const SoundcardLine& line : *lines) {
             if (line.id == id) return &line;
@@ -31,38 +31,38 @@ const SoundcardLine* SoundcardMixer::Find(quint32 id) const {
 }
 
 bool SoundcardMixer::LineHasBalance(quint32 id) const {
-    const SoundcardLine* line = Find(id);
+    const SoundcardLine* line = find(id);
     return line != nullptr && line->hasBalance;
 }
 
 int SoundcardMixer::GetLineControl(quint32 id, quint32 controlType) const {
-    const SoundcardLine* line = Find(id);
+    const SoundcardLine* line = find(id);
     if (line == nullptr) return 0;
     if (controlType == kMuteControl) return line->muted ? 1 : 0;
     return controlType == kVolumeControl ? line->volume : 0;
 }
 
 int SoundcardMixer::GetLineBalance(quint32 id) const {
-    const SoundcardLine* line = Find(id);
+    const SoundcardLine* line = find(id);
     return line != nullptr && line->hasBalance ? line->balance : 0;
 }
 
 void SoundcardMixer::SetLineControl(quint32 id, int value, quint32 controlType) {
     if (controlType == kVolumeControl) {
-        Write(id, LineSetting::Volume,
+        write(id, LineSetting::Volume,
               [value](SoundcardLine& line) { line.volume = std::clamp(value, 0, kMaxVolume); });
     } else if (controlType == kMuteControl) {
-        Write(id, LineSetting::Mute, [value](SoundcardLine& line) { line.muted = value != 0; });
+        write(id, LineSetting::Mute, [value](SoundcardLine& line) { line.muted = value != 0; });
     }
 }
 
 void SoundcardMixer::SetLineBalance(quint32 id, int value) {
     if (!LineHasBalance(id)) return;
-    Write(id, LineSetting::Balance,
+    write(id, LineSetting::Balance,
           [value](SoundcardLine& line) { line.balance = std::clamp(value, -100, 100); });
 }
 
-void SoundcardMixer::Write(quint32 id, LineSetting setting,
+void SoundcardMixer::write(quint32 id, LineSetting setting,
                            const std::function<void(SoundcardLine&)>& change) {
     for (auto [lines, kind] : {std::pair{&playback_, SoundcardLineKind::Playback},
                                std::pair{&recording_, SoundcardLineKind::Recording}}) {
@@ -72,23 +72,23 @@ void SoundcardMixer::Write(quint32 id, LineSetting setting,
         const SoundcardLine before = *found;
         change(*found);
         if (*found == before) return;
-        WriteLine(kind, *found, setting);
-        if (id == currentLineId_) emit Change();
+        writeLine(kind, *found, setting);
+        if (id == currentLineId_) emit controlChanged();
         return;
     }
 }
 
-void SoundcardMixer::StoreLines(SoundcardLineKind kind, std::vector<SoundcardLine> lines) {
+void SoundcardMixer::storeLines(SoundcardLineKind kind, std::vector<SoundcardLine> lines) {
     std::vector<SoundcardLine>& stored =
         kind == SoundcardLineKind::Playback ? playback_ : recording_;
-    const SoundcardLine* current = Find(currentLineId_);
+    const SoundcardLine* current = find(currentLineId_);
     const SoundcardLine before = current != nullptr ? *current : SoundcardLine{};
-    const bool listed = SameLines(stored, lines);
+    const bool listed = sameLines(stored, lines);
     stored = std::move(lines);
-    current = Find(currentLineId_);
+    current = find(currentLineId_);
     const bool changed = current != nullptr && (*current != before);
     if (!listed) emit linesChanged();
-    if (changed) emit Change();
+    if (changed) emit controlChanged();
 }
 
 }  // namespace oq

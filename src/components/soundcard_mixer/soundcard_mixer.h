@@ -27,7 +27,7 @@ struct SoundcardLine {
 // soundcard's mixer, never the pads' mixer (components/audio/playback).
 //
 // Everything is read from a copy kept on the user-interface thread, so reading never waits on a
-// server; a write changes the copy at once and goes to the soundcard behind it. Change() tells
+// server; a write changes the copy at once and goes to the soundcard behind it. change() tells
 // that the current line's volume, balance or mute changed, whoever changed it (this program,
 // another one, the desktop's mixer); linesChanged() that lines came or went or were renamed.
 // Lines and controls are addressed as the Windows mixer does: by line id and control type.
@@ -39,14 +39,14 @@ class SoundcardMixer : public QObject {
     static constexpr int kMaxVolume = 65535;
 
     int PlaybackLineCount() const { return static_cast<int>(playback_.size()); }
-    QString PlaybackLineName(int i) const { return At(playback_, i).name; }
-    quint32 PlaybackLineId(int i) const { return At(playback_, i).id; }
+    QString PlaybackLineName(int i) const { return at(playback_, i).name; }
+    quint32 PlaybackLineId(int i) const { return at(playback_, i).id; }
     int RecordingLineCount() const { return static_cast<int>(recording_.size()); }
-    QString RecordingLineName(int i) const { return At(recording_, i).name; }
-    quint32 RecordingLineId(int i) const { return At(recording_, i).id; }
+    QString RecordingLineName(int i) const { return at(recording_, i).name; }
+    quint32 RecordingLineId(int i) const { return at(recording_, i).id; }
 
     quint32 CurrentLineId() const { return currentLineId_; }
-    void SetCurrentLineId(quint32 id) { currentLineId_ = id; }
+    void setCurrentLineId(quint32 id) { currentLineId_ = id; }
 
     // Unknown lines have no balance and read as 0.
     bool LineHasBalance(quint32 id) const;
@@ -61,7 +61,7 @@ class SoundcardMixer : public QObject {
     virtual QString problem() const { return {}; }
 
   signals:
-    void Change();
+    void controlChanged();
     void linesChanged();
 
   protected:
@@ -69,15 +69,15 @@ class SoundcardMixer : public QObject {
 
     enum class LineSetting { Volume, Balance, Mute };
     // The backend's latest view of one kind of line, in the order the lists show them.
-    void StoreLines(SoundcardLineKind kind, std::vector<SoundcardLine> lines);
+    void storeLines(SoundcardLineKind kind, std::vector<SoundcardLine> lines);
     // Sends one setting of the line (already in `line`) to the soundcard.
-    virtual void WriteLine(SoundcardLineKind kind, const SoundcardLine& line,
+    virtual void writeLine(SoundcardLineKind kind, const SoundcardLine& line,
                            LineSetting setting) = 0;
 
   private:
-    static const SoundcardLine& At(const std::vector<SoundcardLine>& lines, int i);
-    const SoundcardLine* Find(quint32 id) const;
-    void Write(quint32 id, LineSetting setting, const std::function<void(SoundcardLine&)>& change);
+    static const SoundcardLine& at(const std::vector<SoundcardLine>& lines, int i);
+    const SoundcardLine* find(quint32 id) const;
+    void write(quint32 id, LineSetting setting, const std::function<void(SoundcardLine&)>& change);
 
     std::vector<SoundcardLine> playback_;
     std::vector<SoundcardLine> recording_;

@@ -7,14 +7,14 @@ namespace oq {
 PreciseTimer::PreciseTimer(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &PreciseTimer::Fire);
+    connect(&timer_, &QTimer::timeout, this, &PreciseTimer::fire);
 }
 
 void PreciseTimer::setInterval(int milliseconds) {
     interval_ = std::chrono::milliseconds(std::max(milliseconds, 1));
     if (enabled_) {
         next_ = Clock::now() + interval_;
-        ScheduleNext();
+        scheduleNext();
     }
 }
 
@@ -26,19 +26,19 @@ void PreciseTimer::setEnabled(bool enabled) {
         return;
     }
     next_ = Clock::now() + interval_;
-    ScheduleNext();
+    scheduleNext();
 }
 
-void PreciseTimer::ScheduleNext() {
+void PreciseTimer::scheduleNext() {
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_ - Clock::now());
     timer_.start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0)));
 }
 
-void PreciseTimer::Fire() {
+void PreciseTimer::fire() {
     if (!enabled_) return;
     // QTimer may wake a little early; wait out the rest instead of firing ahead of the beat.
     if (Clock::now() < next_) {
-        ScheduleNext();
+        scheduleNext();
         return;
     }
     next_ += interval_;
@@ -48,7 +48,7 @@ void PreciseTimer::Fire() {
         const auto behind = now - next_;
         next_ += interval_ * (behind / interval_ + 1);
     }
-    ScheduleNext();
+    scheduleNext();
     emit tick();
 }
 

@@ -25,8 +25,8 @@ class PreciseTimer : public QObject {
     void tick();
 
   private:
-    void ScheduleNext();
-    void Fire();
+    void scheduleNext();
+    void fire();
 
     using Clock = std::chrono::steady_clock;
     QTimer timer_;

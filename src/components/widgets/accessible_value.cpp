@@ -33,7 +33,7 @@ class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     AccessibleValueSource* source_;
 };
 
-QAccessibleInterface* CreateValueAccessible(const QString&, QObject* object) {
+QAccessibleInterface* createValueAccessible(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     auto* source = dynamic_cast<AccessibleValueSource*>(object);
     if (widget == nullptr || source == nullptr) return nullptr;
@@ -43,15 +43,15 @@ QAccessibleInterface* CreateValueAccessible(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallValueAccessibility() {
+void installValueAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(CreateValueAccessible);
+        QAccessible::installFactory(createValueAccessible);
         return true;
     }();
     Q_UNUSED(installed);
 }
 
-void NotifyAccessibleValue(QWidget* control, int value) {
+void notifyAccessibleValue(QWidget* control, int value) {
     if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);

@@ -22,9 +22,9 @@ class AccessibleValueSource {
 };
 
 // Registers, once, the accessibility interfaces of the stepped controls.
-void InstallValueAccessibility();
+void installValueAccessibility();
 
 // Tells listening assistive technology that the control's value changed.
-void NotifyAccessibleValue(QWidget* control, int value);
+void notifyAccessibleValue(QWidget* control, int value);
 
 }  // namespace oq

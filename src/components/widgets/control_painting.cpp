@@ -7,11 +7,11 @@
 
 namespace oq {
 
-qreal FontUnit(const QWidget& widget) {
+qreal fontUnit(const QWidget& widget) {
     return widget.fontMetrics().height();
 }
 
-void DrawFocusFrame(QPainter& painter, const QRectF& rect, const QPalette& palette) {
+void drawFocusFrame(QPainter& painter, const QRectF& rect, const QPalette& palette) {
     painter.save();
     QPen pen(palette.color(QPalette::Highlight), 1.5);
     painter.setPen(pen);
@@ -20,7 +20,7 @@ void DrawFocusFrame(QPainter& painter, const QRectF& rect, const QPalette& palet
     painter.restore();
 }
 
-QLinearGradient CapGradient(const QRectF& rect, const QColor& base) {
+QLinearGradient capGradient(const QRectF& rect, const QColor& base) {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     gradient.setColorAt(0, base.lighter(150));
     gradient.setColorAt(0.5, base);
@@ -28,7 +28,7 @@ QLinearGradient CapGradient(const QRectF& rect, const QColor& base) {
     return gradient;
 }
 
-void DrawTickPair(QPainter& painter, double centreX, double y, double from, double to) {
+void drawTickPair(QPainter& painter, double centreX, double y, double from, double to) {
     painter.drawLine(QPointF(centreX - to, y), QPointF(centreX - from, y));
     painter.drawLine(QPointF(centreX + from, y), QPointF(centreX + to, y));
 }

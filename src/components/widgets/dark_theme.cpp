@@ -7,15 +7,15 @@
 
 namespace oq {
 
-QColor MidiAccent() {
+QColor midiAccent() {
     return QColor(0x3d, 0xa5, 0xff);
 }
 
-QColor WaveAccent() {
+QColor waveAccent() {
     return QColor(0xff, 0xa8, 0x2e);
 }
 
-void ApplyDarkTheme(QApplication& application) {
+void applyDarkTheme(QApplication& application) {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     const QColor window(0x2a, 0x2b, 0x2f);
@@ -41,10 +41,10 @@ void ApplyDarkTheme(QApplication& application) {
     palette.setColor(QPalette::Mid, button.darker(130));
     palette.setColor(QPalette::Dark, button.darker(180));
     palette.setColor(QPalette::Shadow, QColor(0x08, 0x08, 0x0a));
-    palette.setColor(QPalette::Highlight, MidiAccent().darker(140));
+    palette.setColor(QPalette::Highlight, midiAccent().darker(140));
     palette.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
-    palette.setColor(QPalette::Link, MidiAccent());
-    palette.setColor(QPalette::LinkVisited, MidiAccent().lighter(130));
+    palette.setColor(QPalette::Link, midiAccent());
+    palette.setColor(QPalette::LinkVisited, midiAccent().lighter(130));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Disabled, role, disabledText);
     }

@@ -8,15 +8,15 @@ namespace oq {
 namespace {
 
 // A quarter of the screen is left for the captions, buttons and frames beside the list.
-int WidestName(const QComboBox& list) {
+int widestName(const QComboBox& list) {
     const QScreen* screen = list.screen();
     return screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : 1000;
 }
 
 }  // namespace
 
-void AddDeviceName(QComboBox* list, const QString& name) {
-    const QString shown = list->fontMetrics().elidedText(name, Qt::ElideMiddle, WidestName(*list));
+void addDeviceName(QComboBox* list, const QString& name) {
+    const QString shown = list->fontMetrics().elidedText(name, Qt::ElideMiddle, widestName(*list));
     list->addItem(shown, name);
     if (shown != name) list->setItemData(list->count() - 1, name, Qt::ToolTipRole);
 }

@@ -5,7 +5,7 @@
 
 namespace oq {
 
-QPushButton* MakeDialogButton(const QString& text, const QString& name, const QString& tip,
+QPushButton* makeDialogButton(const QString& text, const QString& name, const QString& tip,
                               QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -16,7 +16,7 @@ QPushButton* MakeDialogButton(const QString& text, const QString& name, const QS
     return button;
 }
 
-QComboBox* MakeDropDownList(const QString& name, const QString& tip, QWidget* parent) {
+QComboBox* makeDropDownList(const QString& name, const QString& tip, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setToolTip(tip);

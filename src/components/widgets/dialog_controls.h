@@ -13,9 +13,9 @@ namespace oq {
 
 // A button that Enter does not press by focus alone (the dialog's default button takes Enter),
 // with room around its caption.
-QPushButton* MakeDialogButton(const QString& text, const QString& name, const QString& tip,
+QPushButton* makeDialogButton(const QString& text, const QString& name, const QString& tip,
                               QWidget* parent);
 // A drop-down list without free text, as wide as its longest entry.
-QComboBox* MakeDropDownList(const QString& name, const QString& tip, QWidget* parent);
+QComboBox* makeDropDownList(const QString& name, const QString& tip, QWidget* parent);
 
 }  // namespace oq

@@ -19,40 +19,40 @@ Fader::Fader(QWidget* parent) : ValueControl(parent) {
 }
 
 QSize Fader::sizeHint() const {
-    const double unit = FontUnit(*this);
+    const double unit = fontUnit(*this);
     return {std::max(kMinimumWidth, qRound(1.5 * unit)), qRound(8 * unit)};
 }
 
 QSize Fader::minimumSizeHint() const {
-    return {kMinimumWidth, qRound(3 * FontUnit(*this))};
+    return {kMinimumWidth, qRound(3 * fontUnit(*this))};
 }
 
-double Fader::CapHeight() const {
-    return std::max(8.0, 0.9 * FontUnit(*this));
+double Fader::capHeight() const {
+    return std::max(8.0, 0.9 * fontUnit(*this));
 }
 
-double Fader::Travel() const {
-    return std::max(0.0, height() - CapHeight() - 2.0);
+double Fader::travel() const {
+    return std::max(0.0, height() - capHeight() - 2.0);
 }
 
-double Fader::CentreYAt(double fraction) const {
-    return 1.0 + CapHeight() / 2 + (1 - fraction) * Travel();
+double Fader::centreYAt(double fraction) const {
+    return 1.0 + capHeight() / 2 + (1 - fraction) * travel();
 }
 
 QRectF Fader::capRect() const {
-    const double capWidth = std::min<double>(width() - 2, 1.6 * FontUnit(*this));
-    const double centreY = CentreYAt(fraction());
-    return {(width() - capWidth) / 2, centreY - CapHeight() / 2, capWidth, CapHeight()};
+    const double capWidth = std::min<double>(width() - 2, 1.6 * fontUnit(*this));
+    const double centreY = centreYAt(fraction());
+    return {(width() - capWidth) / 2, centreY - capHeight() / 2, capWidth, capHeight()};
 }
 
 void Fader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    BeginPaint(painter, rect());
+    beginPaint(painter, rect());
 
-    const double unit = FontUnit(*this);
+    const double unit = fontUnit(*this);
     const double centreX = width() / 2.0;
-    const double top = CentreYAt(1);
-    const double bottom = CentreYAt(0);
+    const double top = centreYAt(1);
+    const double bottom = centreYAt(0);
 
     QColor tick = palette().color(QPalette::WindowText);
     tick.setAlphaF(0.45);
@@ -61,7 +61,7 @@ void Fader::paintEvent(QPaintEvent*) {
     const double tickTo = std::min(0.75 * unit, width() / 2.0 - 1);
     for (int i = 0; i < kTicks; ++i) {
         const double y = top + (bottom - top) * i / (kTicks - 1);
-        DrawTickPair(painter, centreX, y, tickFrom, tickTo);
+        drawTickPair(painter, centreX, y, tickFrom, tickTo);
     }
 
     const double grooveWidth = std::max(3.0, 0.25 * unit);
@@ -70,13 +70,13 @@ void Fader::paintEvent(QPaintEvent*) {
     painter.setBrush(palette().color(QPalette::Window).darker(200));
     painter.drawRoundedRect(groove, grooveWidth / 2, grooveWidth / 2);
     const QRectF cap = capRect();
-    painter.setBrush(ValueColour());
+    painter.setBrush(valueColour());
     painter.drawRoundedRect(
         QRectF(groove.left(), cap.center().y(), grooveWidth, bottom - cap.center().y()),
         grooveWidth / 2, grooveWidth / 2);
 
     painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
-    painter.setBrush(CapGradient(cap, palette().color(QPalette::Button)));
+    painter.setBrush(capGradient(cap, palette().color(QPalette::Button)));
     painter.drawRoundedRect(cap, 2, 2);
     painter.setPen(QPen(palette().color(QPalette::WindowText), std::max(1.0, 0.1 * unit)));
     painter.drawLine(QPointF(cap.left() + 2, cap.center().y()),
@@ -97,9 +97,9 @@ void Fader::mousePressEvent(QMouseEvent* event) {
 }
 
 void Fader::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_ || Travel() <= 0) return;
+    if (!dragging_ || travel() <= 0) return;
     const double centreY = event->position().y() - grabOffset_;
-    setValue(valueAtFraction(1 - (centreY - CentreYAt(1)) / Travel()));
+    setValue(valueAtFraction(1 - (centreY - centreYAt(1)) / travel()));
 }
 
 void Fader::mouseReleaseEvent(QMouseEvent* event) {

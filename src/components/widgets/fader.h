@@ -26,9 +26,9 @@ class Fader : public ValueControl {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    double CapHeight() const;
-    double Travel() const;  // how far the cap's centre moves from the minimum to the maximum
-    double CentreYAt(double fraction) const;
+    double capHeight() const;
+    double travel() const;  // how far the cap's centre moves from the minimum to the maximum
+    double centreYAt(double fraction) const;
 
     bool dragging_ = false;
     double grabOffset_ = 0;  // from the cap's centre to where it was grabbed

@@ -8,7 +8,7 @@
 namespace oq {
 
 HandDrawnControl::HandDrawnControl(QWidget* parent) : QWidget(parent) {
-    InstallValueAccessibility();
+    installValueAccessibility();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -21,12 +21,12 @@ QColor HandDrawnControl::accentColor() const {
     return accent_.isValid() ? accent_ : palette().color(QPalette::Highlight);
 }
 
-void HandDrawnControl::BeginPaint(QPainter& painter, const QRectF& focusArea) const {
+void HandDrawnControl::beginPaint(QPainter& painter, const QRectF& focusArea) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    if (hasFocus()) DrawFocusFrame(painter, focusArea, palette());
+    if (hasFocus()) drawFocusFrame(painter, focusArea, palette());
 }
 
-QColor HandDrawnControl::ValueColour() const {
+QColor HandDrawnControl::valueColour() const {
     if (isEnabled()) return accentColor();
     return palette().color(QPalette::Disabled, QPalette::WindowText);
 }

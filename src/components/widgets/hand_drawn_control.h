@@ -21,9 +21,9 @@ class HandDrawnControl : public QWidget {
     explicit HandDrawnControl(QWidget* parent);
 
     // Antialiasing on, and the focus ring drawn when the control has the focus.
-    void BeginPaint(QPainter& painter, const QRectF& focusArea) const;
+    void beginPaint(QPainter& painter, const QRectF& focusArea) const;
     // The accent while enabled, grey while disabled.
-    QColor ValueColour() const;
+    QColor valueColour() const;
 
   private:
     QColor accent_;

@@ -31,9 +31,9 @@ class LevelMeter : public QWidget {
     // The falling peak marker, linear; 0 once it has fallen below the floor.
     float peakHold() const;
 
-    static int SegmentCount();
+    static int segmentCount();
     // The lower edge of a segment in dB; segment 0 is the bottom one.
-    static float SegmentFloorDb(int segment);
+    static float segmentFloorDb(int segment);
     QRectF segmentRect(int segment) const;
 
     QSize sizeHint() const override;

@@ -25,14 +25,14 @@ void LeverSwitch::setPosition(int position) {
     position = std::clamp(position, 0, positions_ - 1);
     if (position == position_) return;
     position_ = position;
-    ShowPosition();
-    NotifyAccessibleValue(this, position_);
+    showPosition();
+    notifyAccessibleValue(this, position_);
     emit positionChanged(position_);
 }
 
 void LeverSwitch::setPositionToolTips(const QStringList& tips) {
     tips_ = tips;
-    ShowPosition();
+    showPosition();
 }
 
 QString LeverSwitch::valueText() const {
@@ -40,45 +40,45 @@ QString LeverSwitch::valueText() const {
     return tip.isEmpty() ? QString::number(position_) : tip;
 }
 
-void LeverSwitch::ShowPosition() {
+void LeverSwitch::showPosition() {
     if (!tips_.isEmpty()) setToolTip(tips_.value(position_));
     update();
 }
 
-double LeverSwitch::HeadHeight() const {
-    return std::max(8.0, 0.8 * FontUnit(*this));
+double LeverSwitch::headHeight() const {
+    return std::max(8.0, 0.8 * fontUnit(*this));
 }
 
-double LeverSwitch::Spacing() const {
+double LeverSwitch::spacing() const {
     // The positions share the height left once the head fits at both ends.
-    return std::max(1.0, (height() - HeadHeight() - 2.0) / (positions_ - 1));
+    return std::max(1.0, (height() - headHeight() - 2.0) / (positions_ - 1));
 }
 
 QPointF LeverSwitch::positionCentre(int position) const {
-    return {width() / 2.0, 1.0 + HeadHeight() / 2 + position * Spacing()};
+    return {width() / 2.0, 1.0 + headHeight() / 2 + position * spacing()};
 }
 
-int LeverSwitch::NearestPosition(double y) const {
-    const double steps = (y - positionCentre(0).y()) / Spacing();
+int LeverSwitch::nearestPosition(double y) const {
+    const double steps = (y - positionCentre(0).y()) / spacing();
     return std::clamp(static_cast<int>(std::lround(steps)), 0, positions_ - 1);
 }
 
 QSize LeverSwitch::sizeHint() const {
-    const double unit = FontUnit(*this);
-    const double height = HeadHeight() + 2 + (positions_ - 1) * kSpacingUnits * unit;
+    const double unit = fontUnit(*this);
+    const double height = headHeight() + 2 + (positions_ - 1) * kSpacingUnits * unit;
     return {std::max(kMinimumWidth, qRound(1.8 * unit)), qRound(height)};
 }
 
 QSize LeverSwitch::minimumSizeHint() const {
-    const double height = HeadHeight() + 2 + (positions_ - 1) * 0.6 * FontUnit(*this);
+    const double height = headHeight() + 2 + (positions_ - 1) * 0.6 * fontUnit(*this);
     return {kMinimumWidth, qRound(height)};
 }
 
 void LeverSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    BeginPaint(painter, rect());
+    beginPaint(painter, rect());
 
-    const double unit = FontUnit(*this);
+    const double unit = fontUnit(*this);
     const double centreX = width() / 2.0;
     const double slotWidth = std::max(4.0, 0.35 * unit);
     const double first = positionCentre(0).y();
@@ -89,7 +89,7 @@ void LeverSwitch::paintEvent(QPaintEvent*) {
     painter.setBrush(palette().color(QPalette::Window).darker(220));
     painter.drawRoundedRect(slot, slotWidth / 2, slotWidth / 2);
 
-    const QColor lit = ValueColour();
+    const QColor lit = valueColour();
     QColor unlit = palette().color(QPalette::WindowText);
     unlit.setAlphaF(0.45);
     const double tickFrom = slotWidth / 2 + 0.15 * unit;
@@ -97,26 +97,26 @@ void LeverSwitch::paintEvent(QPaintEvent*) {
     for (int i = 0; i < positions_; ++i) {
         const double y = positionCentre(i).y();
         painter.setPen(i == position_ ? QPen(lit, 2) : QPen(unlit, 1));
-        DrawTickPair(painter, centreX, y, tickFrom, tickTo);
+        drawTickPair(painter, centreX, y, tickFrom, tickTo);
     }
 
     const double headWidth = std::min(width() - 4.0, 1.2 * unit);
     const QPointF centre = positionCentre(position_);
-    const QRectF head(centre.x() - headWidth / 2, centre.y() - HeadHeight() / 2, headWidth,
-                      HeadHeight());
+    const QRectF head(centre.x() - headWidth / 2, centre.y() - headHeight() / 2, headWidth,
+                      headHeight());
     painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
-    painter.setBrush(CapGradient(head, palette().color(QPalette::Button)));
-    painter.drawRoundedRect(head, HeadHeight() / 3, HeadHeight() / 3);
+    painter.setBrush(capGradient(head, palette().color(QPalette::Button)));
+    painter.drawRoundedRect(head, headHeight() / 3, headHeight() / 3);
     painter.setPen(QPen(lit, std::max(1.5, 0.12 * unit), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(head.left() + 3, centre.y()), QPointF(head.right() - 3, centre.y()));
 }
 
 void LeverSwitch::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) setPosition(NearestPosition(event->position().y()));
+    if (event->button() == Qt::LeftButton) setPosition(nearestPosition(event->position().y()));
 }
 
 void LeverSwitch::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) setPosition(NearestPosition(event->position().y()));
+    if (event->buttons() & Qt::LeftButton) setPosition(nearestPosition(event->position().y()));
 }
 
 void LeverSwitch::keyPressEvent(QKeyEvent* event) {

@@ -57,10 +57,10 @@ class LeverSwitch : public HandDrawnControl, public AccessibleValueSource {
     int accessibleStep() const override { return 1; }
     QString accessibleValueText() const override { return valueText(); }
 
-    double HeadHeight() const;
-    double Spacing() const;
-    int NearestPosition(double y) const;
-    void ShowPosition();
+    double headHeight() const;
+    double spacing() const;
+    int nearestPosition(double y) const;
+    void showPosition();
 
     int positions_;
     int position_ = 0;

@@ -41,7 +41,7 @@ PianoKey::PianoKey(int note, QWidget* parent) : QWidget(parent), note_(note) {
     setAccessibleName(tr("Note %1").arg(note));
 }
 
-bool PianoKey::IsSharp(int note) {
+bool PianoKey::isSharp(int note) {
     const int pitchClass = ((note % 12) + 12) % 12;
     return pitchClass == 1 || pitchClass == 3 || pitchClass == 6 || pitchClass == 8 ||
            pitchClass == 10;
@@ -71,18 +71,18 @@ void PianoKey::setMarkerColor(const QColor& colour) {
 }
 
 QSize PianoKey::sizeHint() const {
-    const double unit = FontUnit(*this);
+    const double unit = fontUnit(*this);
     return {std::max(kMinimumWidth, qRound(2.6 * unit)), qRound(6 * unit)};
 }
 
 QSize PianoKey::minimumSizeHint() const {
-    return {kMinimumWidth, qRound(3 * FontUnit(*this))};
+    return {kMinimumWidth, qRound(3 * fontUnit(*this))};
 }
 
 void PianoKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double unit = FontUnit(*this);
+    const double unit = fontUnit(*this);
     const double gap = std::max(1.0, 0.08 * unit);    // between neighbouring keys
     const double depth = std::max(2.0, 0.25 * unit);  // how far a held key sinks
     const double radius = std::min(0.35 * unit, width() / 4.0);
@@ -99,7 +99,7 @@ void PianoKey::paintEvent(QPaintEvent*) {
     };
     // The dark key bed shows between the keys and above a held one.
     painter.fillRect(rect(), QColor(0x0e, 0x0e, 0x10));
-    const KeyColours colours = ColoursOf(IsSharp(note_), pressed_);
+    const KeyColours colours = ColoursOf(isSharp(note_), pressed_);
     if (!pressed_) {
         // The front edge of a raised key, which a held key sinks over.
         painter.fillPath(keyShape(raised.translated(0, depth)), colours.bottom.darker(220));
@@ -111,7 +111,7 @@ void PianoKey::paintEvent(QPaintEvent*) {
     painter.setBrush(face);
     painter.drawPath(keyShape(body));
 
-    if (marked_) PaintMarker(painter, body);
+    if (marked_) paintMarker(painter, body);
     if (!label_.isEmpty()) {
         painter.setPen(colours.text);
         const QRectF labelArea = body.adjusted(0, 0, 0, -0.3 * unit);
@@ -119,8 +119,8 @@ void PianoKey::paintEvent(QPaintEvent*) {
     }
 }
 
-void PianoKey::PaintMarker(QPainter& painter, const QRectF& body) const {
-    const double size = std::min(0.8 * FontUnit(*this), body.width() / 2);
+void PianoKey::paintMarker(QPainter& painter, const QRectF& body) const {
+    const double size = std::min(0.8 * fontUnit(*this), body.width() / 2);
     const QPointF tip(body.center().x(), body.top() + body.height() * 0.55);
     const QPointF points[] = {tip, tip + QPointF(size / 2, size * 0.85),
                               tip + QPointF(-size / 2, size * 0.85)};

@@ -18,7 +18,7 @@ class PianoKey : public QWidget {
     explicit PianoKey(int note, QWidget* parent = nullptr);
 
     int note() const { return note_; }
-    static bool IsSharp(int note);
+    static bool isSharp(int note);
 
     void setLabel(const QString& label);
     QString label() const { return label_; }
@@ -53,7 +53,7 @@ class PianoKey : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    void PaintMarker(QPainter& painter, const QRectF& body) const;
+    void paintMarker(QPainter& painter, const QRectF& body) const;
 
     int note_;
     QString label_;

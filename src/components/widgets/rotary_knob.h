@@ -23,7 +23,7 @@ class RotaryKnob : public ValueControl {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    double DragLength() const;
+    double dragLength() const;
 
     bool dragging_ = false;
     double dragStartY_ = 0;

@@ -20,7 +20,7 @@ void ValueControl::setRange(int minimum, int maximum) {
     value_ = std::clamp(value_, minimum_, maximum_);
     update();  // the same value sits elsewhere in a new range
     if (value_ == old) return;
-    ShowValue();
+    showValue();
     emit valueChanged(value_);
 }
 
@@ -36,7 +36,7 @@ void ValueControl::setValue(int value) {
     value = std::clamp(value, minimum_, maximum_);
     if (value == value_) return;
     value_ = value;
-    ShowValue();
+    showValue();
     emit valueChanged(value_);
 }
 
@@ -52,7 +52,7 @@ int ValueControl::pageStep() const {
 
 void ValueControl::setValueText(std::function<QString(int)> text) {
     text_ = std::move(text);
-    ShowValue();
+    showValue();
 }
 
 QString ValueControl::valueText() const {
@@ -115,9 +115,9 @@ void ValueControl::mouseDoubleClickEvent(QMouseEvent* event) {
     setValue(defaultValue_);
 }
 
-void ValueControl::ShowValue() {
+void ValueControl::showValue() {
     setToolTip(valueText());
-    NotifyAccessibleValue(this, value_);
+    notifyAccessibleValue(this, value_);
     update();
 }
 

@@ -67,7 +67,7 @@ class ValueControl : public HandDrawnControl, public AccessibleValueSource {
     int accessibleStep() const override { return singleStep(); }
     QString accessibleValueText() const override { return valueText(); }
 
-    void ShowValue();
+    void showValue();
 
     int minimum_ = 0;
     int maximum_ = 100;

@@ -15,7 +15,7 @@ BackgroundJobs::~BackgroundJobs() {
     pool_.waitForDone();
 }
 
-void BackgroundJobs::Track(QFuture<void> future) {
+void BackgroundJobs::track(QFuture<void> future) {
     running_.removeIf([](const QFuture<void>& job) { return job.isFinished(); });
     running_.append(std::move(future));
 }

@@ -74,7 +74,7 @@ class BackgroundJobs : public QObject {
     template <typename T>
     class PromiseControl;
 
-    void Track(QFuture<void> future);
+    void track(QFuture<void> future);
 
     QThreadPool pool_;
     QList<QFuture<void>> running_;
@@ -120,7 +120,7 @@ Job BackgroundJobs::run(QObject* receiver, std::function<T(JobControl&)> work,
     auto promise = std::make_shared<QPromise<Result>>();
     const QFuture<Result> future = promise->future();
     watcher->setFuture(future);
-    Track(QFuture<void>(future));
+    track(QFuture<void>(future));
     pool_.start([promise, work = std::move(work)] {
         promise->start();
         promise->setProgressRange(0, 100);

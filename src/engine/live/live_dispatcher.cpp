@@ -8,23 +8,23 @@ namespace oq {
 
 namespace {
 
-bool IsNoteOff(int status) {
-    return midi::Kind(status) == midi::kNoteOff;
+bool isNoteOff(int status) {
+    return midi::kind(status) == midi::kNoteOff;
 }
-bool IsNoteMessage(int status) {
-    return midi::Kind(status) == midi::kNoteOff || midi::Kind(status) == midi::kNoteOn;
+bool isNoteMessage(int status) {
+    return midi::kind(status) == midi::kNoteOff || midi::kind(status) == midi::kNoteOn;
 }
-std::uint8_t Byte(int value) {
+std::uint8_t byte(int value) {
     return static_cast<std::uint8_t>(value);
 }
 
 }  // namespace
 
-void LiveDispatcher::SetPlaying(int note, bool playing, LiveOutputs& out) noexcept {
+void LiveDispatcher::setPlaying(int note, bool playing, LiveOutputs& out) noexcept {
     bool& flag = playing_[static_cast<std::size_t>(note)];
     if (flag == playing) return;
     flag = playing;
-    out.notify(LiveNotice{LiveNotice::Playing, Byte(note), playing, replacement_});
+    out.notify(LiveNotice{LiveNotice::Playing, byte(note), playing, replacement_});
 }
 
 void LiveDispatcher::adopt(const LiveTable& table, LiveOutputs& out) noexcept {
@@ -33,15 +33,15 @@ void LiveDispatcher::adopt(const LiveTable& table, LiveOutputs& out) noexcept {
         replacement_ = table.replacement;
         for (int note = kFirstPad; note <= kLastPad; ++note) {
             mixer_.stopNow(note - kFirstPad);
-            active_[Pad(note)] = waiting_[Pad(note)] = false;
+            active_[padIndex(note)] = waiting_[padIndex(note)] = false;
         }
         playing_ = table.wavePlaying;
-        for (int note = kFirstPad; note <= kLastPad; ++note) sounds_[Pad(note)] = table.sound(note);
+        for (int note = kFirstPad; note <= kLastPad; ++note) sounds_[padIndex(note)] = table.sound(note);
     }
     if (table.generation == generation_) return;
     generation_ = table.generation;
     for (int note = kFirstPad; note <= kLastPad; ++note) {
-        const std::size_t pad = Pad(note);
+        const std::size_t pad = padIndex(note);
         const SampleBuffer* sound = table.sound(note);
         const bool changed = std::exchange(sounds_[pad], sound) != sound;
         if (waiting_[pad]) {
@@ -49,9 +49,9 @@ void LiveDispatcher::adopt(const LiveTable& table, LiveOutputs& out) noexcept {
             const PadSoundState state = table.soundState(note);
             if (state == PadSoundState::Decoding) continue;
             waiting_[pad] = false;
-            if (state != PadSoundState::Ready || !StartVoice(table, note)) {
+            if (state != PadSoundState::Ready || !startVoice(table, note)) {
                 active_[pad] = false;
-                Fail(note, out);
+                fail(note, out);
             }
         } else if (changed && active_[pad]) {
             // Another sound for the pad: what played of the old one stops.
@@ -75,7 +75,7 @@ void LiveDispatcher::handle(const LiveTable& table, const LiveEvent& event,
             break;
         case LiveEvent::StopPad:
             StopWave(event.note, out);
-            if (IsSlot(event.note)) SetPlaying(event.note, false, out);
+            if (isSlot(event.note)) setPlaying(event.note, false, out);
             break;
         case LiveEvent::StopAllPads:
             for (int note = kFirstPad; note <= kLastPad; ++note) StopWave(note, out);
@@ -85,14 +85,14 @@ void LiveDispatcher::handle(const LiveTable& table, const LiveEvent& event,
 
 void LiveDispatcher::ProcessInputData(const LiveTable& table, int status, int note, int velocity,
                                       LiveOutputs& out) noexcept {
-    if (!IsSlot(note)) return;
-    if (IsNoteOff(status)) velocity = 0;
+    if (!isSlot(note)) return;
+    if (isNoteOff(status)) velocity = 0;
     switch (table.slot(note).function) {
         case SlotFunction::Midi:
-            if (IsNoteMessage(status)) SendMidiNote(table, note, velocity, out);
+            if (isNoteMessage(status)) sendMidiNote(table, note, velocity, out);
             break;
         case SlotFunction::Wave:
-            PlayWaveSound(table, note, velocity, out);
+            playWaveSound(table, note, velocity, out);
             break;
         case SlotFunction::Silent:
             break;
@@ -101,31 +101,31 @@ void LiveDispatcher::ProcessInputData(const LiveTable& table, int status, int no
 
 // Bank, program and pan go before every note-on, so the sound module is always set for the
 // slot however other slots left it. The incoming velocity only tells note-on from note-off.
-void LiveDispatcher::SendMidiNote(const LiveTable& table, int note, int velocity,
+void LiveDispatcher::sendMidiNote(const LiveTable& table, int note, int velocity,
                                   LiveOutputs& out) noexcept {
     const LiveSlot::Midi& slot = table.slot(note).midi;
     SentNote& sent = sent_[static_cast<std::size_t>(note)];
     if (velocity == 0 && sent.channel >= 0) {
-        out.sendMidi({Byte(midi::Status(midi::kNoteOn, sent.channel)), sent.note, 0});
+        out.sendMidi({byte(midi::status(midi::kNoteOn, sent.channel)), sent.note, 0});
         sent = SentNote{};
         return;
     }
     if (!slot.channelValid) return;
-    const std::uint8_t noteOn = Byte(midi::Status(midi::kNoteOn, slot.channel));
+    const std::uint8_t noteOn = byte(midi::status(midi::kNoteOn, slot.channel));
     if (velocity == 0) {
         out.sendMidi({noteOn, slot.note, 0});
         return;
     }
     sent = SentNote{static_cast<std::int8_t>(slot.channel), slot.note};
-    const std::uint8_t controller = Byte(midi::Status(midi::kController, slot.channel));
-    out.sendMidi({controller, Byte(midi::kBankSelectController), slot.bank});
-    out.sendMidi({Byte(midi::Status(midi::kProgramChange, slot.channel)), slot.patch, 0});
-    out.sendMidi({controller, Byte(midi::kPanController), slot.pan});
+    const std::uint8_t controller = byte(midi::status(midi::kController, slot.channel));
+    out.sendMidi({controller, byte(midi::kBankSelectController), slot.bank});
+    out.sendMidi({byte(midi::status(midi::kProgramChange, slot.channel)), slot.patch, 0});
+    out.sendMidi({controller, byte(midi::kPanController), slot.pan});
     out.sendMidi({noteOn, slot.note, slot.velocity});
 }
 
 // The play mode decides; the status is not looked at, only whether the velocity is 0.
-void LiveDispatcher::PlayWaveSound(const LiveTable& table, int note, int velocity,
+void LiveDispatcher::playWaveSound(const LiveTable& table, int note, int velocity,
                                    LiveOutputs& out) noexcept {
     const bool playing = playing_[static_cast<std::size_t>(note)];
     switch (table.slot(note).wave.mode) {
@@ -133,7 +133,7 @@ void LiveDispatcher::PlayWaveSound(const LiveTable& table, int note, int velocit
             if (velocity == 0) return;
             if (playing) {
                 StopWave(note, out);
-                SetPlaying(note, false, out);
+                setPlaying(note, false, out);
             }
             PlayWave(table, note, velocity, out);
             break;
@@ -152,10 +152,10 @@ void LiveDispatcher::PlayWaveSound(const LiveTable& table, int note, int velocit
             if (velocity == 0) return;
             if (!playing) {
                 PlayWave(table, note, velocity, out);
-                SetPlaying(note, true, out);
+                setPlaying(note, true, out);
             } else {
                 StopWave(note, out);
-                SetPlaying(note, false, out);
+                setPlaying(note, false, out);
             }
             break;
         case PlayMode::None:
@@ -167,32 +167,32 @@ void LiveDispatcher::PlayWaveSound(const LiveTable& table, int note, int velocit
 // file does nothing; a sound still decoding starts once it is ready.
 void LiveDispatcher::PlayWave(const LiveTable& table, int note, int velocity,
                               LiveOutputs& out) noexcept {
-    if (!IsPad(note) || !table.slot(note).wave.assigned) return;
-    const std::size_t pad = Pad(note);
+    if (!isPad(note) || !table.slot(note).wave.assigned) return;
+    const std::size_t pad = padIndex(note);
     if (active_[pad]) {
         mixer_.stopNow(static_cast<int>(pad));
         active_[pad] = waiting_[pad] = false;
-        SetPlaying(note, false, out);
+        setPlaying(note, false, out);
         return;
     }
     const PadSoundState state = table.soundState(note);
     if (!table.slot(note).wave.startable ||
         (state != PadSoundState::Ready && state != PadSoundState::Decoding)) {
-        Fail(note, out);
+        fail(note, out);
         return;
     }
-    Choke(table, note, out);
-    SetPlaying(note, true, out);
+    choke(table, note, out);
+    setPlaying(note, true, out);
     active_[pad] = true;
-    velocities_[pad] = Byte(velocity);
+    velocities_[pad] = byte(velocity);
     if (state == PadSoundState::Decoding) {
         waiting_[pad] = true;
     } else {
-        StartVoice(table, note);
+        startVoice(table, note);
     }
 }
 
-bool LiveDispatcher::StartVoice(const LiveTable& table, int note) noexcept {
+bool LiveDispatcher::startVoice(const LiveTable& table, int note) noexcept {
     const LiveSlot::Wave& wave = table.slot(note).wave;
     WaveMixer::VoiceStart start;
     start.buffer = table.sound(note);
@@ -201,22 +201,22 @@ bool LiveDispatcher::StartVoice(const LiveTable& table, int note) noexcept {
     start.pan = wave.pan;
     start.rate = wave.frequency;
     start.looping = wave.looped;
-    start.level = VelocityLevel(wave.velocity, velocities_[Pad(note)]);
+    start.level = velocityLevel(wave.velocity, velocities_[padIndex(note)]);
     if (start.buffer == nullptr || !wave.startable) return false;
-    mixer_.startNow(static_cast<int>(Pad(note)), start);
+    mixer_.startNow(static_cast<int>(padIndex(note)), start);
     return true;
 }
 
 // Nothing sounds, so the pad must not look as if it did: a once-only pad would otherwise never
 // try again, even after its file is back. The window says why.
-void LiveDispatcher::Fail(int note, LiveOutputs& out) noexcept {
-    SetPlaying(note, false, out);
-    out.notify(LiveNotice{LiveNotice::StartFailed, Byte(note), false, replacement_});
+void LiveDispatcher::fail(int note, LiveOutputs& out) noexcept {
+    setPlaying(note, false, out);
+    out.notify(LiveNotice{LiveNotice::StartFailed, byte(note), false, replacement_});
 }
 
 // At the new pad's frame, each pad of its group that sounds, or waits for its sound, stops with
 // the mixer's short fade, as a stop of its own would.
-void LiveDispatcher::Choke(const LiveTable& table, int note, LiveOutputs& out) noexcept {
+void LiveDispatcher::choke(const LiveTable& table, int note, LiveOutputs& out) noexcept {
     const int group = table.slot(note).wave.chokeGroup;
     if (group == 0) return;
     for (int other = kFirstPad; other <= kLastPad; ++other) {
@@ -225,31 +225,31 @@ void LiveDispatcher::Choke(const LiveTable& table, int note, LiveOutputs& out) n
 }
 
 void LiveDispatcher::StopWave(int note, LiveOutputs& out) noexcept {
-    if (!IsPad(note)) return;
-    const std::size_t pad = Pad(note);
+    if (!isPad(note)) return;
+    const std::size_t pad = padIndex(note);
     if (!active_[pad]) return;
     mixer_.stopNow(static_cast<int>(pad));
     active_[pad] = waiting_[pad] = false;
-    SetPlaying(note, false, out);
+    setPlaying(note, false, out);
 }
 
 void LiveDispatcher::voicesEnded(std::uint32_t voices, LiveOutputs& out) noexcept {
     for (int note = kFirstPad; note <= kLastPad && voices != 0; ++note) {
-        const std::uint32_t bit = 1u << Pad(note);
+        const std::uint32_t bit = 1u << padIndex(note);
         if ((voices & bit) == 0) continue;
         voices &= ~bit;
-        if (!active_[Pad(note)]) continue;
-        active_[Pad(note)] = false;
-        SetPlaying(note, false, out);
+        if (!active_[padIndex(note)]) continue;
+        active_[padIndex(note)] = false;
+        setPlaying(note, false, out);
     }
 }
 
 void LiveDispatcher::cutOff(LiveOutputs& out) noexcept {
     for (int note = kFirstPad; note <= kLastPad; ++note) {
-        const std::size_t pad = Pad(note);
+        const std::size_t pad = padIndex(note);
         if (!active_[pad]) continue;
         active_[pad] = waiting_[pad] = false;
-        SetPlaying(note, false, out);
+        setPlaying(note, false, out);
     }
 }
 

@@ -40,21 +40,21 @@ class LiveDispatcher {
     void cutOff(LiveOutputs& out) noexcept;
 
   private:
-    static constexpr std::size_t Pad(int note) {
+    static constexpr std::size_t padIndex(int note) {
         return static_cast<std::size_t>(note - kFirstPad);
     }
 
     void ProcessInputData(const LiveTable& table, int status, int note, int velocity,
                           LiveOutputs& out) noexcept;
-    void SendMidiNote(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
-    void PlayWaveSound(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
+    void sendMidiNote(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
+    void playWaveSound(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
     void PlayWave(const LiveTable& table, int note, int velocity, LiveOutputs& out) noexcept;
     // The other pads of the note's choke group stop where the note starts.
-    void Choke(const LiveTable& table, int note, LiveOutputs& out) noexcept;
+    void choke(const LiveTable& table, int note, LiveOutputs& out) noexcept;
     void StopWave(int note, LiveOutputs& out) noexcept;
-    bool StartVoice(const LiveTable& table, int note) noexcept;
-    void Fail(int note, LiveOutputs& out) noexcept;
-    void SetPlaying(int note, bool playing, LiveOutputs& out) noexcept;
+    bool startVoice(const LiveTable& table, int note) noexcept;
+    void fail(int note, LiveOutputs& out) noexcept;
+    void setPlaying(int note, bool playing, LiveOutputs& out) noexcept;
 
     WaveMixer& mixer_;
     std::array<bool, kSlotCount> playing_{};  // each slot's WavePlaying

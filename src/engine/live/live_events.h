@@ -11,9 +11,9 @@ namespace oq {
 // MIDI In plays the pads with note-offs, note-ons and controllers whose first data byte names a
 // pad (a sustain pedal can strike a wave pad). Pitch bend, pressure and program changes carry
 // values, not notes, in their first data byte.
-inline bool PlaysPads(const ShortMessage& message) {
-    const int kind = midi::Kind(message.status);
-    return midi::IsChannelMessage(message.status) && IsPad(message.data1) &&
+inline bool playsPads(const ShortMessage& message) {
+    const int kind = midi::kind(message.status);
+    return midi::isChannelMessage(message.status) && isPad(message.data1) &&
            (kind == midi::kNoteOff || kind == midi::kNoteOn || kind == midi::kController);
 }
 

@@ -41,14 +41,14 @@ LiveSide::LiveSide(WaveMixer& mixer, LiveTableExchange& tables, MidiOutputPort& 
     : mixer_(mixer), tables_(tables), midiOut_(midiOut), dispatcher_(mixer) {}
 
 void LiveSide::render(float* stereo, int frames) noexcept {
-    process(stereo, frames, PeriodIo{SteadyNowNs()});
+    process(stereo, frames, PeriodIo{steadyNowNs()});
 }
 
 namespace {
 constexpr std::int64_t kFarFutureNs = 1'000'000'000;
 }  // namespace
 
-void LiveSide::Place(SpscQueue<LiveEvent, kEventCapacity>& queue, const PeriodIo& io, int frames,
+void LiveSide::place(SpscQueue<LiveEvent, kEventCapacity>& queue, const PeriodIo& io, int frames,
                      bool midiIn) noexcept {
     const int rate = mixer_.deviceRate();
     const std::int64_t periodNs = std::int64_t{frames} * 1'000'000'000 / rate;
@@ -71,7 +71,7 @@ void LiveSide::Place(SpscQueue<LiveEvent, kEventCapacity>& queue, const PeriodIo
 
 // Merges placed_[0, split) with placed_[split, placedCount_), both in frame order, without
 // allocating: the first run is copied aside and merged back.
-void LiveSide::MergeRuns(std::size_t split) noexcept {
+void LiveSide::mergeRuns(std::size_t split) noexcept {
     if (split == 0 || split == placedCount_) return;
     std::copy(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(split),
               aside_.begin());
@@ -92,7 +92,7 @@ void LiveSide::process(float* stereo, int frames, const PeriodIo& io) noexcept {
     const bool midiInOpen = midiInOpen_.load(std::memory_order_relaxed);
     for (int i = 0; i < io.midiInCount && placedCount_ < placed_.size() && midiInOpen; ++i) {
         const TimedMidi& in = io.midiIn[i];
-        if (!PlaysPads(in.message)) continue;
+        if (!playsPads(in.message)) continue;
         LiveEvent event;
         event.fromMidiIn = true;
         event.status = in.message.status;
@@ -103,11 +103,11 @@ void LiveSide::process(float* stereo, int frames, const PeriodIo& io) noexcept {
     // Three runs, each in frame order already: merged so that the events of one frame keep
     // the order of the runs (MIDI read in this cycle, then stamped MIDI, then the window's).
     const std::size_t ownRun = placedCount_;
-    Place(midiEvents_, io, frames, true);
-    MergeRuns(ownRun);
+    place(midiEvents_, io, frames, true);
+    mergeRuns(ownRun);
     const std::size_t midiRuns = placedCount_;
-    Place(windowEvents_, io, frames, false);
-    MergeRuns(midiRuns);
+    place(windowEvents_, io, frames, false);
+    mergeRuns(midiRuns);
 
     for (std::size_t i = 0; i < placedCount_; ++i) {
         const Placed& placed = placed_[i];

@@ -64,9 +64,9 @@ class LiveSide : public AudioRenderer {
     };
 
     // Takes the stamped events that fall in this period into `placed`.
-    void Place(SpscQueue<LiveEvent, kEventCapacity>& queue, const PeriodIo& io, int frames,
+    void place(SpscQueue<LiveEvent, kEventCapacity>& queue, const PeriodIo& io, int frames,
                bool midiIn) noexcept;
-    void MergeRuns(std::size_t split) noexcept;
+    void mergeRuns(std::size_t split) noexcept;
 
     WaveMixer& mixer_;
     LiveTableExchange& tables_;

@@ -9,24 +9,24 @@ namespace oq {
 namespace {
 
 // A data byte from a slot's number; out-of-range numbers never turn into another kind of byte.
-std::uint8_t DataByte(const Stored<int>& number) {
+std::uint8_t dataByte(const Stored<int>& number) {
     return static_cast<std::uint8_t>(std::clamp(number.value(), 0, 127));
 }
 
 }  // namespace
 
-LiveSlot ReadLiveSlot(const NoteSlot& slot) {
+LiveSlot readLiveSlot(const NoteSlot& slot) {
     LiveSlot live;
     live.function = slot.NoteFunction.value();
 
     const int channel = slot.MidiChannel.value();
     live.midi.channelValid = channel >= 0 && channel < midi::kChannelCount;
     live.midi.channel = static_cast<std::uint8_t>(live.midi.channelValid ? channel : 0);
-    live.midi.note = DataByte(slot.MidiNoteNumber);
-    live.midi.velocity = DataByte(slot.MidiVelocity);
-    live.midi.patch = DataByte(slot.MidiPatch);
-    live.midi.bank = DataByte(slot.MidiBank);
-    live.midi.pan = DataByte(slot.MidiPan);
+    live.midi.note = dataByte(slot.MidiNoteNumber);
+    live.midi.velocity = dataByte(slot.MidiVelocity);
+    live.midi.patch = dataByte(slot.MidiPatch);
+    live.midi.bank = dataByte(slot.MidiBank);
+    live.midi.pan = dataByte(slot.MidiPan);
 
     live.wave.mode = slot.WavePlayMode.value();
     live.wave.assigned = slot.WaveAssigned.value();
@@ -39,8 +39,8 @@ LiveSlot ReadLiveSlot(const NoteSlot& slot) {
     live.wave.looped = slot.WaveLooped.exact() && slot.WaveLooped.value();
     live.wave.volume = slot.WaveVolume.exact() ? slot.WaveVolume.value() : 0;
     live.wave.pan = slot.WavePan.exact() ? slot.WavePan.value() : 0;
-    live.wave.velocity = VelocityOf(slot);
-    live.wave.chokeGroup = ChokeGroupOf(slot);
+    live.wave.velocity = velocityOf(slot);
+    live.wave.chokeGroup = chokeGroupOf(slot);
     return live;
 }
 

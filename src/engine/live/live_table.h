@@ -44,7 +44,7 @@ struct LiveSlot {
     bool operator==(const LiveSlot&) const = default;
 };
 
-LiveSlot ReadLiveSlot(const NoteSlot& slot);
+LiveSlot readLiveSlot(const NoteSlot& slot);
 
 // Where a pad's sound stands: nothing to play, still decoding, ready, or it failed to load.
 enum class PadSoundState : std::uint8_t { None, Decoding, Ready, Failed };

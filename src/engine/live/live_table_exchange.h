@@ -28,7 +28,7 @@ class LiveTableExchange {
     void collect(ReadPlaying&& readPlaying) {
         const std::uint64_t seen = seen_.load(std::memory_order_acquire);
         const auto playing = readPlaying();
-        CollectAfter(seen, [&playing](std::uint64_t generation) {
+        collectAfter(seen, [&playing](std::uint64_t generation) {
             for (std::uint64_t g : playing) {
                 if (g == generation) return true;
             }
@@ -48,7 +48,7 @@ class LiveTableExchange {
 
   private:
     template <typename Playing>
-    void CollectAfter(std::uint64_t seen, Playing&& isPlaying) {
+    void collectAfter(std::uint64_t seen, Playing&& isPlaying) {
         // What the real-time side reads now comes first: it moves to newer tables only, and while
         // it reads one it starts no sound of an older one.
         for (auto it = tables_.begin(); it + 1 < tables_.end();) {

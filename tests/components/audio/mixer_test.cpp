@@ -18,10 +18,10 @@ struct MixerTest : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(device.start(mixer)); }
 
     // Writes `frames` frames of `sample(frame, channel)` and loads them into pad `note`.
-    MixerWaveChannel& Load(int note, long frames, const std::function<float(long, int)>& sample,
+    MixerWaveChannel& load(int note, long frames, const std::function<float(long, int)>& sample,
                            int channels = 1, int rate = 44100) {
         const QString path = dir.filePath(QStringLiteral("%1.wav").arg(note));
-        EXPECT_TRUE(WriteTestWave(path, rate, channels, frames, sample));
+        EXPECT_TRUE(writeTestWave(path, rate, channels, frames, sample));
         MixerWaveChannel& channel = this->channels.channel(note);
         EXPECT_TRUE(channel.setFileName(path));
         return channel;
@@ -37,7 +37,7 @@ std::function<float(long, int)> Constant(float level) {
 }  // namespace
 
 TEST_F(MixerTest, VolumeAndPanGiveTheirExactGainsAndPeaks) {
-    MixerWaveChannel& channel = Load(60, 44100, Constant(0.5f));
+    MixerWaveChannel& channel = load(60, 44100, Constant(0.5f));
     ASSERT_TRUE(channel.start());
     const struct {
         int volume, pan;
@@ -58,7 +58,7 @@ TEST_F(MixerTest, VolumeAndPanGiveTheirExactGainsAndPeaks) {
 }
 
 TEST_F(MixerTest, StartsAndStopsWithoutClicksAndMonoPlaysOnBothSides) {
-    MixerWaveChannel& channel = Load(57, 44100, Constant(0.8f));
+    MixerWaveChannel& channel = load(57, 44100, Constant(0.8f));
     ASSERT_TRUE(channel.start());
     const std::vector<float> first = device.pull();
     // A 1 ms ramp: rising from near 0, never jumping by more than a step of the ramp.
@@ -78,7 +78,7 @@ TEST_F(MixerTest, StartsAndStopsWithoutClicksAndMonoPlaysOnBothSides) {
 TEST_F(MixerTest, HalfTheRateDoublesTheLengthAndTheEndIsReported) {
     QList<int> ended;
     QObject::connect(&channels, &WaveChannels::playbackEnded, [&](int note) { ended << note; });
-    MixerWaveChannel& channel = Load(61, 1000, Constant(0.25f));
+    MixerWaveChannel& channel = load(61, 1000, Constant(0.25f));
     channel.setFrequency(22050);
     ASSERT_TRUE(channel.start());
     const std::vector<float> out = device.pull(12);
@@ -91,7 +91,7 @@ TEST_F(MixerTest, HalfTheRateDoublesTheLengthAndTheEndIsReported) {
 
 TEST_F(MixerTest, LoopsRepeatSeamlessly) {
     const long period = 300;  // not a multiple of the device period
-    MixerWaveChannel& channel = Load(
+    MixerWaveChannel& channel = load(
         62, period,
         [&](long f, int c) { return (c == 0 ? 1.0f : -1.0f) * static_cast<float>(f) / period; }, 2);
     channel.setLooping(true);
@@ -111,9 +111,9 @@ TEST_F(MixerTest, LoopsRepeatSeamlessly) {
 }
 
 TEST_F(MixerTest, AFileRewrittenUnderTheSameNameIsLoadedAfreshAndNoNameUnloads) {
-    MixerWaveChannel& channel = Load(64, 4410, Constant(0.5f));
+    MixerWaveChannel& channel = load(64, 4410, Constant(0.5f));
     EXPECT_EQ(channel.frames(), 4410);
-    Load(64, 8820, Constant(0.5f), 2, 22050);
+    load(64, 8820, Constant(0.5f), 2, 22050);
     EXPECT_EQ(channel.frames(), 8820);
     EXPECT_EQ(channel.fileRate(), 22050);
 
@@ -124,7 +124,7 @@ TEST_F(MixerTest, AFileRewrittenUnderTheSameNameIsLoadedAfreshAndNoNameUnloads) 
 TEST_F(MixerTest, BetweenSamplesAStraightLineStaysStraightOnBothInnerLoops) {
     for (int channels : {1, 2}) {
         SCOPED_TRACE(channels);
-        MixerWaveChannel& channel = Load(
+        MixerWaveChannel& channel = load(
             66 + channels, 20000, [](long f, int) { return static_cast<float>(f) / 20000; },
             channels);
         channel.setFrequency(30011);  // every frame falls between two samples
@@ -143,7 +143,7 @@ TEST_F(MixerTest, BetweenSamplesAStraightLineStaysStraightOnBothInnerLoops) {
 // The device's period, the mixer's render with it, never allocates, frees or locks.
 TEST_F(MixerTest, SixteenChannelsStartLoopChangeRateAndStopWithoutAllocating) {
     for (int note = 57; note <= 72; ++note) {
-        Load(
+        load(
             note, 3000, [note](long f, int) { return 0.01f * ((f * note) % 100); }, note % 2 + 1,
             22050 + 1000 * (note - 57));
     }
@@ -158,15 +158,15 @@ TEST_F(MixerTest, SixteenChannelsStartLoopChangeRateAndStopWithoutAllocating) {
             channel.setPan(1000 * (note - 64));
             channel.start();  // a restart while sounding: the old sound fades out as a tail
         }
-        PullInRealtimeSections(device, 3);
+        pullInRealtimeSections(device, 3);
         if (round % 4 == 3) {
             for (int note = 57; note <= 72; ++note) channels.channel(note).stop();
         }
-        PullInRealtimeSections(device, 3);
+        pullInRealtimeSections(device, 3);
         channels.collectEvents();  // frees released sounds here, not in the callback
     }
     for (int note = 57; note <= 72; ++note) channels.channel(note).close();
-    PullInRealtimeSections(device, 10);
+    pullInRealtimeSections(device, 10);
     channels.collectEvents();
     EXPECT_EQ(check.report(), "");
 }

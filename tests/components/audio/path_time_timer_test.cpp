@@ -4,16 +4,16 @@
 #include <QElapsedTimer>
 
 TEST(PathAndTimeText, PartsOfPathsAndTimes) {
-    EXPECT_EQ(FileNamePart("C:\\Music\\Loop.MP3"), "Loop.MP3");
-    EXPECT_EQ(QStringList({ExtensionPart("/music/a.b.MP3"), ExtensionPart("/music.d/Loop")}),
+    EXPECT_EQ(fileNamePart("C:\\Music\\Loop.MP3"), "Loop.MP3");
+    EXPECT_EQ(QStringList({extensionPart("/music/a.b.MP3"), extensionPart("/music.d/Loop")}),
               QStringList({".MP3", ""}));
-    EXPECT_EQ(FolderPart("Loop.mp3"), "");
-    EXPECT_EQ(FileNamePart("Loop.mp3"), "Loop.mp3");
+    EXPECT_EQ(folderPart("Loop.mp3"), "");
+    EXPECT_EQ(fileNamePart("Loop.mp3"), "Loop.mp3");
     const QString path = "/home/zoë/Musik/Glockenspiel ♪.wav";
-    EXPECT_EQ(FolderPart(path), "/home/zoë/Musik/");
-    EXPECT_EQ(FolderPart(path) + FileNamePart(path), path);
+    EXPECT_EQ(folderPart(path), "/home/zoë/Musik/");
+    EXPECT_EQ(folderPart(path) + fileNamePart(path), path);
     QStringList times;
-    for (int ms : {62345, 59999, 600000, -5}) times << TimeText(ms);
+    for (int ms : {62345, 59999, 600000, -5}) times << timeText(ms);
     EXPECT_EQ(times, QStringList({"1:02.345", "0:59.999", "10:00.000", "0:00.000"}));
 }
 

@@ -57,7 +57,7 @@ TEST(RealtimeCheck, CatchesAndNamesWhatARenderMustNotDo) {
         EXPECT_EQ(check.allocations(), 4 * c.allocations);
         EXPECT_EQ(check.frees(), 4 * c.frees);
         EXPECT_EQ(check.locks(), 4 * c.locks);
-        const bool named = RealtimeAllocationsAreNamed() || c.locks;
+        const bool named = realtimeAllocationsAreNamed() || c.locks;
         EXPECT_NE(check.report().find(named ? c.first : "an allocation"), std::string::npos)
             << check.report();
     }

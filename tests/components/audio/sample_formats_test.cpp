@@ -52,7 +52,7 @@ TEST(SampleFiles, EveryFormatAPadMayUseDecodes) {
         SCOPED_TRACE(format.name);
         const QString path = dir.filePath(QString::fromLatin1(format.name));
         ASSERT_TRUE(WriteSine(path, format.format, format.channels));
-        const LoadedSamples loaded = LoadSampleFile(path);
+        const LoadedSamples loaded = loadSampleFile(path);
         ASSERT_TRUE(loaded.buffer) << loaded.error;
         EXPECT_EQ(loaded.buffer->channels, 2);
         EXPECT_EQ(loaded.buffer->sampleRate, 44100);
@@ -92,7 +92,7 @@ TEST(SampleFiles, DamagedFilesLoadWhatTheyHoldOrSayWhyNot) {
                  {"junk.mp3", "cannot be opened"},
                  {"absent.wav", "cannot be opened"}};
     for (const auto& file : cases) {
-        const LoadedSamples loaded = LoadSampleFile(path(file.name));
+        const LoadedSamples loaded = loadSampleFile(path(file.name));
         if (!file.refusal) {
             ASSERT_TRUE(loaded.buffer) << loaded.error;
             EXPECT_EQ(loaded.buffer->frames, 44100);

@@ -32,12 +32,12 @@ TEST_F(WaveRecorderTest, RecordsEachRateAndChannelCountOverTheLastTake) {
         OfflineAudioDevice device({t.deviceRate, 256, int(t.played.size())});
         WaveRecorder recorder(device);
         ASSERT_TRUE(recorder.start(path, t.channels, t.rate)) << recorder.errorText();
-        Feed(device, Sine(440, t.deviceRate, t.deviceRate, t.played));
+        feed(device, sine(440, t.deviceRate, t.deviceRate, t.played));
         recorder.stop();
         EXPECT_FALSE(device.isRunning());
         EXPECT_EQ(recorder.lostFrames(), 0);
         EXPECT_NEAR(recorder.recordedMilliseconds(), 1000, 1);
-        const ReadWave wave = ReadTestWave(path);
+        const ReadWave wave = readTestWave(path);
         EXPECT_EQ(wave.rate, t.rate);
         ASSERT_EQ(wave.channels, t.channels);
         EXPECT_NEAR(wave.frames(), t.rate, 1);
@@ -45,7 +45,7 @@ TEST_F(WaveRecorderTest, RecordsEachRateAndChannelCountOverTheLastTake) {
         const long edge = t.rate / 50;  // the filter sees silence beyond both ends
         // Off by a few 16-bit steps at most: no frame slipped, repeated or was delayed.
         for (int c = 0; c < t.channels; ++c) {
-            EXPECT_LT(Deviation(wave, c, t.levels[c], 440, edge, wave.frames() - edge), 1e-4) << c;
+            EXPECT_LT(deviation(wave, c, t.levels[c], 440, edge, wave.frames() - edge), 1e-4) << c;
         }
     }
 }
@@ -79,14 +79,14 @@ TEST_F(WaveRecorderTest, StopsByItselfWhenTheDeviceGoesOrTheFileCannotGrow) {
         {
             FileSizeLimit limit(end.fileLimit);
             ASSERT_TRUE(recorder.start(take("cut.wav"), 2, 44100));
-            Feed(device, Sine(440, 48000, 48000, {0.5f, 0.5f}));
+            feed(device, sine(440, 48000, 48000, {0.5f, 0.5f}));
             if (deviceGoes) device.stop();
             ASSERT_TRUE(stopped.wait(2000));
         }
         const QString reason = stopped.first().first().toString();
         EXPECT_TRUE(reason.contains(deviceGoes ? "device" : "")) << reason;
         EXPECT_FALSE(reason.isEmpty() || recorder.isRecording() || device.isRunning());
-        EXPECT_GE(ReadTestWave(take("cut.wav")).frames(), end.fewestFrames);
+        EXPECT_GE(readTestWave(take("cut.wav")).frames(), end.fewestFrames);
         EXPECT_LE(recorder.recordedMilliseconds(), end.mostMilliseconds);
     }
 }

@@ -12,7 +12,7 @@ TEST(WavePlayer, PlaysTheSelectionAcrossBlocksAsTheDocumentHoldsIt) {
     QTemporaryDir dir;
     Samples wave(140000 * 2);
     for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = static_cast<std::int16_t>(i * 13);
-    ASSERT_EQ(WriteWave(dir.filePath("take.wav"), 44100, 2, wave), "");
+    ASSERT_EQ(writeWave(dir.filePath("take.wav"), 44100, 2, wave), "");
     WaveDocument document;
     ASSERT_EQ(document.load(dir.filePath("take.wav")), "");
     document.setSelection(60000, 130000);
@@ -26,7 +26,7 @@ TEST(WavePlayer, PlaysTheSelectionAcrossBlocksAsTheDocumentHoldsIt) {
     device.pull();  // the device's own buffer, made once
     const RealtimeCheck check;
     player.play();
-    const std::vector<float> out = PullInRealtimeSections(device, 70000 / 256 + 2);
+    const std::vector<float> out = pullInRealtimeSections(device, 70000 / 256 + 2);
     EXPECT_EQ(check.report(), "") << "the pieces are read without allocating or locking";
     engine.channels().collectEvents();
     EXPECT_FALSE(player.isPlaying());
@@ -47,7 +47,7 @@ TEST(WavePlayer, PlaysTheSelectionAcrossBlocksAsTheDocumentHoldsIt) {
 TEST(TakeSaver, TheTakeOnDiskEndsAsTheLastEditAfterSavesInARow) {
     QTemporaryDir dir;
     const QString path = dir.filePath("default0.wav");
-    ASSERT_EQ(WriteWave(path, 11025, 1, Samples(300000, 1000)), "");
+    ASSERT_EQ(writeWave(path, 11025, 1, Samples(300000, 1000)), "");
     WaveDocument document;
     ASSERT_EQ(document.load(path), "");
     BackgroundJobs jobs;
@@ -72,7 +72,7 @@ TEST(TakeSaver, TheTakeOnDiskEndsAsTheLastEditAfterSavesInARow) {
 
 TEST(WaveView, MouseDragSelectsAndAClickSetsTheCursor) {
     QTemporaryDir dir;
-    ASSERT_EQ(WriteWave(dir.filePath("t.wav"), 44100, 1, Samples(4000, 500)), "");
+    ASSERT_EQ(writeWave(dir.filePath("t.wav"), 44100, 1, Samples(4000, 500)), "");
     WaveDocument document;
     WaveView view(document);
     view.resize(400, 100);

@@ -12,11 +12,11 @@ namespace oq {
 using Samples = std::vector<std::int16_t>;
 
 // Writes interleaved 16-bit samples as a WAV file, through the editor's own writer.
-inline QString WriteWave(const QString& path, int rate, int channels, Samples samples) {
+inline QString writeWave(const QString& path, int rate, int channels, Samples samples) {
     Piece piece;
     piece.frames = static_cast<std::int64_t>(samples.size()) / channels;
     piece.block = std::make_shared<const SampleBlock>(std::move(samples), channels);
-    return SaveWave(
+    return saveWave(
         {std::make_shared<const PieceList>(std::vector<Piece>{piece}, channels), rate, channels},
         path);
 }

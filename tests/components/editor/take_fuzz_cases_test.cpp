@@ -5,13 +5,13 @@
 
 namespace {
 
-QString FuzzCase(const char* name) {
+QString fuzzCase(const char* name) {
     return QStringLiteral(OQ_TESTS_DIR "/components/editor/fuzz_cases/") + QLatin1String(name);
 }
 
 // A float wave whose only sample is not a number: converting it to 16 bits was undefined.
 TEST(TakeFuzzCases, NotANumberSampleOpensAsSilence) {
-    const LoadedWave loaded = LoadWave(FuzzCase("take-nan-float.wav"));
+    const LoadedWave loaded = loadWave(fuzzCase("take-nan-float.wav"));
     ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
     ASSERT_EQ(loaded.wave.pieces->length(), 1);
     std::int16_t sample = 1;
@@ -21,12 +21,12 @@ TEST(TakeFuzzCases, NotANumberSampleOpensAsSilence) {
 
 // A take at a rate near 2^31 frames a second: its byte rate overflowed an int on saving.
 TEST(TakeFuzzCases, TakeAtAHugeRateSavesAndOpensAgain) {
-    const LoadedWave loaded = LoadWave(FuzzCase("take-huge-rate.wav"));
+    const LoadedWave loaded = loadWave(fuzzCase("take-huge-rate.wav"));
     ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("copy.wav"));
-    ASSERT_EQ(SaveWave(loaded.wave, copy), QString());
-    const LoadedWave again = LoadWave(copy);
+    ASSERT_EQ(saveWave(loaded.wave, copy), QString());
+    const LoadedWave again = loadWave(copy);
     ASSERT_TRUE(again.error.isEmpty()) << again.error.toStdString();
     EXPECT_EQ(again.wave.sampleRate, loaded.wave.sampleRate);
     EXPECT_EQ(again.wave.pieces->length(), loaded.wave.pieces->length());

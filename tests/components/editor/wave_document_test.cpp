@@ -17,7 +17,7 @@ struct Loaded {
     WaveDocument document;
     QString path;
     Loaded(int rate, int channels, Samples samples) : path(dir.filePath("take.wav")) {
-        EXPECT_EQ(WriteWave(path, rate, channels, std::move(samples)), "");
+        EXPECT_EQ(writeWave(path, rate, channels, std::move(samples)), "");
         EXPECT_EQ(document.load(path), "");
     }
 };
@@ -213,7 +213,7 @@ TEST(WaveDocument, SavesTheEditedWaveAndLoadsItBack) {
     EXPECT_NE(again.load(take.dir.filePath("missing.wav")), "");
     EXPECT_EQ(again.length(), 300000);
     // Any other wave is scaled to 16 bits and clipped at full scale.
-    ASSERT_TRUE(WriteTestWave(take.dir.filePath("float.wav"), 8000, 1, 3, [](long f, int) {
+    ASSERT_TRUE(writeTestWave(take.dir.filePath("float.wav"), 8000, 1, 3, [](long f, int) {
         return std::array{0.5f, -0.25f, 1.5f}[f];
     }));
     ASSERT_EQ(again.load(take.dir.filePath("float.wav")), "");

@@ -30,7 +30,7 @@ void SayBusy() {
 int SaveForEver(const QString& path) {
     SayBusy();
     for (bool newer = true;; newer = !newer) {
-        if (!SaveSetupFile(KillSaveTable(newer), path).ok()) return 1;
+        if (!SaveSetupFile(killSaveTable(newer), path).ok()) return 1;
     }
 }
 
@@ -38,17 +38,17 @@ int SaveForEver(const QString& path) {
 // frames handed to the device goes into a shared mapping of `counterFile`, which outlives us.
 int RecordForEver(const QString& base, const QString& counterFile) {
     TakeStore store(base);
-    if (!store.Open().isEmpty()) return 1;
+    if (!store.open().isEmpty()) return 1;
     OfflineAudioDevice device({kKillRate, 256, 2});
     WaveRecorder recorder(device);
-    if (!recorder.start(store.TakeFile(0), 2, kKillRate)) return 1;
+    if (!recorder.start(store.takeFile(0), 2, kKillRate)) return 1;
     const int fd = ::open(QFile::encodeName(counterFile).constData(), O_RDWR | O_CREAT, 0644);
     if (fd < 0 || ::ftruncate(fd, sizeof(std::int64_t)) != 0) return 1;
     void* mapped = ::mmap(nullptr, sizeof(std::int64_t), PROT_WRITE, MAP_SHARED, fd, 0);
     if (mapped == MAP_FAILED) return 1;
     auto* fed = new (mapped) std::atomic<std::int64_t>(0);
     // A second holds 440 whole cycles, so it repeats without a seam.
-    const std::vector<float> second = Sine(440, kKillRate, kKillRate, {0.5f, 0.5f});
+    const std::vector<float> second = sine(440, kKillRate, kKillRate, {0.5f, 0.5f});
     constexpr int kPeriod = 256;
     const auto periodTime = std::chrono::microseconds(kPeriod * 1000000LL / kKillRate);
     auto due = std::chrono::steady_clock::now();

@@ -7,7 +7,7 @@ namespace oq {
 
 namespace {
 
-void RaiseTo(std::atomic<float>& peak, float level) noexcept {
+void raiseTo(std::atomic<float>& peak, float level) noexcept {
     float seen = peak.load(std::memory_order_relaxed);
     while (level > seen && !peak.compare_exchange_weak(seen, level, std::memory_order_relaxed)) {
     }
@@ -89,8 +89,8 @@ void CaptureSink::raisePeaks(const float* samples, int frames) noexcept {
         left = std::max(left, std::abs(samples[f * takeChannels_]));
         right = std::max(right, std::abs(samples[f * takeChannels_ + takeChannels_ - 1]));
     }
-    RaiseTo(peakLeft_, std::min(left, 1.0f));
-    RaiseTo(peakRight_, std::min(right, 1.0f));
+    raiseTo(peakLeft_, std::min(left, 1.0f));
+    raiseTo(peakRight_, std::min(right, 1.0f));
 }
 
 void CaptureSink::feedScope(const float* samples, int frames) noexcept {

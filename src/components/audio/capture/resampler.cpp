@@ -15,12 +15,12 @@ constexpr double kKaiserBeta = 8.6;
 constexpr double kPassbandShare = 0.90;
 constexpr int kStepsPerZeroCrossing = 512;
 
-double Sinc(double x) {
+double sinc(double x) {
     if (std::abs(x) < 1e-12) return 1.0;
     return std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
 }
 
-double Kaiser(double position) {  // position in -1..1
+double kaiser(double position) {  // position in -1..1
     const double inside = std::max(0.0, 1.0 - position * position);
     return std::cyl_bessel_i(0.0, kKaiserBeta * std::sqrt(inside)) /
            std::cyl_bessel_i(0.0, kKaiserBeta);
@@ -44,8 +44,8 @@ void Resampler::configure(int inRate, int outRate, int channels, int bandHz) {
     for (int i = 0; i < steps; ++i) {
         const double distance = i / stepsPerFrame_;
         if (distance >= halfWidth) break;
-        table_[i] = static_cast<float>(2.0 * cutoff * Sinc(2.0 * cutoff * distance) *
-                                       Kaiser(distance / halfWidth));
+        table_[i] = static_cast<float>(2.0 * cutoff * sinc(2.0 * cutoff * distance) *
+                                       kaiser(distance / halfWidth));
     }
     std::int64_t size = 1;
     while (size < 2 * reach_ + 2) size *= 2;
@@ -78,7 +78,7 @@ float Resampler::tap(double distance) const {
 namespace {
 
 // Four sums side by side, so the products need not wait for each other.
-float Dot(const float* a, const float* b, int n) {
+float dot(const float* a, const float* b, int n) {
     float sums[4] = {};
     int i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -118,7 +118,7 @@ int Resampler::process(const float* in, int frames, float* out, int maxOut) noex
                 const std::int64_t first = (nextWhole_ - reach_ + 1) & historyMask_;
                 for (int c = 0; c < channels_; ++c) {
                     out[written * channels_ + c] =
-                        Dot(weights_.data(), &history_[c * 2 * ring + first], taps);
+                        dot(weights_.data(), &history_[c * 2 * ring + first], taps);
                 }
                 ++written;
             }

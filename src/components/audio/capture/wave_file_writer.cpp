@@ -21,7 +21,7 @@ constexpr auto kDurableInterval = std::chrono::milliseconds(250);
 // The queue holds seconds; looking at it a hundred times a second keeps it nearly empty.
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
-QString SystemError(int error) {
+QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -39,7 +39,7 @@ bool WaveFileWriter::start(const QString& path, int channels, int rate, SampleRi
     if (descriptor_ < 0) {
         claim_.release();
         errorText_ = QCoreApplication::translate("oq::WaveFileWriter", "Cannot create %1: %2")
-                         .arg(path, SystemError(errno));
+                         .arg(path, systemError(errno));
         return false;
     }
     SF_INFO info{};
@@ -114,7 +114,7 @@ bool WaveFileWriter::makeDurable() {
     sf_command(file_, SFC_UPDATE_HEADER_NOW, nullptr, 0);
     if (::fdatasync(descriptor_) != 0 && errno != EINVAL) {
         fail(QCoreApplication::translate("oq::WaveFileWriter", "Writing %1 failed: %2")
-                 .arg(path_, SystemError(errno)));
+                 .arg(path_, systemError(errno)));
         return false;
     }
     return true;

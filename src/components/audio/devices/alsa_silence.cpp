@@ -6,12 +6,12 @@ namespace oq {
 
 namespace {
 
-void Silent(const char*, int, const char*, int, const char*, ...) {}
+void silent(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-void SilenceAlsaLibErrors() {
-    snd_lib_error_set_handler(Silent);
+void silenceAlsaLibErrors() {
+    snd_lib_error_set_handler(silent);
 }
 
 }  // namespace oq

@@ -11,7 +11,7 @@
 
 namespace oq {
 
-AudioApi AudioApiFromText(const QString& text) {
+AudioApi audioApiFromText(const QString& text) {
     const QString name = text.trimmed();
     if (name.compare(QLatin1String("JACK"), Qt::CaseInsensitive) == 0) return AudioApi::Jack;
     if (name.compare(QLatin1String("PulseAudio"), Qt::CaseInsensitive) == 0) {
@@ -22,7 +22,7 @@ AudioApi AudioApiFromText(const QString& text) {
     return AudioApi::Automatic;
 }
 
-QString AudioApiText(AudioApi api) {
+QString audioApiText(AudioApi api) {
     switch (api) {
         case AudioApi::Jack:
             return QStringLiteral("JACK");
@@ -38,41 +38,41 @@ QString AudioApiText(AudioApi api) {
     return QString();
 }
 
-QString AudioApiUnavailableReason(AudioApi api) {
-    if (api == AudioApi::Jack && !JackServerRunning())
+QString audioApiUnavailableReason(AudioApi api) {
+    if (api == AudioApi::Jack && !jackServerRunning())
         return QCoreApplication::translate("oq::AudioApi", "no JACK server runs");
-    if (api == AudioApi::Pulse && !PulseServerAnswers()) {
+    if (api == AudioApi::Pulse && !pulseServerAnswers()) {
         return QCoreApplication::translate("oq::AudioApi", "no PulseAudio server answers");
     }
     return QString();
 }
 
-AudioApi ResolveAudioApi(AudioApi api) {
+AudioApi resolveAudioApi(AudioApi api) {
     if (api != AudioApi::Automatic) return api;
-    if (JackServerRunning()) return AudioApi::Jack;
-    if (PulseServerAnswers()) return AudioApi::Pulse;
+    if (jackServerRunning()) return AudioApi::Jack;
+    if (pulseServerAnswers()) return AudioApi::Pulse;
     return AudioApi::Alsa;
 }
 
 // PulseAudio goes through our own backend, the others through RtAudio.
-QStringList AudioOutputDeviceNames(AudioApi api) {
-    if (api == AudioApi::Pulse) return PulseDeviceNames(PulseDirection::Output);
-    return RtAudioDeviceNames(api, RtAudioStream::Direction::Output);
+QStringList audioOutputDeviceNames(AudioApi api) {
+    if (api == AudioApi::Pulse) return pulseDeviceNames(PulseDirection::Output);
+    return rtAudioDeviceNames(api, RtAudioStream::Direction::Output);
 }
 
-QStringList AudioInputDeviceNames(AudioApi api) {
-    if (api == AudioApi::Pulse) return PulseDeviceNames(PulseDirection::Input);
-    return RtAudioDeviceNames(api, RtAudioStream::Direction::Input);
+QStringList audioInputDeviceNames(AudioApi api) {
+    if (api == AudioApi::Pulse) return pulseDeviceNames(PulseDirection::Input);
+    return rtAudioDeviceNames(api, RtAudioStream::Direction::Input);
 }
 
-QString DescribeStream(AudioApi api, const AudioStreamFormat& format) {
+QString describeStream(AudioApi api, const AudioStreamFormat& format) {
     const double milliseconds = 1000.0 * format.periodFrames / std::max(format.sampleRate, 1);
-    return DescribeReportedStream(api, format.sampleRate, milliseconds, -1);
+    return describeReportedStream(api, format.sampleRate, milliseconds, -1);
 }
 
-QString DescribeReportedStream(AudioApi api, int sampleRate, double latencyMs, int underruns) {
+QString describeReportedStream(AudioApi api, int sampleRate, double latencyMs, int underruns) {
     QString text = QCoreApplication::translate("oq::AudioApi", "%1 %2 kHz %3 ms")
-                       .arg(AudioApiText(api), QString::number(sampleRate / 1000.0, 'g', 4),
+                       .arg(audioApiText(api), QString::number(sampleRate / 1000.0, 'g', 4),
                             QString::number(latencyMs, 'f', 1));
     if (underruns == 0) text += QCoreApplication::translate("oq::AudioApi", ", no underruns");
     if (underruns == 1) text += QCoreApplication::translate("oq::AudioApi", ", 1 underrun");

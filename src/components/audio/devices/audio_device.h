@@ -32,7 +32,7 @@ struct PeriodIo {
 };
 
 // Nanoseconds on the steady clock, the time base of every stamp and due time.
-inline std::int64_t SteadyNowNs() noexcept {
+inline std::int64_t steadyNowNs() noexcept {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -77,7 +77,7 @@ class AudioOutputDevice {
     virtual AudioStreamFormat format() const = 0;
     // The clock the periods' start times count on, to stamp events by: the steady clock, or a
     // device's own (the offline device's, which moves only as periods are pulled).
-    virtual std::int64_t clockNs() const { return SteadyNowNs(); }
+    virtual std::int64_t clockNs() const { return steadyNowNs(); }
     // "JACK 48 kHz 5.3 ms", "no sound device": shown at the right end of the status bar.
     virtual QString description() const = 0;
     virtual QString errorText() const = 0;

@@ -12,12 +12,12 @@
 
 namespace oq {
 
-AudioDeviceSettings AudioDeviceSettings::Read(const SettingsStore& store) {
+AudioDeviceSettings AudioDeviceSettings::read(const SettingsStore& store) {
     AudioDeviceSettings settings;
-    settings.api = AudioApiFromText(store.value(kAudioSettingsGroup, QStringLiteral("Api")));
+    settings.api = audioApiFromText(store.value(kAudioSettingsGroup, QStringLiteral("Api")));
     settings.outputDevice = store.value(kAudioSettingsGroup, QStringLiteral("OutputDevice"));
     settings.inputDevice = store.value(kAudioSettingsGroup, QStringLiteral("InputDevice"));
-    const int frames = LenientNumber(
+    const int frames = lenientNumber(
         store.value(kAudioSettingsGroup, QStringLiteral("PeriodFrames"), QStringLiteral("256")));
     settings.periodFrames = frames > 0 ? std::clamp(frames, 16, 8192) : 256;
     return settings;
@@ -27,7 +27,7 @@ namespace {
 
 // The device, opened; null with the reason in `failure` when it cannot be.
 template <typename Interface, typename Device>
-std::unique_ptr<Interface> Opened(std::unique_ptr<Device> device, QString& failure) {
+std::unique_ptr<Interface> opened(std::unique_ptr<Device> device, QString& failure) {
     if (device->open()) return device;
     failure = device->errorText();
     return nullptr;
@@ -38,40 +38,40 @@ std::unique_ptr<Interface> Opened(std::unique_ptr<Device> device, QString& failu
 // PulseAudio goes through our own backend (RtAudio's keeps some 130 ms queued), JACK through the
 // program's one JACK client (which MIDI In and Out share, so notes are answered at their frame),
 // ALSA through RtAudio.
-std::unique_ptr<AudioOutputDevice> OpenOutputDevice(const AudioDeviceSettings& settings,
+std::unique_ptr<AudioOutputDevice> openOutputDevice(const AudioDeviceSettings& settings,
                                                     QString& failure) {
-    const AudioApi api = ResolveAudioApi(settings.api);
+    const AudioApi api = resolveAudioApi(settings.api);
     if (api == AudioApi::None) {
         return std::make_unique<NullOutputDevice>(
             AudioStreamFormat{48000, settings.periodFrames, 2});
     }
     if (api == AudioApi::Pulse) {
-        return Opened<AudioOutputDevice>(
+        return opened<AudioOutputDevice>(
             std::make_unique<PulseOutputDevice>(settings.outputDevice, settings.periodFrames),
             failure);
     }
     if (api == AudioApi::Jack) {
-        return Opened<AudioOutputDevice>(std::make_unique<JackOutputDevice>(settings.outputDevice),
+        return opened<AudioOutputDevice>(std::make_unique<JackOutputDevice>(settings.outputDevice),
                                          failure);
     }
-    return Opened<AudioOutputDevice>(
+    return opened<AudioOutputDevice>(
         std::make_unique<RtAudioOutputDevice>(api, settings.outputDevice, settings.periodFrames),
         failure);
 }
 
-std::unique_ptr<AudioInputDevice> OpenInputDevice(const AudioDeviceSettings& settings, int channels,
+std::unique_ptr<AudioInputDevice> openInputDevice(const AudioDeviceSettings& settings, int channels,
                                                   int nullRate, QString& failure) {
-    const AudioApi api = ResolveAudioApi(settings.api);
+    const AudioApi api = resolveAudioApi(settings.api);
     if (api == AudioApi::None) {
         return std::make_unique<NullInputDevice>(
             AudioStreamFormat{nullRate, settings.periodFrames, channels});
     }
     if (api == AudioApi::Pulse) {
-        return Opened<AudioInputDevice>(std::make_unique<PulseInputDevice>(
+        return opened<AudioInputDevice>(std::make_unique<PulseInputDevice>(
                                             settings.inputDevice, channels, settings.periodFrames),
                                         failure);
     }
-    return Opened<AudioInputDevice>(std::make_unique<RtAudioInputDevice>(
+    return opened<AudioInputDevice>(std::make_unique<RtAudioInputDevice>(
                                         api, settings.inputDevice, channels, settings.periodFrames),
                                     failure);
 }

@@ -21,15 +21,15 @@ struct AudioDeviceSettings {
     QString inputDevice;
     int periodFrames = 256;
 
-    static AudioDeviceSettings Read(const SettingsStore& store);
+    static AudioDeviceSettings read(const SettingsStore& store);
 };
 
 // The chosen output device, open and ready to start; the null device when the user wants none.
 // Null, with the reason in `failure`, when it cannot be opened.
-std::unique_ptr<AudioOutputDevice> OpenOutputDevice(const AudioDeviceSettings& settings,
+std::unique_ptr<AudioOutputDevice> openOutputDevice(const AudioDeviceSettings& settings,
                                                     QString& failure);
 // The same for recording, `channels` 1 or 2; the null input records at `nullRate`.
-std::unique_ptr<AudioInputDevice> OpenInputDevice(const AudioDeviceSettings& settings, int channels,
+std::unique_ptr<AudioInputDevice> openInputDevice(const AudioDeviceSettings& settings, int channels,
                                                   int nullRate, QString& failure);
 
 }  // namespace oq

@@ -12,7 +12,7 @@ namespace oq {
 namespace {
 
 // The device's ports that take sound: the physical ones for the default device.
-QStringList DevicePorts(jack_client_t* client, const QString& deviceName) {
+QStringList devicePorts(jack_client_t* client, const QString& deviceName) {
     unsigned long flags = JackPortIsInput;
     if (deviceName.isEmpty()) flags |= JackPortIsPhysical;
     const QString prefix = deviceName + QLatin1Char(':');
@@ -26,7 +26,7 @@ QStringList DevicePorts(jack_client_t* client, const QString& deviceName) {
     return names;
 }
 
-QString OurPort(JackClient& client, int channel) {
+QString ourPort(JackClient& client, int channel) {
     return QString::fromUtf8(jack_port_name(client.audioOut(channel)));
 }
 
@@ -38,7 +38,7 @@ JackOutputDevice::~JackOutputDevice() {
     stop();
 }
 
-bool JackOutputDevice::Fail(const QString& reason) {
+bool JackOutputDevice::fail(const QString& reason) {
     error_ = reason;
     client_.reset();
     return false;
@@ -46,15 +46,15 @@ bool JackOutputDevice::Fail(const QString& reason) {
 
 bool JackOutputDevice::open() {
     error_.clear();
-    if (const QString reason = AudioApiUnavailableReason(AudioApi::Jack); !reason.isEmpty())
-        return Fail(reason);
-    client_ = JackClient::Shared();
+    if (const QString reason = audioApiUnavailableReason(AudioApi::Jack); !reason.isEmpty())
+        return fail(reason);
+    client_ = JackClient::shared();
     if (!client_) {
-        return Fail(QCoreApplication::translate("oq::JackOutputDevice", "no JACK server runs"));
+        return fail(QCoreApplication::translate("oq::JackOutputDevice", "no JACK server runs"));
     }
-    devicePorts_ = DevicePorts(client_->handle(), deviceName_);
+    devicePorts_ = devicePorts(client_->handle(), deviceName_);
     if (devicePorts_.isEmpty()) {
-        return Fail(
+        return fail(
             deviceName_.isEmpty()
                 ? QCoreApplication::translate("oq::JackOutputDevice",
                                               "JACK offers no output device")
@@ -62,7 +62,7 @@ bool JackOutputDevice::open() {
                       .arg(deviceName_));
     }
     if (devicePorts_.size() < 2) {
-        return Fail(
+        return fail(
             QCoreApplication::translate("oq::JackOutputDevice", "\"%1\" is not a stereo device")
                 .arg(deviceName_));
     }
@@ -74,22 +74,22 @@ bool JackOutputDevice::start(AudioRenderer& renderer) {
     if (renderer_ != nullptr) return false;
     if (!client_ && !open()) return false;
     if (!client_->alive())
-        return Fail(
+        return fail(
             QCoreApplication::translate("oq::JackOutputDevice", "the JACK server went away"));
     if (!client_->claimRenderer(renderer)) {
-        return Fail(QCoreApplication::translate("oq::JackOutputDevice",
+        return fail(QCoreApplication::translate("oq::JackOutputDevice",
                                                 "the program's JACK output is already playing"));
     }
     renderer_ = &renderer;
     xrunsAtStart_ = client_->xruns();
     for (int channel = 0; channel < 2; ++channel) {
         const int result =
-            jack_connect(client_->handle(), OurPort(*client_, channel).toUtf8().constData(),
+            jack_connect(client_->handle(), ourPort(*client_, channel).toUtf8().constData(),
                          devicePorts_[channel].toUtf8().constData());
         if (result != 0 && result != EEXIST) {
             const QString port = devicePorts_[channel];
             stop();
-            return Fail(
+            return fail(
                 QCoreApplication::translate("oq::JackOutputDevice", "could not connect to %1")
                     .arg(port));
         }
@@ -104,7 +104,7 @@ void JackOutputDevice::stop() {
     renderer_ = nullptr;
     if (client_->alive()) {
         for (int channel = 0; channel < 2; ++channel) {
-            jack_disconnect(client_->handle(), OurPort(*client_, channel).toUtf8().constData(),
+            jack_disconnect(client_->handle(), ourPort(*client_, channel).toUtf8().constData(),
                             devicePorts_[channel].toUtf8().constData());
         }
     }
@@ -116,7 +116,7 @@ bool JackOutputDevice::isRunning() const {
 }
 
 QString JackOutputDevice::description() const {
-    return DescribeStream(AudioApi::Jack, format_);
+    return describeStream(AudioApi::Jack, format_);
 }
 
 int JackOutputDevice::underrunCount() const {

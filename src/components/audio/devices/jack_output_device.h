@@ -33,7 +33,7 @@ class JackOutputDevice : public AudioOutputDevice {
     int underrunCount() const override;
 
   private:
-    bool Fail(const QString& reason);
+    bool fail(const QString& reason);
 
     QString deviceName_;
     std::shared_ptr<JackClient> client_;

@@ -25,7 +25,7 @@ NullOutputDevice::NullOutputDevice(AudioStreamFormat format)
 
 bool NullOutputDevice::start(AudioRenderer& renderer) {
     return clock_.start(format_.sampleRate, format_.periodFrames, [this, &renderer] {
-        renderer.process(period_.data(), format_.periodFrames, PeriodIo{SteadyNowNs()});
+        renderer.process(period_.data(), format_.periodFrames, PeriodIo{steadyNowNs()});
     });
 }
 

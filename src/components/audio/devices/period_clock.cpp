@@ -10,7 +10,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The time `frames` frames take, split so the product cannot overflow in a long run.
-std::chrono::nanoseconds FramesToTime(std::int64_t frames, int sampleRate) {
+std::chrono::nanoseconds framesToTime(std::int64_t frames, int sampleRate) {
     constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
     return std::chrono::nanoseconds((frames / sampleRate) * kNanosecondsPerSecond +
                                     (frames % sampleRate) * kNanosecondsPerSecond / sampleRate);
@@ -26,7 +26,7 @@ bool PeriodClock::start(int sampleRate, int periodFrames, std::function<void()> 
     if (isRunning() || sampleRate <= 0 || periodFrames <= 0 || !onPeriod) return false;
     onPeriod_ = std::move(onPeriod);
     running_.store(true);
-    thread_ = std::thread(&PeriodClock::Run, this, sampleRate, periodFrames);
+    thread_ = std::thread(&PeriodClock::run, this, sampleRate, periodFrames);
     return true;
 }
 
@@ -36,14 +36,14 @@ void PeriodClock::stop() {
     onPeriod_ = nullptr;
 }
 
-void PeriodClock::Run(int sampleRate, int periodFrames) {
+void PeriodClock::run(int sampleRate, int periodFrames) {
     Clock::time_point origin = Clock::now();
     std::int64_t frames = 0;
-    const auto period = FramesToTime(periodFrames, sampleRate);
+    const auto period = framesToTime(periodFrames, sampleRate);
     while (running_.load(std::memory_order_relaxed)) {
         onPeriod_();
         frames += periodFrames;
-        Clock::time_point deadline = origin + FramesToTime(frames, sampleRate);
+        Clock::time_point deadline = origin + framesToTime(frames, sampleRate);
         if (Clock::now() - deadline > kMaxPeriodsBehind * period) {
             origin = Clock::now();
             frames = 0;

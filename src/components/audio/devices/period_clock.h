@@ -23,7 +23,7 @@ class PeriodClock {
     bool isRunning() const { return thread_.joinable(); }
 
   private:
-    void Run(int sampleRate, int periodFrames);
+    void run(int sampleRate, int periodFrames);
 
     std::function<void()> onPeriod_;
     std::atomic<bool> running_{false};

@@ -20,13 +20,13 @@ struct Wait {
     bool expired = false;
 };
 
-void Expired(pa_mainloop_api*, pa_time_event*, const timeval*, void* wait) {
+void expired(pa_mainloop_api*, pa_time_event*, const timeval*, void* wait) {
     auto& state = *static_cast<Wait*>(wait);
     state.expired = true;
     pa_threaded_mainloop_signal(state.loop, 0);
 }
 
-void ContextChanged(pa_context*, void* loop) {
+void contextChanged(pa_context*, void* loop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
 }
 
@@ -37,7 +37,7 @@ struct Listing {
 };
 
 template <typename Info>
-void Collect(pa_context*, const Info* info, int last, void* listing) {
+void collect(pa_context*, const Info* info, int last, void* listing) {
     auto& state = *static_cast<Listing*>(listing);
     if (last != 0 || info == nullptr) {
         state.done = true;
@@ -55,7 +55,7 @@ struct Defaults {
     bool done = false;
 };
 
-void GotServerInfo(pa_context*, const pa_server_info* info, void* defaults) {
+void gotServerInfo(pa_context*, const pa_server_info* info, void* defaults) {
     auto& state = *static_cast<Defaults*>(defaults);
     if (info != nullptr) {
         state.sink = QString::fromUtf8(info->default_sink_name);
@@ -67,7 +67,7 @@ void GotServerInfo(pa_context*, const pa_server_info* info, void* defaults) {
 
 // Waits for an introspection reply; a reply that comes too late must not reach a dead listing.
 template <typename State>
-bool AwaitOperation(PulseContext& pulse, pa_operation* operation, State& state) {
+bool awaitOperation(PulseContext& pulse, pa_operation* operation, State& state) {
     if (operation == nullptr) return false;
     const bool answered = pulse.waitFor([&] { return state.done; });
     if (!answered) pa_operation_cancel(operation);
@@ -89,7 +89,7 @@ PulseContext::~PulseContext() {
     disconnect();
 }
 
-bool PulseContext::Fail(const QString& reason) {
+bool PulseContext::fail(const QString& reason) {
     error_ = reason;
     return false;
 }
@@ -98,12 +98,12 @@ bool PulseContext::connect(const char* threadName) {
     disconnect();
     error_.clear();
     // libpulse would start a server of its own where none runs; ask the socket quietly first.
-    if (!PulseServerAnswers())
-        return Fail(
+    if (!pulseServerAnswers())
+        return fail(
             QCoreApplication::translate("oq::PulseContext", "no PulseAudio server answers"));
     loop_ = pa_threaded_mainloop_new();
     if (loop_ == nullptr)
-        return Fail(QCoreApplication::translate("oq::PulseContext", "no PulseAudio main loop"));
+        return fail(QCoreApplication::translate("oq::PulseContext", "no PulseAudio main loop"));
     pa_threaded_mainloop_set_name(loop_, threadName);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Orvelle Quindara");
@@ -113,12 +113,12 @@ bool PulseContext::connect(const char* threadName) {
     pa_proplist_free(properties);
     bool ready = false;
     if (context_ != nullptr) {
-        pa_context_set_state_callback(context_, &ContextChanged, loop_);
+        pa_context_set_state_callback(context_, &contextChanged, loop_);
         Lock lock(*this);
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            Fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
+            fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
         } else if (pa_threaded_mainloop_start(loop_) < 0) {
-            Fail(QCoreApplication::translate("oq::PulseContext",
+            fail(QCoreApplication::translate("oq::PulseContext",
                                              "the PulseAudio main loop did not start"));
         } else {
             ready = waitFor([this] { return pa_context_get_state(context_) == PA_CONTEXT_READY; });
@@ -129,7 +129,7 @@ bool PulseContext::connect(const char* threadName) {
         error_.isEmpty() ? QCoreApplication::translate("oq::PulseContext", "no PulseAudio context")
                          : error_;
     disconnect();
-    return Fail(reason);
+    return fail(reason);
 }
 
 void PulseContext::disconnect() {
@@ -149,13 +149,13 @@ void PulseContext::disconnect() {
 bool PulseContext::waitFor(const std::function<bool()>& done) {
     Wait wait{loop_};
     pa_time_event* timer =
-        pa_context_rttime_new(context_, pa_rtclock_now() + kServerTimeout, &Expired, &wait);
+        pa_context_rttime_new(context_, pa_rtclock_now() + kServerTimeout, &expired, &wait);
     while (!done() && !wait.expired && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
         pa_threaded_mainloop_wait(loop_);
     }
     if (timer != nullptr) pa_threaded_mainloop_get_api(loop_)->time_free(timer);
     if (done()) return true;
-    return Fail(wait.expired
+    return fail(wait.expired
                     ? QCoreApplication::translate("oq::PulseContext",
                                                   "the PulseAudio server did not answer in time")
                     : QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
@@ -167,9 +167,9 @@ std::vector<PulseDeviceInfo> PulseContext::devices(PulseDirection direction) {
     Lock lock(*this);
     pa_operation* operation =
         direction == PulseDirection::Output
-            ? pa_context_get_sink_info_list(context_, &Collect<pa_sink_info>, &listing)
-            : pa_context_get_source_info_list(context_, &Collect<pa_source_info>, &listing);
-    AwaitOperation(*this, operation, listing);
+            ? pa_context_get_sink_info_list(context_, &collect<pa_sink_info>, &listing)
+            : pa_context_get_source_info_list(context_, &collect<pa_source_info>, &listing);
+    awaitOperation(*this, operation, listing);
     return listing.found;
 }
 
@@ -179,7 +179,7 @@ std::optional<PulseDeviceInfo> PulseContext::find(PulseDirection direction, cons
     if (name.isEmpty()) {
         Defaults defaults{loop_};
         Lock lock(*this);
-        if (!AwaitOperation(*this, pa_context_get_server_info(context_, &GotServerInfo, &defaults),
+        if (!awaitOperation(*this, pa_context_get_server_info(context_, &gotServerInfo, &defaults),
                             defaults)) {
             return std::nullopt;
         }
@@ -197,7 +197,7 @@ std::optional<PulseDeviceInfo> PulseContext::find(PulseDirection direction, cons
     return std::nullopt;
 }
 
-QStringList PulseDeviceNames(PulseDirection direction) {
+QStringList pulseDeviceNames(PulseDirection direction) {
     PulseContext pulse;
     if (!pulse.connect("oq-pulse-list")) return {};
     const std::vector<PulseDeviceInfo> found = pulse.devices(direction);

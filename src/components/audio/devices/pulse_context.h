@@ -61,7 +61,7 @@ class PulseContext {
     bool waitFor(const std::function<bool()>& done);
 
   private:
-    bool Fail(const QString& reason);
+    bool fail(const QString& reason);
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
@@ -69,6 +69,6 @@ class PulseContext {
 };
 
 // The names the audio setup dialog offers: descriptions, or the name where two share one.
-QStringList PulseDeviceNames(PulseDirection direction);
+QStringList pulseDeviceNames(PulseDirection direction);
 
 }  // namespace oq

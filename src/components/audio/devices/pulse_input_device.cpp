@@ -22,7 +22,7 @@ bool PulseInputDevice::start(AudioCaptureSink& sink) {
     if (!stream_.isOpen() && !open()) return false;
     sink_ = &sink;
     silence_.assign(static_cast<std::size_t>(stream_.format().periodFrames) * 2, 0.0f);
-    return stream_.start(&PulseInputDevice::Read, this);
+    return stream_.start(&PulseInputDevice::read, this);
 }
 
 void PulseInputDevice::stop() {
@@ -30,7 +30,7 @@ void PulseInputDevice::stop() {
     sink_ = nullptr;
 }
 
-void PulseInputDevice::Read(pa_stream* stream, std::size_t, void* self) {
+void PulseInputDevice::read(pa_stream* stream, std::size_t, void* self) {
     auto& device = *static_cast<PulseInputDevice*>(self);
     const int channels = device.stream_.format().channels;
     const std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(channels);

@@ -27,7 +27,7 @@ class PulseInputDevice : public AudioInputDevice {
     int overflowCount() const { return stream_.xrunCount(); }
 
   private:
-    static void Read(pa_stream* stream, std::size_t bytes, void* self);
+    static void read(pa_stream* stream, std::size_t bytes, void* self);
 
     PulseStream stream_;
     AudioCaptureSink* sink_ = nullptr;

@@ -24,8 +24,8 @@ bool PulseOutputDevice::open() {
 bool PulseOutputDevice::start(AudioRenderer& renderer) {
     if (stream_.isRunning()) return false;
     renderer_ = &renderer;
-    nextPeriodNs_ = SteadyNowNs();
-    return stream_.start(&PulseOutputDevice::Write, this);
+    nextPeriodNs_ = steadyNowNs();
+    return stream_.start(&PulseOutputDevice::write, this);
 }
 
 void PulseOutputDevice::stop() {
@@ -35,7 +35,7 @@ void PulseOutputDevice::stop() {
 
 // The mixer renders straight into the server's shared memory, a period at most at a time, so
 // fades and peaks keep the lengths they were made for.
-void PulseOutputDevice::Write(pa_stream* stream, std::size_t bytes, void* self) {
+void PulseOutputDevice::write(pa_stream* stream, std::size_t bytes, void* self) {
     auto& device = *static_cast<PulseOutputDevice*>(self);
     std::size_t frames = bytes / kFrameBytes;
     while (frames > 0) {
@@ -58,7 +58,7 @@ void PulseOutputDevice::Write(pa_stream* stream, std::size_t bytes, void* self) 
             device.nextPeriodNs_ =
                 std::max(io.startNs + static_cast<std::int64_t>(chunk) * 1'000'000'000 /
                                           std::max(1, device.stream_.format().sampleRate),
-                         SteadyNowNs());
+                         steadyNowNs());
             done += static_cast<std::size_t>(chunk);
         }
         pa_stream_write(stream, data, granted * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);

@@ -25,7 +25,7 @@ class PulseOutputDevice : public AudioOutputDevice {
     int underrunCount() const override { return stream_.xrunCount(); }
 
   private:
-    static void Write(pa_stream* stream, std::size_t bytes, void* self);
+    static void write(pa_stream* stream, std::size_t bytes, void* self);
 
     PulseStream stream_;
     int periodFrames_;

@@ -28,7 +28,7 @@ struct TimingUpdate {
     bool done = false;
 };
 
-void TimingUpdated(pa_stream*, int, void* update) {
+void timingUpdated(pa_stream*, int, void* update) {
     auto& state = *static_cast<TimingUpdate*>(update);
     state.done = true;
     pa_threaded_mainloop_signal(state.loop, 0);
@@ -37,7 +37,7 @@ void TimingUpdated(pa_stream*, int, void* update) {
 // A stream two periods deep survives a busy machine only when its thread is not made to wait
 // behind ordinary work. Where the system does not allow real-time scheduling (no rtprio limit,
 // no CAP_SYS_NICE) the thread stays as it is.
-void RaisePriority(pa_mainloop_api*, void*) {
+void raisePriority(pa_mainloop_api*, void*) {
     sched_param parameters{};
     parameters.sched_priority = kLoopPriority;
     pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &parameters);
@@ -46,7 +46,7 @@ void RaisePriority(pa_mainloop_api*, void*) {
 // Two periods queued, refilled a period at a time, played as soon as the first is in; a
 // recording handed over a period at a time. ADJUST_LATENCY makes the server run the device at
 // the latency these ask for instead of its own, much longer, default.
-pa_buffer_attr BufferAttributes(PulseDirection direction, std::uint32_t periodBytes) {
+pa_buffer_attr bufferAttributes(PulseDirection direction, std::uint32_t periodBytes) {
     pa_buffer_attr attributes{};
     attributes.maxlength = kServerChooses;
     if (direction == PulseDirection::Output) {
@@ -75,7 +75,7 @@ PulseStream::~PulseStream() {
     close();
 }
 
-bool PulseStream::Fail(const QString& reason) {
+bool PulseStream::fail(const QString& reason) {
     error_ = reason;
     close();
     return false;
@@ -85,12 +85,12 @@ bool PulseStream::open() {
     close();
     error_.clear();
     const bool output = direction_ == PulseDirection::Output;
-    if (!pulse_.connect(output ? "oq-pulse-out" : "oq-pulse-in")) return Fail(pulse_.errorText());
+    if (!pulse_.connect(output ? "oq-pulse-out" : "oq-pulse-in")) return fail(pulse_.errorText());
     const std::optional<PulseDeviceInfo> device = pulse_.find(direction_, deviceName_);
     if (!device) {
         const QString what = output ? QCoreApplication::translate("oq::PulseStream", "output")
                                     : QCoreApplication::translate("oq::PulseStream", "input");
-        return Fail(
+        return fail(
             deviceName_.isEmpty()
                 ? QCoreApplication::translate("oq::PulseStream", "PulseAudio offers no %1 device")
                       .arg(what)
@@ -98,7 +98,7 @@ bool PulseStream::open() {
                       .arg(what, deviceName_));
     }
     if (output && device->channels < channels_) {
-        return Fail(QCoreApplication::translate("oq::PulseStream", "\"%1\" is not a stereo device")
+        return fail(QCoreApplication::translate("oq::PulseStream", "\"%1\" is not a stereo device")
                         .arg(device->description));
     }
     device_ = device->name;
@@ -112,16 +112,16 @@ bool PulseStream::start(Request request, void* user) {
     QString failure;
     {
         PulseContext::Lock lock(pulse_);
-        failure = Connect(request, user);
-        if (failure.isEmpty()) TakeGrantedBuffers();
+        failure = connect(request, user);
+        if (failure.isEmpty()) takeGrantedBuffers();
     }
     if (failure.isEmpty()) return true;
-    return Fail(
+    return fail(
         QCoreApplication::translate("oq::PulseStream", "the PulseAudio stream did not start (%1)")
             .arg(failure));
 }
 
-QString PulseStream::Connect(Request request, void* user) {
+QString PulseStream::connect(Request request, void* user) {
     const bool output = direction_ == PulseDirection::Output;
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(format_.sampleRate),
                               static_cast<std::uint8_t>(format_.channels)};
@@ -134,20 +134,20 @@ QString PulseStream::Connect(Request request, void* user) {
         pulse_.context(), output ? "Orvelle Quindara Audio Out" : "Orvelle Quindara Audio In",
         &spec, &map, properties);
     pa_proplist_free(properties);
-    if (stream_ == nullptr) return ContextError();
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(pulse_.loop()), &RaisePriority, nullptr);
+    if (stream_ == nullptr) return contextError();
+    pa_mainloop_api_once(pa_threaded_mainloop_get_api(pulse_.loop()), &raisePriority, nullptr);
     ended_ = false;
-    pa_stream_set_state_callback(stream_, &PulseStream::StateChanged, this);
-    pa_stream_set_latency_update_callback(stream_, &PulseStream::LatencyUpdated, this);
+    pa_stream_set_state_callback(stream_, &PulseStream::stateChanged, this);
+    pa_stream_set_latency_update_callback(stream_, &PulseStream::latencyUpdated, this);
     if (output) {
         pa_stream_set_write_callback(stream_, request, user);
-        pa_stream_set_underflow_callback(stream_, &PulseStream::Xrun, this);
+        pa_stream_set_underflow_callback(stream_, &PulseStream::xrun, this);
     } else {
         pa_stream_set_read_callback(stream_, request, user);
-        pa_stream_set_overflow_callback(stream_, &PulseStream::Xrun, this);
+        pa_stream_set_overflow_callback(stream_, &PulseStream::xrun, this);
     }
     const auto periodBytes = static_cast<std::uint32_t>(periodFrames_ * pa_frame_size(&spec));
-    const pa_buffer_attr attributes = BufferAttributes(direction_, periodBytes);
+    const pa_buffer_attr attributes = bufferAttributes(direction_, periodBytes);
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     const QByteArray device = device_.toUtf8();
@@ -155,30 +155,30 @@ QString PulseStream::Connect(Request request, void* user) {
         output ? pa_stream_connect_playback(stream_, device.constData(), &attributes, flags,
                                             nullptr, nullptr)
                : pa_stream_connect_record(stream_, device.constData(), &attributes, flags);
-    if (connected != 0) return ContextError();
+    if (connected != 0) return contextError();
     if (!pulse_.waitFor([this] { return pa_stream_get_state(stream_) != PA_STREAM_CREATING; })) {
         return pulse_.errorText();
     }
-    return pa_stream_get_state(stream_) == PA_STREAM_READY ? QString() : ContextError();
+    return pa_stream_get_state(stream_) == PA_STREAM_READY ? QString() : contextError();
 }
 
 // The server may round the period; the rest of the program works with its figure. The first
 // latency figure is asked for at once, so the status bar never shows a nominal one.
-void PulseStream::TakeGrantedBuffers() {
+void PulseStream::takeGrantedBuffers() {
     const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_);
     const std::size_t frameBytes = pa_frame_size(pa_stream_get_sample_spec(stream_));
     const bool output = direction_ == PulseDirection::Output;
     format_.periodFrames =
         static_cast<int>((output ? granted->minreq : granted->fragsize) / frameBytes);
     TimingUpdate update{pulse_.loop()};
-    if (pa_operation* operation = pa_stream_update_timing_info(stream_, &TimingUpdated, &update)) {
+    if (pa_operation* operation = pa_stream_update_timing_info(stream_, &timingUpdated, &update)) {
         if (!pulse_.waitFor([&] { return update.done; })) pa_operation_cancel(operation);
         pa_operation_unref(operation);
     }
     refreshLatency(stream_);
 }
 
-QString PulseStream::ContextError() const {
+QString PulseStream::contextError() const {
     return QString::fromUtf8(pa_strerror(pa_context_errno(pulse_.context())));
 }
 
@@ -200,9 +200,9 @@ void PulseStream::close() {
 
 QString PulseStream::description() const {
     const double latency = reportedLatencyMs();
-    if (!isRunning() || latency < 0) return DescribeStream(AudioApi::Pulse, format_);
+    if (!isRunning() || latency < 0) return describeStream(AudioApi::Pulse, format_);
     const bool output = direction_ == PulseDirection::Output;
-    return DescribeReportedStream(AudioApi::Pulse, format_.sampleRate, latency,
+    return describeReportedStream(AudioApi::Pulse, format_.sampleRate, latency,
                                   output ? xrunCount() : -1);
 }
 
@@ -221,7 +221,7 @@ void PulseStream::refreshLatency(pa_stream* stream) noexcept {
 }
 
 // A server that goes away fails every stream of the connection.
-void PulseStream::StateChanged(pa_stream* stream, void* self) {
+void PulseStream::stateChanged(pa_stream* stream, void* self) {
     auto& pulse = *static_cast<PulseStream*>(self);
     if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
         pulse.ended_.store(true, std::memory_order_relaxed);
@@ -229,11 +229,11 @@ void PulseStream::StateChanged(pa_stream* stream, void* self) {
     pa_threaded_mainloop_signal(pulse.pulse_.loop(), 0);
 }
 
-void PulseStream::Xrun(pa_stream*, void* self) {
+void PulseStream::xrun(pa_stream*, void* self) {
     static_cast<PulseStream*>(self)->xruns_.fetch_add(1, std::memory_order_relaxed);
 }
 
-void PulseStream::LatencyUpdated(pa_stream* stream, void* self) {
+void PulseStream::latencyUpdated(pa_stream* stream, void* self) {
     static_cast<PulseStream*>(self)->refreshLatency(stream);
 }
 

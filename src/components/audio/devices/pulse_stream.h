@@ -53,14 +53,14 @@ class PulseStream {
     void refreshLatency(pa_stream* stream) noexcept;
 
   private:
-    bool Fail(const QString& reason);
+    bool fail(const QString& reason);
     // With the loop's lock held: "" once the stream runs, or why it does not.
-    QString Connect(Request request, void* user);
-    void TakeGrantedBuffers();
-    QString ContextError() const;
-    static void StateChanged(pa_stream* stream, void* self);
-    static void Xrun(pa_stream* stream, void* self);
-    static void LatencyUpdated(pa_stream* stream, void* self);
+    QString connect(Request request, void* user);
+    void takeGrantedBuffers();
+    QString contextError() const;
+    static void stateChanged(pa_stream* stream, void* self);
+    static void xrun(pa_stream* stream, void* self);
+    static void latencyUpdated(pa_stream* stream, void* self);
 
     QString deviceName_;
     PulseDirection direction_;

@@ -16,7 +16,7 @@ RtAudioInputDevice::~RtAudioInputDevice() {
 }
 
 bool RtAudioInputDevice::open() {
-    if (!stream_.open(&RtAudioInputDevice::Callback, this)) return false;
+    if (!stream_.open(&RtAudioInputDevice::streamCallback, this)) return false;
     channels_ = stream_.format().channels;
     return true;
 }
@@ -33,7 +33,7 @@ void RtAudioInputDevice::stop() {
     sink_ = nullptr;
 }
 
-int RtAudioInputDevice::Callback(void*, void* input, unsigned int frames, double,
+int RtAudioInputDevice::streamCallback(void*, void* input, unsigned int frames, double,
                                  unsigned int status, void* self) {
     auto& device = *static_cast<RtAudioInputDevice*>(self);
     if (status & RTAUDIO_INPUT_OVERFLOW) device.overflows_.fetch_add(1, std::memory_order_relaxed);

@@ -26,7 +26,7 @@ class RtAudioInputDevice : public AudioInputDevice {
     int overflowCount() const { return overflows_.load(std::memory_order_relaxed); }
 
   private:
-    static int Callback(void* output, void* input, unsigned int frames, double time,
+    static int streamCallback(void* output, void* input, unsigned int frames, double time,
                         unsigned int status, void* self);
 
     RtAudioStream stream_;

@@ -12,7 +12,7 @@ RtAudioOutputDevice::~RtAudioOutputDevice() {
 }
 
 bool RtAudioOutputDevice::open() {
-    return stream_.open(&RtAudioOutputDevice::Callback, this);
+    return stream_.open(&RtAudioOutputDevice::streamCallback, this);
 }
 
 bool RtAudioOutputDevice::start(AudioRenderer& renderer) {
@@ -27,11 +27,11 @@ void RtAudioOutputDevice::stop() {
     renderer_ = nullptr;
 }
 
-int RtAudioOutputDevice::Callback(void* output, void*, unsigned int frames, double, unsigned int,
+int RtAudioOutputDevice::streamCallback(void* output, void*, unsigned int frames, double, unsigned int,
                                   void* self) {
     auto& device = *static_cast<RtAudioOutputDevice*>(self);
     device.renderer_->process(static_cast<float*>(output), static_cast<int>(frames),
-                              PeriodIo{SteadyNowNs()});
+                              PeriodIo{steadyNowNs()});
     return 0;
 }
 

@@ -22,7 +22,7 @@ class RtAudioOutputDevice : public AudioOutputDevice {
     QString errorText() const override { return stream_.errorText(); }
 
   private:
-    static int Callback(void* output, void* input, unsigned int frames, double time,
+    static int streamCallback(void* output, void* input, unsigned int frames, double time,
                         unsigned int status, void* self);
 
     RtAudioStream stream_;

@@ -73,7 +73,7 @@ RtAudioStream::~RtAudioStream() {
     close();
 }
 
-bool RtAudioStream::Fail(const QString& reason) {
+bool RtAudioStream::fail(const QString& reason) {
     error_ = reason;
     audio_.reset();
     running_ = false;
@@ -84,35 +84,35 @@ bool RtAudioStream::open(Callback callback, void* user) {
     close();
     error_.clear();
     if (api_ == AudioApi::Automatic || api_ == AudioApi::None) {
-        return Fail(QCoreApplication::translate("oq::RtAudioStream", "no sound system chosen"));
+        return fail(QCoreApplication::translate("oq::RtAudioStream", "no sound system chosen"));
     }
     // RtAudio would let libpulse or the ALSA plugins start a server; ask quietly first.
-    if (const QString reason = AudioApiUnavailableReason(api_); !reason.isEmpty()) {
-        return Fail(reason);
+    if (const QString reason = audioApiUnavailableReason(api_); !reason.isEmpty()) {
+        return fail(reason);
     }
     const bool output = direction_ == Direction::Output;
     try {
         audio_ = std::make_unique<RtAudio>(ToRtAudio(api_));
         audio_->showWarnings(false);
         if (audio_->getCurrentApi() != ToRtAudio(api_)) {
-            return Fail(QCoreApplication::translate("oq::RtAudioStream", "%1 is not built in")
-                            .arg(AudioApiText(api_)));
+            return fail(QCoreApplication::translate("oq::RtAudioStream", "%1 is not built in")
+                            .arg(audioApiText(api_)));
         }
         const int device = FindDevice(*audio_, direction_, deviceName_);
         if (device < 0) {
             const QString what = output ? QCoreApplication::translate("oq::RtAudioStream", "output")
                                         : QCoreApplication::translate("oq::RtAudioStream", "input");
-            return Fail(
+            return fail(
                 deviceName_.isEmpty()
                     ? QCoreApplication::translate("oq::RtAudioStream", "%1 offers no %2 device")
-                          .arg(AudioApiText(api_), what)
+                          .arg(audioApiText(api_), what)
                     : QCoreApplication::translate("oq::RtAudioStream", "no %1 device \"%2\"")
                           .arg(what, deviceName_));
         }
         const RtAudio::DeviceInfo info = audio_->getDeviceInfo(static_cast<unsigned int>(device));
         const int channels = std::min(channels_, ChannelsOf(info, direction_));
         if (channels < channels_ && output) {
-            return Fail(
+            return fail(
                 QCoreApplication::translate("oq::RtAudioStream", "\"%1\" is not a stereo device")
                     .arg(info.name.c_str()));
         }
@@ -126,16 +126,16 @@ bool RtAudioStream::open(Callback callback, void* user) {
         audio_->openStream(output ? &parameters : nullptr, output ? nullptr : &parameters,
                            RTAUDIO_FLOAT32, ChooseRate(info), &frames, callback, user, &options);
         if (!audio_->isStreamOpen())
-            return Fail(
+            return fail(
                 QCoreApplication::translate("oq::RtAudioStream", "the stream did not open"));
         format_.sampleRate = static_cast<int>(audio_->getStreamSampleRate());
         format_.periodFrames = static_cast<int>(frames);
         format_.channels = channels;
         return true;
     } catch (const RtAudioError& error) {
-        return Fail(QString::fromStdString(error.getMessage()));
+        return fail(QString::fromStdString(error.getMessage()));
     } catch (const std::exception& error) {
-        return Fail(QString::fromLocal8Bit(error.what()));
+        return fail(QString::fromLocal8Bit(error.what()));
     }
 }
 
@@ -146,11 +146,11 @@ bool RtAudioStream::start() {
         audio_->startStream();
         running_ = audio_->isStreamRunning();
         if (!running_)
-            return Fail(
+            return fail(
                 QCoreApplication::translate("oq::RtAudioStream", "the stream did not start"));
         return true;
     } catch (const RtAudioError& error) {
-        return Fail(QString::fromStdString(error.getMessage()));
+        return fail(QString::fromStdString(error.getMessage()));
     }
 }
 
@@ -171,13 +171,13 @@ bool RtAudioStream::isRunning() const {
 }
 
 QString RtAudioStream::description() const {
-    return DescribeStream(api_, format_);
+    return describeStream(api_, format_);
 }
 
-QStringList RtAudioDeviceNames(AudioApi api, RtAudioStream::Direction direction) {
+QStringList rtAudioDeviceNames(AudioApi api, RtAudioStream::Direction direction) {
     QStringList names;
     if (api == AudioApi::Automatic || api == AudioApi::None) return names;
-    if (!AudioApiUnavailableReason(api).isEmpty()) return names;
+    if (!audioApiUnavailableReason(api).isEmpty()) return names;
     try {
         RtAudio audio(ToRtAudio(api));
         audio.showWarnings(false);

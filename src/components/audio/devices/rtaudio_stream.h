@@ -41,7 +41,7 @@ class RtAudioStream {
     QString errorText() const { return error_; }
 
   private:
-    bool Fail(const QString& reason);
+    bool fail(const QString& reason);
 
     AudioApi api_;
     QString deviceName_;
@@ -55,6 +55,6 @@ class RtAudioStream {
 };
 
 // The names of the devices that can play (Output) or record (Input) through the API.
-QStringList RtAudioDeviceNames(AudioApi api, RtAudioStream::Direction direction);
+QStringList rtAudioDeviceNames(AudioApi api, RtAudioStream::Direction direction);
 
 }  // namespace oq

@@ -15,7 +15,7 @@ namespace {
 // worker and back, so the pad still sounds in the very next period.
 constexpr qint64 kDecodeAtPressBytes = 256 * 1024;
 
-QString FileMissing() {
+QString fileMissing() {
     return QCoreApplication::translate("oq::EngineWaveChannels", "the file does not exist");
 }
 
@@ -27,34 +27,34 @@ MixerWaveChannel::MixerWaveChannel(EngineWaveChannels& owner, int voice)
 bool MixerWaveChannel::setFileName(const QString& path) {
     // A new file replaces whatever sounds now.
     if (playing_) stop();
-    CancelDecode();
+    cancelDecode();
     if (path.isEmpty()) {
-        Take(QString(), nullptr);
+        take(QString(), nullptr);
         return true;
     }
     LoadedSamples loaded = cache_.load(path);
     if (!loaded.buffer) {
-        Fail(loaded.error);
+        fail(loaded.error);
         return false;
     }
-    Take(path, std::move(loaded.buffer));
+    take(path, std::move(loaded.buffer));
     return true;
 }
 
 bool MixerWaveChannel::load(const QString& path) {
     if (playing_) stop();
-    CancelDecode();
+    cancelDecode();
     if (path.isEmpty()) return setFileName(path);
     const QFileInfo info(path);
     if (!info.isFile()) {
         cache_.forget(path);
-        Fail(FileMissing());
+        fail(fileMissing());
         return false;
     }
     if (auto buffer = cache_.find(path, info)) {
-        Take(path, std::move(buffer));
+        take(path, std::move(buffer));
     } else {
-        StartDecode(path, info);
+        startDecode(path, info);
     }
     return true;
 }
@@ -66,49 +66,49 @@ FileReadiness MixerWaveChannel::prepare(const QString& path) {
     if (!path.isEmpty() && info.isFile() && info.size() > kDecodeAtPressBytes) {
         // Decoded already and unchanged on disk, or else off to the worker.
         if (auto buffer = cache_.find(path, info)) {
-            CancelDecode();
-            Take(path, std::move(buffer));
+            cancelDecode();
+            take(path, std::move(buffer));
             return FileReadiness::Ready;
         }
-        CancelDecode();
-        StartDecode(path, info);
+        cancelDecode();
+        startDecode(path, info);
         return FileReadiness::Decoding;
     }
     return setFileName(path) ? FileReadiness::Ready : FileReadiness::Failed;
 }
 
-void MixerWaveChannel::Take(const QString& path, std::shared_ptr<const SampleBuffer> buffer) {
+void MixerWaveChannel::take(const QString& path, std::shared_ptr<const SampleBuffer> buffer) {
     buffer_ = std::move(buffer);
     fileName_ = path;
     lastError_.clear();
 }
 
-void MixerWaveChannel::Fail(const QString& error) {
+void MixerWaveChannel::fail(const QString& error) {
     buffer_.reset();
     fileName_.clear();
     lastError_ = error;
 }
 
-void MixerWaveChannel::StartDecode(const QString& path, const QFileInfo& info) {
-    Take(path, nullptr);
+void MixerWaveChannel::startDecode(const QString& path, const QFileInfo& info) {
+    take(path, nullptr);
     decoding_ = true;
     const quint64 decode = ++latestDecode_;
-    const SampleCache::Stamp stamp = SampleCache::StampOf(info);
-    owner_.DecodeBegins(voice_);
+    const SampleCache::Stamp stamp = SampleCache::stampOf(info);
+    owner_.decodeBegins(voice_);
     JobCallbacks<LoadedSamples> callbacks;
     callbacks.done = [this, decode, path, stamp](LoadedSamples loaded) {
-        Decoded(decode, path, stamp, std::move(loaded));
+        decoded(decode, path, stamp, std::move(loaded));
     };
     callbacks.failed = [this, decode, path, stamp](const QString& error) {
-        Decoded(decode, path, stamp, LoadedSamples{nullptr, error});
+        decoded(decode, path, stamp, LoadedSamples{nullptr, error});
     };
     callbacks.progress = [this, decode](int percent) {
-        if (decode == latestDecode_ && decoding_) owner_.DecodeAdvanced(voice_, percent);
+        if (decode == latestDecode_ && decoding_) owner_.decodeAdvanced(voice_, percent);
     };
     decode_ = owner_.jobs_.run<LoadedSamples>(
         &owner_,
         [path](JobControl& control) {
-            return LoadSampleFile(path, [&control](int percent) {
+            return loadSampleFile(path, [&control](int percent) {
                 control.reportProgress(percent);
                 return !control.isCanceled();
             });
@@ -116,34 +116,34 @@ void MixerWaveChannel::StartDecode(const QString& path, const QFileInfo& info) {
         std::move(callbacks));
 }
 
-void MixerWaveChannel::CancelDecode() {
+void MixerWaveChannel::cancelDecode() {
     if (!decoding_) return;
     decode_.cancel();
     decode_ = Job();
     decoding_ = false;
     startWhenDecoded_ = false;
     ++latestDecode_;
-    owner_.DecodeEnds(voice_);
+    owner_.decodeEnds(voice_);
 }
 
-void MixerWaveChannel::Decoded(quint64 decode, const QString& path, const SampleCache::Stamp& stamp,
+void MixerWaveChannel::decoded(quint64 decode, const QString& path, const SampleCache::Stamp& stamp,
                                LoadedSamples loaded) {
     if (decode != latestDecode_ || !decoding_) return;
     decoding_ = false;
     decode_ = Job();
     const bool startNow = std::exchange(startWhenDecoded_, false);
-    owner_.DecodeEnds(voice_);
+    owner_.decodeEnds(voice_);
     if (!loaded.buffer) {
         cache_.forget(path);
-        Fail(loaded.error);
+        fail(loaded.error);
         playing_ = false;
-        owner_.Loaded(voice_, false, lastError_);
+        owner_.loaded(voice_, false, lastError_);
         return;
     }
     cache_.remember(path, loaded.buffer, stamp);
-    Take(path, std::move(loaded.buffer));
+    take(path, std::move(loaded.buffer));
     if (startNow) mixer_.start(voice_, buffer_);
-    owner_.Loaded(voice_, true, QString());
+    owner_.loaded(voice_, true, QString());
 }
 
 void MixerWaveChannel::setFrequency(int hertz) {
@@ -193,7 +193,7 @@ void MixerWaveChannel::stop() {
 
 void MixerWaveChannel::close() {
     stop();
-    CancelDecode();
+    cancelDecode();
     buffer_.reset();
     fileName_.clear();
 }
@@ -215,21 +215,21 @@ EngineWaveChannels::EngineWaveChannels(WaveMixer& mixer, QObject* parent)
 }
 
 MixerWaveChannel& EngineWaveChannels::channel(int padNote) {
-    Q_ASSERT(IsPad(padNote));
+    Q_ASSERT(isPad(padNote));
     return *channels_[padNote - kFirstPad];
 }
 
 void EngineWaveChannels::collectEvents() {
-    mixer_.collectEvents([this](int voice) { Ended(voice); });
+    mixer_.collectEvents([this](int voice) { ended(voice); });
 }
 
 void EngineWaveChannels::soundsCutOff() {
     for (int voice = 0; voice < WaveMixer::kVoices; ++voice) {
-        if (channels_[voice]->isPlaying()) Ended(voice);
+        if (channels_[voice]->isPlaying()) ended(voice);
     }
 }
 
-void EngineWaveChannels::Ended(int voice) {
+void EngineWaveChannels::ended(int voice) {
     channels_[voice]->playbackEnded();
     if (voice == WaveMixer::kPlayerVoice) {
         emit playerEnded();
@@ -238,30 +238,30 @@ void EngineWaveChannels::Ended(int voice) {
     }
 }
 
-void EngineWaveChannels::Loaded(int voice, bool ok, const QString& error) {
+void EngineWaveChannels::loaded(int voice, bool ok, const QString& error) {
     if (voice != WaveMixer::kPlayerVoice) emit loaded(kFirstPad + voice, ok, error);
 }
 
-void EngineWaveChannels::DecodeBegins(int voice) {
+void EngineWaveChannels::decodeBegins(int voice) {
     if (batchBegun_ == batchEnded_) batchClock_.start();
     ++batchBegun_;
     decodePercent_[voice] = 0;
 }
 
-void EngineWaveChannels::DecodeAdvanced(int voice, int percent) {
+void EngineWaveChannels::decodeAdvanced(int voice, int percent) {
     decodePercent_[voice] = percent;
-    ReportProgress();
+    reportProgress();
 }
 
-void EngineWaveChannels::DecodeEnds(int voice) {
+void EngineWaveChannels::decodeEnds(int voice) {
     decodePercent_[voice] = -1;
     ++batchEnded_;
-    ReportProgress();
+    reportProgress();
 }
 
 // The decodes begun since none was under way count as one task: the ended ones whole, the
 // running ones as far as they have come.
-void EngineWaveChannels::ReportProgress() {
+void EngineWaveChannels::reportProgress() {
     if (batchEnded_ == batchBegun_) {
         batchBegun_ = batchEnded_ = 0;
         if (std::exchange(progressShown_, false)) emit loadProgress(100);

@@ -50,11 +50,11 @@ class MixerWaveChannel : public WaveChannel {
     void playbackEnded();
 
   private:
-    void Take(const QString& path, std::shared_ptr<const SampleBuffer> buffer);
-    void Fail(const QString& error);
-    void StartDecode(const QString& path, const QFileInfo& info);
-    void CancelDecode();
-    void Decoded(quint64 decode, const QString& path, const SampleCache::Stamp& stamp,
+    void take(const QString& path, std::shared_ptr<const SampleBuffer> buffer);
+    void fail(const QString& error);
+    void startDecode(const QString& path, const QFileInfo& info);
+    void cancelDecode();
+    void decoded(quint64 decode, const QString& path, const SampleCache::Stamp& stamp,
                  LoadedSamples loaded);
 
     EngineWaveChannels& owner_;
@@ -98,12 +98,12 @@ class EngineWaveChannels : public WaveChannels {
     // Decodes longer than this show their progress.
     static constexpr int kMomentMilliseconds = 300;
 
-    void Ended(int voice);
-    void DecodeBegins(int voice);
-    void DecodeAdvanced(int voice, int percent);
-    void DecodeEnds(int voice);  // done, failed or cancelled
-    void Loaded(int voice, bool ok, const QString& error);
-    void ReportProgress();
+    void ended(int voice);
+    void decodeBegins(int voice);
+    void decodeAdvanced(int voice, int percent);
+    void decodeEnds(int voice);  // done, failed or cancelled
+    void loaded(int voice, bool ok, const QString& error);
+    void reportProgress();
 
     WaveMixer& mixer_;
     SampleCache cache_;

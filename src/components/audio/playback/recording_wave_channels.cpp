@@ -66,7 +66,7 @@ RecordingWaveChannels::RecordingWaveChannels(QObject* parent) : WaveChannels(par
 }
 
 RecordingWaveChannel& RecordingWaveChannels::channel(int padNote) {
-    Q_ASSERT(IsPad(padNote));
+    Q_ASSERT(isPad(padNote));
     return *channels_[padNote - kFirstPad];
 }
 

@@ -24,7 +24,7 @@ struct SndFileCloser {
 
 // Bytes one sample takes in a file that stores its samples plainly; 0 for compressed data,
 // whose 16- or 24-bit subformat says nothing about its size.
-int PlainSampleBytes(int format) {
+int plainSampleBytes(int format) {
     const int container = format & SF_FORMAT_TYPEMASK;
     if (container == SF_FORMAT_FLAC || container == SF_FORMAT_OGG || container == SF_FORMAT_MPEG)
         return 0;
@@ -54,26 +54,26 @@ constexpr std::int64_t kReservedFramesPerCompressedByte = 16;
 
 // The frames worth reserving before decoding: what the header promises, but never more than the
 // file's size can hold, since a damaged or hostile header may promise billions.
-std::int64_t ExpectedFrames(const SF_INFO& info, std::int64_t fileBytes) {
-    const int sampleBytes = PlainSampleBytes(info.format);
+std::int64_t expectedFrames(const SF_INFO& info, std::int64_t fileBytes) {
+    const int sampleBytes = plainSampleBytes(info.format);
     const std::int64_t sizeBound = sampleBytes > 0
                                        ? fileBytes / (std::int64_t{sampleBytes} * info.channels)
                                        : fileBytes * kReservedFramesPerCompressedByte;
     return std::min<std::int64_t>(info.frames, sizeBound);
 }
 
-QString Refused(const QString& path, const QString& reason) {
+QString refused(const QString& path, const QString& reason) {
     return QCoreApplication::translate("oq::SampleBuffer", "\"%1\" %2").arg(path, reason);
 }
 
-QString TooLong(const QString& path) {
-    return Refused(path,
+QString tooLong(const QString& path) {
+    return refused(path,
                    QCoreApplication::translate("oq::SampleBuffer",
                                                "is too long: a sound may decode to at most %1 MiB")
                        .arg(kMostSoundSamples * std::int64_t{sizeof(float)} >> 20));
 }
 
-LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
+LoadedSamples decode(SNDFILE* file, const SF_INFO& info, const QString& path,
                      const DecodeProgress& progress) {
     auto buffer = std::make_shared<SampleBuffer>();
     buffer->path = path;
@@ -81,10 +81,10 @@ LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
     buffer->channels = std::min(info.channels, 2);
     const int fileChannels = info.channels;
     const int keep = buffer->channels;
-    const std::int64_t expected = ExpectedFrames(info, QFileInfo(path).size());
+    const std::int64_t expected = expectedFrames(info, QFileInfo(path).size());
     // Plain data is as long as its header says, so an overlong file is refused before decoding.
-    if (PlainSampleBytes(info.format) > 0 && expected * keep > kMostSoundSamples) {
-        return {nullptr, TooLong(path)};
+    if (plainSampleBytes(info.format) > 0 && expected * keep > kMostSoundSamples) {
+        return {nullptr, tooLong(path)};
     }
     buffer->samples.reserve(static_cast<std::size_t>(std::min(expected * keep, kMostSoundSamples)));
     // Read in blocks until the end whatever the header promised (MP3 and some Ogg files do
@@ -100,7 +100,7 @@ LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
         const sf_count_t read = pcm16 ? sf_readf_short(file, shorts.data(), kBlockFrames)
                                       : sf_readf_float(file, floats.data(), kBlockFrames);
         if (read <= 0) break;
-        if ((framesRead + read) * keep > kMostSoundSamples) return {nullptr, TooLong(path)};
+        if ((framesRead + read) * keep > kMostSoundSamples) return {nullptr, tooLong(path)};
         const std::size_t at = buffer->samples.size();
         const std::size_t size = at + static_cast<std::size_t>(read) * keep;
         // Beyond the reservation the buffer doubles, but never past the limit.
@@ -126,20 +126,20 @@ LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
                 ? static_cast<int>(std::min<sf_count_t>(99, framesRead * 100 / info.frames))
                 : 0;
         if (progress && !progress(percent)) {
-            return {nullptr, Refused(path, QCoreApplication::translate(
+            return {nullptr, refused(path, QCoreApplication::translate(
                                                "oq::SampleBuffer",
                                                "was not decoded: the decode was cancelled"))};
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR) {
-        return {nullptr, Refused(path, QCoreApplication::translate("oq::SampleBuffer",
+        return {nullptr, refused(path, QCoreApplication::translate("oq::SampleBuffer",
                                                                    "cannot be decoded: ") +
                                            QString::fromLocal8Bit(sf_strerror(file)))};
     }
     // A pad given an empty sound would start, sound nothing and end at once.
     if (framesRead == 0)
         return {nullptr,
-                Refused(path, QCoreApplication::translate("oq::SampleBuffer", "holds no sound"))};
+                refused(path, QCoreApplication::translate("oq::SampleBuffer", "holds no sound"))};
     buffer->frames = framesRead;
     return {std::move(buffer), QString()};
 }
@@ -147,7 +147,7 @@ LoadedSamples Decode(SNDFILE* file, const SF_INFO& info, const QString& path,
 }  // namespace
 
 template <>
-void* SoundMemoryAllocator<float>::AllocateHuge(std::size_t bytes) {
+void* SoundMemoryAllocator<float>::allocateHuge(std::size_t bytes) {
     const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     void* memory = std::aligned_alloc(kHugePage, rounded);
     if (!memory) throw std::bad_alloc();
@@ -157,25 +157,25 @@ void* SoundMemoryAllocator<float>::AllocateHuge(std::size_t bytes) {
     return memory;
 }
 
-LoadedSamples LoadSampleFile(const QString& path, const DecodeProgress& progress) {
+LoadedSamples loadSampleFile(const QString& path, const DecodeProgress& progress) {
     if (path.isEmpty())
         return {nullptr, QCoreApplication::translate("oq::SampleBuffer", "no file name")};
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndFileCloser> file(
         sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
-        return {nullptr, Refused(path, QCoreApplication::translate("oq::SampleBuffer",
+        return {nullptr, refused(path, QCoreApplication::translate("oq::SampleBuffer",
                                                                    "cannot be opened: ") +
                                            QString::fromLocal8Bit(sf_strerror(nullptr)))};
     }
     if (info.channels < 1 || info.samplerate < 1 || info.frames < 0) {
-        return {nullptr, Refused(path, QCoreApplication::translate("oq::SampleBuffer",
+        return {nullptr, refused(path, QCoreApplication::translate("oq::SampleBuffer",
                                                                    "is not a sound file"))};
     }
     try {
-        return Decode(file.get(), info, path, progress);
+        return decode(file.get(), info, path, progress);
     } catch (const std::bad_alloc&) {
-        return {nullptr, Refused(path, QCoreApplication::translate(
+        return {nullptr, refused(path, QCoreApplication::translate(
                                            "oq::SampleBuffer", "does not fit in the memory left"))};
     }
 }

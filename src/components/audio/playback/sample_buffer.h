@@ -25,7 +25,7 @@ struct SoundMemoryAllocator {
     T* allocate(std::size_t count) {
         const std::size_t bytes = count * sizeof(T);
         if (bytes < kHugePage) return std::allocator<T>().allocate(count);
-        return static_cast<T*>(AllocateHuge(bytes));
+        return static_cast<T*>(allocateHuge(bytes));
     }
     void deallocate(T* pointer, std::size_t count) {
         if (count * sizeof(T) < kHugePage) {
@@ -40,7 +40,7 @@ struct SoundMemoryAllocator {
     }
 
   private:
-    static void* AllocateHuge(std::size_t bytes);
+    static void* allocateHuge(std::size_t bytes);
 };
 
 // A whole sound decoded to float, mono or stereo at the file's own rate. Immutable once made,
@@ -69,6 +69,6 @@ using DecodeProgress = std::function<bool(int percent)>;
 // Decodes WAV, AIFF, FLAC, Ogg and MP3 with libsndfile. Runs on the calling thread. A file
 // without a single frame, one longer than kMostSoundSamples and one that does not fit in the
 // memory left are refused.
-LoadedSamples LoadSampleFile(const QString& path, const DecodeProgress& progress = {});
+LoadedSamples loadSampleFile(const QString& path, const DecodeProgress& progress = {});
 
 }  // namespace oq

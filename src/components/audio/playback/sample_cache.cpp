@@ -10,9 +10,9 @@ LoadedSamples SampleCache::load(const QString& path) {
         return {nullptr, QCoreApplication::translate("oq::SampleCache", "the file does not exist")};
     }
     if (auto buffer = find(path, info)) return {std::move(buffer), QString()};
-    LoadedSamples loaded = LoadSampleFile(path);
+    LoadedSamples loaded = loadSampleFile(path);
     if (loaded.buffer) {
-        remember(path, loaded.buffer, StampOf(info));
+        remember(path, loaded.buffer, stampOf(info));
     } else {
         forget(path);
     }

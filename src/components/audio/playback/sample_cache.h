@@ -18,7 +18,7 @@ class SampleCache {
         qint64 size = -1;
         QDateTime modified;
     };
-    static Stamp StampOf(const QFileInfo& info) { return {info.size(), info.lastModified()}; }
+    static Stamp stampOf(const QFileInfo& info) { return {info.size(), info.lastModified()}; }
 
     // Decodes here and now unless the cache holds the file unchanged.
     LoadedSamples load(const QString& path);

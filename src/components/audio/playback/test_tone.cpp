@@ -17,7 +17,7 @@ constexpr double kRampSeconds = 0.01;
 
 }  // namespace
 
-std::shared_ptr<const SampleBuffer> MakeTestTone(int sampleRate) {
+std::shared_ptr<const SampleBuffer> makeTestTone(int sampleRate) {
     auto tone = std::make_shared<SampleBuffer>();
     const int frames = static_cast<int>(std::lround(kSeconds * sampleRate));
     const double ramp = std::max(1.0, kRampSeconds * sampleRate);
@@ -34,7 +34,7 @@ std::shared_ptr<const SampleBuffer> MakeTestTone(int sampleRate) {
     return tone;
 }
 
-bool PlayTestTone(AudioEngine& engine) {
+bool playTestTone(AudioEngine& engine) {
     if (!engine.isRunning()) return false;
     // Through the player channel's own setters, so it knows what its voice is set to.
     MixerWaveChannel& player = engine.channels().player();
@@ -43,7 +43,7 @@ bool PlayTestTone(AudioEngine& engine) {
     player.setVolume(0);
     player.setPan(0);
     // Made at the mixer's rate, so it plays without resampling.
-    engine.mixer().start(WaveMixer::kPlayerVoice, MakeTestTone(engine.mixer().deviceRate()));
+    engine.mixer().start(WaveMixer::kPlayerVoice, makeTestTone(engine.mixer().deviceRate()));
     return true;
 }
 

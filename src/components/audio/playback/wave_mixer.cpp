@@ -25,7 +25,7 @@ namespace {
 
 // Four-point, third-order Hermite interpolation between b and c at t in 0..1, in the form that
 // needs the fewest operations.
-inline float Hermite(float a, float b, float c, float d, float t) {
+inline float hermite(float a, float b, float c, float d, float t) {
     const float slope = 0.5f * (c - a);
     const float v = b - c;
     const float w = slope + v;
@@ -37,7 +37,7 @@ inline float Hermite(float a, float b, float c, float d, float t) {
 // The envelope of the next frame of a sound: the fade-in's ramp up, times the fade-out's ramp
 // down while it fades out, each counting its frames down. Empty once the fade-out has run out:
 // the sound ends before that frame.
-inline std::optional<float> FadeEnvelope(int& fadeIn, int& fadeOut, bool fadingOut,
+inline std::optional<float> fadeEnvelope(int& fadeIn, int& fadeOut, bool fadingOut,
                                          float fadeInStep, float fadeOutStep) noexcept {
     float envelope = 1.0f;
     if (fadeIn > 0) {
@@ -55,7 +55,7 @@ inline std::optional<float> FadeEnvelope(int& fadeIn, int& fadeOut, bool fadingO
 
 // Adds one frame to `frame` (left, right) at gains one step nearer their targets and at the
 // envelope, and keeps the peaks of what it added.
-inline void MixFrame(float left, float right, float envelope, float& gainL, float& gainR,
+inline void mixFrame(float left, float right, float envelope, float& gainL, float& gainR,
                      float leftStep, float rightStep, float* frame, float& peakL,
                      float& peakR) noexcept {
     gainL += leftStep;
@@ -70,7 +70,7 @@ inline void MixFrame(float left, float right, float envelope, float& gainL, floa
 
 // One channel's sample at a frame index that may lie outside the sound: looped sounds wrap,
 // others are silent before the start and after the end.
-inline float SampleAt(const SampleBuffer& buffer, std::int64_t frame, int channel, bool looping) {
+inline float sampleAt(const SampleBuffer& buffer, std::int64_t frame, int channel, bool looping) {
     if (frame < 0 || frame >= buffer.frames) {
         if (!looping || buffer.frames == 0) return 0.0f;
         frame %= buffer.frames;
@@ -96,7 +96,7 @@ void WaveMixer::setDeviceRate(int hertz) {
     fadeOutFrames_ = std::max(1, deviceRate_ / 500);
 }
 
-void WaveMixer::Gains(int volume, int pan, float& left, float& right) {
+void WaveMixer::gains(int volume, int pan, float& left, float& right) {
     volume = std::clamp(volume, -10000, 0);
     pan = std::clamp(pan, -10000, 10000);
     const float gain = std::pow(10.0f, static_cast<float>(volume) / 2000.0f);
@@ -142,7 +142,7 @@ void WaveMixer::setLooping(int voice, bool looping) {
 void WaveMixer::setVolumeAndPan(int voice, int volume, int pan) {
     if (voice < 0 || voice >= kVoices) return;
     float left = 1.0f, right = 1.0f;
-    Gains(volume, pan, left, right);
+    gains(volume, pan, left, right);
     controls_[voice].gainLeft.store(left);
     controls_[voice].gainRight.store(right);
 }
@@ -170,34 +170,34 @@ WaveMixer::Generations WaveMixer::generationsInUse() const {
     return generations;
 }
 
-void WaveMixer::Report(const Event& event) noexcept {
+void WaveMixer::report(const Event& event) noexcept {
     // A full queue loses the report: at worst a buffer is freed only at the next reset.
     events_.push(event);
 }
 
 // Only the queue's sounds are the user-interface thread's to free; a snapshot's belong to the
 // snapshot.
-void WaveMixer::Release(int voice, Sound& sound) noexcept {
+void WaveMixer::release(int voice, Sound& sound) noexcept {
     if (sound.sounds() && sound.generation == 0) {
-        Report(
+        report(
             Event{Event::Released, static_cast<std::uint8_t>(voice), sound.startId, sound.owner()});
     }
     sound = Sound{};
 }
 
-void WaveMixer::FadeOutCurrent(int voice) noexcept {
+void WaveMixer::fadeOutCurrent(int voice) noexcept {
     VoiceState& state = voices_[voice];
     if (!state.current.sounds()) return;
-    Release(voice, state.tail);
+    release(voice, state.tail);
     state.tail = state.current;
     state.tail.fadeOut = fadeOutFrames_;
     state.tail.fadeIn = 0;
     state.current = Sound{};
 }
 
-void WaveMixer::ApplyCommand(const Command& command) noexcept {
+void WaveMixer::applyCommand(const Command& command) noexcept {
     VoiceState& state = voices_[command.voice];
-    FadeOutCurrent(command.voice);
+    fadeOutCurrent(command.voice);
     if (command.kind == Command::Start) {
         Sound& sound = state.current;
         sound.buffer = command.buffer;
@@ -227,7 +227,7 @@ void WaveMixer::beginPeriod(float* stereo, int frames) noexcept {
     Command command{};
     while (commands_.front(command)) {
         commands_.pop();
-        ApplyCommand(command);
+        applyCommand(command);
     }
 }
 
@@ -235,7 +235,7 @@ void WaveMixer::renderUntil(int offset) noexcept {
     offset = std::min(offset, periodFrames_);
     if (offset <= cursor_) return;
     for (int voice = 0; voice < kVoices; ++voice)
-        RenderVoice(voice, periodOut_ + 2 * cursor_, offset - cursor_);
+        renderVoice(voice, periodOut_ + 2 * cursor_, offset - cursor_);
     cursor_ = offset;
 }
 
@@ -255,9 +255,9 @@ void WaveMixer::endPeriod() noexcept {
 
 void WaveMixer::startNow(int voice, const VoiceStart& start) noexcept {
     if (voice < 0 || voice >= kVoices || start.buffer == nullptr) return;
-    FadeOutCurrent(voice);
+    fadeOutCurrent(voice);
     float left = 1.0f, right = 1.0f;
-    Gains(start.volume, start.pan, left, right);
+    gains(start.volume, start.pan, left, right);
     Controls& controls = controls_[voice];
     controls.gainLeft.store(left, std::memory_order_relaxed);
     controls.gainRight.store(right, std::memory_order_relaxed);
@@ -275,17 +275,17 @@ void WaveMixer::startNow(int voice, const VoiceStart& start) noexcept {
 
 void WaveMixer::stopNow(int voice) noexcept {
     if (voice < 0 || voice >= kVoices) return;
-    FadeOutCurrent(voice);
+    fadeOutCurrent(voice);
     ended_ &= ~(1u << voice);
 }
 
-std::uint64_t WaveMixer::Step(const Sound& sound, int rate) const noexcept {
+std::uint64_t WaveMixer::stepFor(const Sound& sound, int rate) const noexcept {
     const int ownRate = sound.buffer ? sound.buffer->sampleRate : sound.stream->sampleRate();
     const int playRate = rate > 0 ? rate : ownRate;
     return static_cast<std::uint64_t>(std::llround(std::ldexp(double(playRate) / deviceRate_, 32)));
 }
 
-void WaveMixer::RenderVoice(int voice, float* stereo, int frames) noexcept {
+void WaveMixer::renderVoice(int voice, float* stereo, int frames) noexcept {
     VoiceState& state = voices_[voice];
     const Controls& controls = controls_[voice];
     const float targetLeft = controls.gainLeft.load(std::memory_order_relaxed);
@@ -296,16 +296,16 @@ void WaveMixer::RenderVoice(int voice, float* stereo, int frames) noexcept {
 
     // Each sound keeps the level its start gave it: a tail fades at the level it sounded at.
     const auto render = [&](Sound& sound, bool fadingOut) {
-        const std::uint64_t step = Step(sound, rate);
+        const std::uint64_t step = stepFor(sound, rate);
         const float left = targetLeft * sound.level, right = targetRight * sound.level;
         return sound.stream
-                   ? RenderStream(sound, step, left, right, fadingOut, stereo, frames, peakL, peakR)
-                   : RenderSound(sound, step, looping, left, right, fadingOut, stereo, frames,
+                   ? renderStream(sound, step, left, right, fadingOut, stereo, frames, peakL, peakR)
+                   : renderSound(sound, step, looping, left, right, fadingOut, stereo, frames,
                                  peakL, peakR);
     };
     if (state.tail.sounds()) {
         const bool more = render(state.tail, true);
-        if (!more || state.tail.fadeOut <= 0) Release(voice, state.tail);
+        if (!more || state.tail.fadeOut <= 0) release(voice, state.tail);
     }
     if (state.current.sounds()) {
         const bool more = render(state.current, false);
@@ -315,10 +315,10 @@ void WaveMixer::RenderVoice(int voice, float* stereo, int frames) noexcept {
             if (state.current.generation != 0) {
                 ended_ |= 1u << voice;
             } else {
-                Report(Event{Event::Ended, static_cast<std::uint8_t>(voice), state.current.startId,
+                report(Event{Event::Ended, static_cast<std::uint8_t>(voice), state.current.startId,
                              state.current.owner()});
             }
-            Release(voice, state.current);
+            release(voice, state.current);
         }
     }
     periodPeakLeft_[voice] = std::max(periodPeakLeft_[voice], peakL);
@@ -330,14 +330,14 @@ namespace {
 constexpr std::uint64_t kOne = std::uint64_t{1} << 32;
 // The fraction between two frames, from the top 24 bits below the point: exact in a float and a
 // signed conversion, which is one instruction where an unsigned 64-bit one is several.
-inline float Fraction(std::uint64_t position) {
+inline float fraction(std::uint64_t position) {
     return static_cast<float>(static_cast<std::int32_t>((position >> 8) & 0xFFFFFF)) *
            (1.0f / 16777216.0f);
 }
 
 #if defined(__SSE2__)
-// Hermite interpolation of four lanes at once: the same operations as Hermite() above.
-inline __m128 Hermite4(__m128 a, __m128 b, __m128 c, __m128 d, __m128 t) {
+// Hermite interpolation of four lanes at once: the same operations as hermite() above.
+inline __m128 hermite4(__m128 a, __m128 b, __m128 c, __m128 d, __m128 t) {
     const __m128 half = _mm_set1_ps(0.5f);
     const __m128 slope = _mm_mul_ps(half, _mm_sub_ps(c, a));
     const __m128 v = _mm_sub_ps(b, c);
@@ -351,7 +351,7 @@ inline __m128 Hermite4(__m128 a, __m128 b, __m128 c, __m128 d, __m128 t) {
 
 // The stereo inner loop, two frames at a time: left and right of both frames side by side in
 // one vector.
-OQ_ALSO_FOR_AVX2 void RenderPlainStereo(const float* data, std::uint64_t& position,
+OQ_ALSO_FOR_AVX2 void renderPlainStereo(const float* data, std::uint64_t& position,
                                         std::uint64_t step, int frames, float& gainL, float& gainR,
                                         float leftStep, float rightStep, float* out, float& peakL,
                                         float& peakR) noexcept {
@@ -372,9 +372,9 @@ OQ_ALSO_FOR_AVX2 void RenderPlainStereo(const float* data, std::uint64_t& positi
         const __m128 b = _mm_movehl_ps(q01, p01);
         const __m128 c = _mm_movelh_ps(p23, q23);
         const __m128 d = _mm_movehl_ps(q23, p23);
-        const float tp = Fraction(position), tq = Fraction(next);
+        const float tp = fraction(position), tq = fraction(next);
         const __m128 t = _mm_setr_ps(tp, tp, tq, tq);
-        const __m128 sample = _mm_mul_ps(Hermite4(a, b, c, d, t), gain);
+        const __m128 sample = _mm_mul_ps(hermite4(a, b, c, d, t), gain);
         float* o = out + 2 * i;
         _mm_storeu_ps(o, _mm_add_ps(_mm_loadu_ps(o), sample));
         peak = _mm_max_ps(peak, _mm_and_ps(sample, signMask));
@@ -390,9 +390,9 @@ OQ_ALSO_FOR_AVX2 void RenderPlainStereo(const float* data, std::uint64_t& positi
     gainR = lanes[1] - rightStep;
     if (i < frames) {  // an odd frame left over
         const float* p = data + ((position >> 32) - 1) * 2;
-        const float t = Fraction(position);
-        const float left = Hermite(p[0], p[2], p[4], p[6], t);
-        const float right = Hermite(p[1], p[3], p[5], p[7], t);
+        const float t = fraction(position);
+        const float left = hermite(p[0], p[2], p[4], p[6], t);
+        const float right = hermite(p[1], p[3], p[5], p[7], t);
         gainL += leftStep;
         gainR += rightStep;
         out[2 * i] += left * gainL;
@@ -406,15 +406,15 @@ OQ_ALSO_FOR_AVX2 void RenderPlainStereo(const float* data, std::uint64_t& positi
 
 // The inner loop where nothing needs checking: all four points inside the sound, no fade.
 template <int Channels>
-void RenderPlain(const float* data, std::uint64_t& position, std::uint64_t step, int frames,
+void renderPlain(const float* data, std::uint64_t& position, std::uint64_t step, int frames,
                  float& gainL, float& gainR, float leftStep, float rightStep, float* out,
                  float& peakL, float& peakR) noexcept {
     for (int i = 0; i < frames; ++i) {
         const std::uint64_t index = position >> 32;
-        const float t = Fraction(position);
+        const float t = fraction(position);
         const float* p = data + (index - 1) * Channels;
-        const float left = Hermite(p[0], p[Channels], p[2 * Channels], p[3 * Channels], t);
-        const float right = Channels == 2 ? Hermite(p[1], p[Channels + 1], p[2 * Channels + 1],
+        const float left = hermite(p[0], p[Channels], p[2 * Channels], p[3 * Channels], t);
+        const float right = Channels == 2 ? hermite(p[1], p[Channels + 1], p[2 * Channels + 1],
                                                     p[3 * Channels + 1], t)
                                           : left;
         gainL += leftStep;
@@ -431,7 +431,7 @@ void RenderPlain(const float* data, std::uint64_t& position, std::uint64_t step,
 
 }  // namespace
 
-bool WaveMixer::RenderSound(Sound& sound, std::uint64_t step, bool looping, float targetLeft,
+bool WaveMixer::renderSound(Sound& sound, std::uint64_t step, bool looping, float targetLeft,
                             float targetRight, bool fadingOut, float* stereo, int frames,
                             float& peakL, float& peakR) noexcept {
     const SampleBuffer& buffer = *sound.buffer;
@@ -464,14 +464,14 @@ bool WaveMixer::RenderSound(Sound& sound, std::uint64_t step, bool looping, floa
             const int count = static_cast<int>(std::min<std::uint64_t>(run, frames - i));
             if (stereoFile) {
 #if defined(__SSE2__)
-                RenderPlainStereo(
+                renderPlainStereo(
 #else
-                RenderPlain<2>(
+                renderPlain<2>(
 #endif
                     data, position, step, count, gainL, gainR, leftStep, rightStep, stereo + 2 * i,
                     peakL, peakR);
             } else {
-                RenderPlain<1>(data, position, step, count, gainL, gainR, leftStep, rightStep,
+                renderPlain<1>(data, position, step, count, gainL, gainR, leftStep, rightStep,
                                stereo + 2 * i, peakL, peakR);
             }
             i += count;
@@ -480,19 +480,19 @@ bool WaveMixer::RenderSound(Sound& sound, std::uint64_t step, bool looping, floa
 
         // One frame the careful way: at the edges of the sound, across a loop, or fading.
         const auto index = static_cast<std::int64_t>(position >> 32);
-        const float t = Fraction(position);
-        const float left = Hermite(
-            SampleAt(buffer, index - 1, 0, looping), SampleAt(buffer, index, 0, looping),
-            SampleAt(buffer, index + 1, 0, looping), SampleAt(buffer, index + 2, 0, looping), t);
-        const float right = stereoFile ? Hermite(SampleAt(buffer, index - 1, 1, looping),
-                                                 SampleAt(buffer, index, 1, looping),
-                                                 SampleAt(buffer, index + 1, 1, looping),
-                                                 SampleAt(buffer, index + 2, 1, looping), t)
+        const float t = fraction(position);
+        const float left = hermite(
+            sampleAt(buffer, index - 1, 0, looping), sampleAt(buffer, index, 0, looping),
+            sampleAt(buffer, index + 1, 0, looping), sampleAt(buffer, index + 2, 0, looping), t);
+        const float right = stereoFile ? hermite(sampleAt(buffer, index - 1, 1, looping),
+                                                 sampleAt(buffer, index, 1, looping),
+                                                 sampleAt(buffer, index + 1, 1, looping),
+                                                 sampleAt(buffer, index + 2, 1, looping), t)
                                        : left;
         const std::optional<float> envelope =
-            FadeEnvelope(sound.fadeIn, sound.fadeOut, fadingOut, fadeInStep, fadeOutStep);
+            fadeEnvelope(sound.fadeIn, sound.fadeOut, fadingOut, fadeInStep, fadeOutStep);
         if (!envelope) break;
-        MixFrame(left, right, *envelope, gainL, gainR, leftStep, rightStep, stereo + 2 * i, peakL,
+        mixFrame(left, right, *envelope, gainL, gainR, leftStep, rightStep, stereo + 2 * i, peakL,
                  peakR);
         position += step;
         ++i;
@@ -505,7 +505,7 @@ bool WaveMixer::RenderSound(Sound& sound, std::uint64_t step, bool looping, floa
 
 // A stream is read a stretch at a time into a buffer the mixer made beforehand, as many frames
 // as the period needs, and interpolated from there.
-bool WaveMixer::RenderStream(Sound& sound, std::uint64_t step, float targetLeft, float targetRight,
+bool WaveMixer::renderStream(Sound& sound, std::uint64_t step, float targetLeft, float targetRight,
                              bool fadingOut, float* stereo, int frames, float& peakL,
                              float& peakR) noexcept {
     const FrameStream& stream = *sound.stream;
@@ -535,16 +535,16 @@ bool WaveMixer::RenderStream(Sound& sound, std::uint64_t step, float targetLeft,
             }
             const auto index = static_cast<std::int64_t>(position >> 32) - first;
             const float* p = streamFrames_.data() + (index - 1) * channels;
-            const float t = Fraction(position);
-            const float left = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
-            const float right = channels == 2 ? Hermite(p[1], p[3], p[5], p[7], t) : left;
+            const float t = fraction(position);
+            const float left = hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
+            const float right = channels == 2 ? hermite(p[1], p[3], p[5], p[7], t) : left;
             const std::optional<float> envelope =
-                FadeEnvelope(sound.fadeIn, sound.fadeOut, fadingOut, fadeInStep, fadeOutStep);
+                fadeEnvelope(sound.fadeIn, sound.fadeOut, fadingOut, fadeInStep, fadeOutStep);
             if (!envelope) {
                 faded = true;
                 break;
             }
-            MixFrame(left, right, *envelope, gainL, gainR, leftStep, rightStep, stereo + 2 * i,
+            mixFrame(left, right, *envelope, gainL, gainR, leftStep, rightStep, stereo + 2 * i,
                      peakL, peakR);
             position += step;
         }

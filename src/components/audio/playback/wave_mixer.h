@@ -106,7 +106,7 @@ class WaveMixer : public AudioRenderer {
     Generations generationsInUse() const;
 
     // The gains a volume and pan give each side.
-    static void Gains(int volume, int pan, float& left, float& right);
+    static void gains(int volume, int pan, float& left, float& right);
 
   private:
     struct Command {
@@ -152,21 +152,21 @@ class WaveMixer : public AudioRenderer {
         Sound tail;
     };
 
-    void ApplyCommand(const Command& command) noexcept;
+    void applyCommand(const Command& command) noexcept;
     // The voice's sound becomes its fading tail; an older tail still fading is cut.
-    void FadeOutCurrent(int voice) noexcept;
-    void Release(int voice, Sound& sound) noexcept;
-    void RenderVoice(int voice, float* stereo, int frames) noexcept;
+    void fadeOutCurrent(int voice) noexcept;
+    void release(int voice, Sound& sound) noexcept;
+    void renderVoice(int voice, float* stereo, int frames) noexcept;
     // Adds the sound into the mix; false when a non-looped sound reached its end.
-    bool RenderSound(Sound& sound, std::uint64_t step, bool looping, float targetLeft,
+    bool renderSound(Sound& sound, std::uint64_t step, bool looping, float targetLeft,
                      float targetRight, bool fadingOut, float* stereo, int frames, float& peakL,
                      float& peakR) noexcept;
-    bool RenderStream(Sound& sound, std::uint64_t step, float targetLeft, float targetRight,
+    bool renderStream(Sound& sound, std::uint64_t step, float targetLeft, float targetRight,
                       bool fadingOut, float* stereo, int frames, float& peakL,
                       float& peakR) noexcept;
     // How far one device frame moves through the sound, 32.32 fixed point.
-    std::uint64_t Step(const Sound& sound, int rate) const noexcept;
-    void Report(const Event& event) noexcept;
+    std::uint64_t stepFor(const Sound& sound, int rate) const noexcept;
+    void report(const Event& event) noexcept;
 
     int deviceRate_;
     int fadeInFrames_ = 48;

@@ -29,54 +29,54 @@ WaveView::WaveView(WaveDocument& document, QWidget* parent) : QWidget(parent), d
         if (showingAll_) {
             showAll();
         } else {
-            SetView(first_, framesPerPixel_);
+            setView(first_, framesPerPixel_);
         }
     });
     connect(&document_, &WaveDocument::selectionChanged, this, qOverload<>(&QWidget::update));
 }
 
-double WaveView::WholeFramesPerPixel() const {
+double WaveView::wholeFramesPerPixel() const {
     return std::max(1.0 / kMostPixelsPerFrame,
                     static_cast<double>(document_.length()) / std::max(width(), 1));
 }
 
-void WaveView::SetView(qint64 first, double framesPerPixel) {
-    const double whole = WholeFramesPerPixel();
+void WaveView::setView(qint64 first, double framesPerPixel) {
+    const double whole = wholeFramesPerPixel();
     framesPerPixel_ = std::clamp(framesPerPixel, 1.0 / kMostPixelsPerFrame, whole);
     showingAll_ = framesPerPixel_ >= whole;
     const qint64 visible = static_cast<qint64>(std::ceil(framesPerPixel_ * width()));
     first_ = std::clamp<qint64>(first, 0, std::max<qint64>(0, document_.length() - visible));
-    Changed();
+    changed();
 }
 
-void WaveView::Changed() {
+void WaveView::changed() {
     update();
     emit viewChanged();
 }
 
 void WaveView::showAll() {
-    SetView(0, WholeFramesPerPixel());
+    setView(0, wholeFramesPerPixel());
 }
 
 void WaveView::zoomIn() {
     // Around the middle of the view, which stays where it is.
     const qint64 middle = first_ + static_cast<qint64>(framesPerPixel_ * width() / 2);
     const double next = framesPerPixel_ / 2;
-    SetView(middle - static_cast<qint64>(next * width() / 2), next);
+    setView(middle - static_cast<qint64>(next * width() / 2), next);
 }
 
 void WaveView::zoomOut() {
     const qint64 middle = first_ + static_cast<qint64>(framesPerPixel_ * width() / 2);
     const double next = framesPerPixel_ * 2;
-    SetView(middle - static_cast<qint64>(next * width() / 2), next);
+    setView(middle - static_cast<qint64>(next * width() / 2), next);
 }
 
 void WaveView::scrollLeft() {
-    SetView(first_ - static_cast<qint64>(framesPerPixel_ * width() / 4), framesPerPixel_);
+    setView(first_ - static_cast<qint64>(framesPerPixel_ * width() / 4), framesPerPixel_);
 }
 
 void WaveView::scrollRight() {
-    SetView(first_ + static_cast<qint64>(std::ceil(framesPerPixel_ * width() / 4)),
+    setView(first_ + static_cast<qint64>(std::ceil(framesPerPixel_ * width() / 4)),
             framesPerPixel_);
 }
 
@@ -86,12 +86,12 @@ void WaveView::setPlayPosition(qint64 frame) {
     update();
 }
 
-qint64 WaveView::FrameAt(double x) const {
+qint64 WaveView::frameAt(double x) const {
     const qint64 frame = first_ + static_cast<qint64>(std::llround(x * framesPerPixel_));
     return std::clamp<qint64>(frame, 0, document_.length());
 }
 
-double WaveView::XOf(qint64 frame) const {
+double WaveView::xOf(qint64 frame) const {
     return static_cast<double>(frame - first_) / framesPerPixel_;
 }
 
@@ -100,7 +100,7 @@ void WaveView::resizeEvent(QResizeEvent* event) {
     if (showingAll_) {
         showAll();
     } else {
-        SetView(first_, framesPerPixel_);
+        setView(first_, framesPerPixel_);
     }
 }
 
@@ -132,23 +132,23 @@ void WaveView::paintEvent(QPaintEvent*) {
         }
     }
     if (document_.hasSelection()) {
-        const double left = std::max(XOf(document_.selectionStart()), -1.0);
-        const double right = std::min(XOf(document_.selectionEnd()), columns + 1.0);
+        const double left = std::max(xOf(document_.selectionStart()), -1.0);
+        const double right = std::min(xOf(document_.selectionEnd()), columns + 1.0);
         if (right > left) painter.fillRect(QRectF(left, 0, right - left, height()), kSelection);
     }
     painter.setPen(kCursor);
-    const double cursor = XOf(document_.cursor());
+    const double cursor = xOf(document_.cursor());
     painter.drawLine(QPointF(cursor, 0), QPointF(cursor, height()));
     if (playPosition_ >= 0) {
         painter.setPen(kPlayLine);
-        const double play = XOf(playPosition_);
+        const double play = xOf(playPosition_);
         painter.drawLine(QPointF(play, 0), QPointF(play, height()));
     }
 }
 
 void WaveView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    anchor_ = FrameAt(event->position().x());
+    anchor_ = frameAt(event->position().x());
     pressX_ = static_cast<int>(event->position().x());
     dragging_ = false;
 }
@@ -158,13 +158,13 @@ void WaveView::mouseMoveEvent(QMouseEvent* event) {
     const int x = static_cast<int>(event->position().x());
     if (!dragging_ && std::abs(x - pressX_) < kDragPixels) return;
     dragging_ = true;
-    document_.setSelection(anchor_, FrameAt(event->position().x()));
+    document_.setSelection(anchor_, frameAt(event->position().x()));
 }
 
 void WaveView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || anchor_ < 0) return;
     if (dragging_ || std::abs(static_cast<int>(event->position().x()) - pressX_) >= kDragPixels) {
-        document_.setSelection(anchor_, FrameAt(event->position().x()));
+        document_.setSelection(anchor_, frameAt(event->position().x()));
     } else {
         document_.deselect();
         document_.setCursor(anchor_);

@@ -39,12 +39,12 @@ class WaveView : public QWidget {
   private:
     static constexpr double kMostPixelsPerFrame = 8.0;
 
-    qint64 FrameAt(double x) const;
-    double XOf(qint64 frame) const;
+    qint64 frameAt(double x) const;
+    double xOf(qint64 frame) const;
     // Keeps the view inside the wave; `whole` says the view follows the wave's length.
-    void SetView(qint64 first, double framesPerPixel);
-    double WholeFramesPerPixel() const;
-    void Changed();
+    void setView(qint64 first, double framesPerPixel);
+    double wholeFramesPerPixel() const;
+    void changed();
 
     WaveDocument& document_;
     qint64 first_ = 0;

@@ -54,7 +54,7 @@ struct GapMeter : AudioCaptureSink {
 }  // namespace
 
 TEST(PulseDevices, LatencyTheServerReportsFollowsThePeriodAndUnderrunsAreCounted) {
-    REQUIRE_SOUND_SERVER(PulseServerAnswers(), "PulseAudio");
+    REQUIRE_SOUND_SERVER(pulseServerAnswers(), "PulseAudio");
     double latency[2] = {};
     for (int i : {0, 1}) {
         StallingRenderer silence;
@@ -78,7 +78,7 @@ TEST(PulseDevices, LatencyTheServerReportsFollowsThePeriodAndUnderrunsAreCounted
 // busy machine (this one, or CI running other tests beside) delays a 256-frame stream now and
 // then; bench/run counts the underruns of a minute at 256 frames.
 TEST(PulseDevices, SixteenLoopedPadsPlayIntoTheSinkWithoutAGap) {
-    REQUIRE_SOUND_SERVER(PulseServerAnswers(), "PulseAudio");
+    REQUIRE_SOUND_SERVER(pulseServerAnswers(), "PulseAudio");
     QTemporaryDir dir;
     MemorySettingsStore settings;
     settings.setValue("Audio", "Api", "PulseAudio");
@@ -89,7 +89,7 @@ TEST(PulseDevices, SixteenLoopedPadsPlayIntoTheSinkWithoutAGap) {
     for (int pad = kFirstPad; pad <= kLastPad; ++pad) {
         const QString path = dir.filePath(QStringLiteral("%1.wav").arg(pad));
         const double hertz = 100.0 + 37.0 * (pad - kFirstPad);
-        ASSERT_TRUE(WriteTestWave(path, 44100, 1, 44100, [&](long f, int) {
+        ASSERT_TRUE(writeTestWave(path, 44100, 1, 44100, [&](long f, int) {
             return static_cast<float>(0.05 * std::sin(2 * std::numbers::pi * hertz * f / 44100));
         }));
         MixerWaveChannel& channel = engine.channels().channel(pad);
