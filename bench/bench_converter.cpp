@@ -37,7 +37,7 @@ QString fiveMinuteWave(const QTemporaryDir& dir) {
     return path;
 }
 
-double seconds(const std::function<bool()>& work) {
+double secondsTaken(const std::function<bool()>& work) {
     QElapsedTimer timer;
     timer.start();
     if (!work()) return -1;
@@ -56,11 +56,11 @@ static void mp3_encode_vs_lame(benchmark::State& state) {
     double ours = 0;
     double theirs = 0;
     for (auto _ : state) {
-        ours = seconds([&] {
+        ours = secondsTaken([&] {
             return EncodeMp3(wave, dir.filePath(QStringLiteral("ours.mp3")),
                              QStringLiteral("if48 iBw160 iLevel5 iOM_S")) == kConversionSuccess;
         });
-        theirs = seconds([&] {
+        theirs = secondsTaken([&] {
             QProcess lame;
             lame.start(QStringLiteral("lame"),
                        {QStringLiteral("--silent"), QStringLiteral("-V"), QStringLiteral("5"),
@@ -86,7 +86,7 @@ static void mp3_decode_realtime_factor(benchmark::State& state) {
     }
     double seconds = 0;
     for (auto _ : state) {
-        seconds += seconds([&] {
+        seconds += secondsTaken([&] {
             return DecodeMp3(mp3, dir.filePath(QStringLiteral("back.wav")),
                              QStringLiteral("iSFORCE iRDEPTH_BIT iRIFF_WAVEPCM")) ==
                    kConversionSuccess;

@@ -67,7 +67,8 @@ struct JackMidiOut {
 };
 
 // How many of `sent` are missing from `arrived`, taken in order.
-std::size_t lost(const std::vector<ShortMessage>& sent, const std::vector<ShortMessage>& arrived) {
+std::size_t countLost(const std::vector<ShortMessage>& sent,
+                      const std::vector<ShortMessage>& arrived) {
     std::size_t found = 0;
     for (const ShortMessage& message : arrived) {
         if (found < sent.size() && message == sent[found]) ++found;
@@ -94,7 +95,7 @@ void midi_out_lost(benchmark::State& state) {
         }
         midi.waitFor(sweeps.size());
     }
-    state.counters["midi_out_lost"] = double(lost(sweeps, midi.reader->received()));
+    state.counters["midi_out_lost"] = double(countLost(sweeps, midi.reader->received()));
     state.counters["arrived"] = double(midi.reader->count());
 }
 BENCHMARK(midi_out_lost)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -125,7 +126,7 @@ void midi_out_send_max_us(benchmark::State& state) {
         }
         midi.waitFor(sent.size());
     }
-    const std::size_t lost = lost(sent, midi.reader->received());
+    const std::size_t lost = countLost(sent, midi.reader->received());
     // A round's slowest send is mostly how long the thread was preempted, which another
     // program's build on the same two cores decides: the median round is the figure.
     std::sort(slowest.begin(), slowest.end());

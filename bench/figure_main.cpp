@@ -99,6 +99,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::shutdown();
+    benchmark::Shutdown();
     return 0;
 }

@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     auto* picker = program.window().findChild<NotePickerDialog*>();
     if (!picker) return 1;
 
-    Wait(300);  // the sprites' move timers and the first paint
+    wait(300);  // the sprites' move timers and the first paint
     return picker->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

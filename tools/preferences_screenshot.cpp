@@ -6,8 +6,8 @@
 #include "app/main_window.h"
 #include "components/settings/memory_settings_store.h"
 #include "components/widgets/dark_theme.h"
-#include "preferences/startup_options_dialog.h"
 #include "preferences/preferences_subsystem.h"
+#include "preferences/startup_options_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     const auto started = tool.start();
     Application& program = *started;
 
-    StartupOptionsDialog* dialog = program.subsystem<PreferencesSubsystem>().makePreferencesDialog();
+    StartupOptionsDialog* dialog =
+        program.subsystem<PreferencesSubsystem>().makePreferencesDialog();
     dialog->spinMidiPatch->setValue(48);
     dialog->spinMidiMetronome->setValue(42);
     dialog->spinMidiMainVolume->setValue(96);

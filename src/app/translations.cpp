@@ -17,7 +17,7 @@ Translations::~Translations() {
     remove();
 }
 
-QString Translations::folder() {
+QString Translations::defaultFolder() {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(QStringLiteral("translations"));
     if (QFileInfo(beside).isDir()) return beside;

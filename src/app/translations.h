@@ -19,10 +19,10 @@ class Translations {
     // `languages` as QLocale::uiLanguages() gives them, the most wanted first ("de-DE", "de");
     // the first that is English or has a translation in `folder` decides. Returns the language
     // installed ("de_DE" finds the file of "de"), or "" for English.
-    QString install(const QStringList& languages, const QString& folder = folder());
+    QString install(const QStringList& languages, const QString& folder = defaultFolder());
 
     // Beside the program in the build tree, under share/ once installed.
-    static QString folder();
+    static QString defaultFolder();
 
   private:
     void remove();

@@ -48,7 +48,8 @@ struct ConversionOutcome {
 
 }  // namespace
 
-AudioConversionDialog::AudioConversionDialog(Prompts& prompts, BackgroundJobs& jobs, QWidget* parent)
+AudioConversionDialog::AudioConversionDialog(Prompts& prompts, BackgroundJobs& jobs,
+                                             QWidget* parent)
     : QDialog(parent), prompts_(prompts), jobs_(jobs) {
     setObjectName(QStringLiteral("frmAudioConversion"));
     setWindowTitle(tr("Audio File Conversion"));
@@ -78,7 +79,7 @@ QString AudioConversionDialog::chosenKeywords() const {
 }
 
 QRadioButton* AudioConversionDialog::option(const QString& caption, const QString& hint,
-                                         const QString& keyword, QString* target) {
+                                            const QString& keyword, QString* target) {
     auto* option = new QRadioButton(caption);
     setHint(option, hint);
     connect(option, &QRadioButton::clicked, this, [target, keyword] { *target = keyword; });
@@ -110,7 +111,7 @@ QGroupBox* AudioConversionDialog::BuildSourceFrame() {
     auto* sourceFrame = new QGroupBox(tr("Select Source (Existing) File"));
     cmdSource = button(QStringLiteral("cmdSource"), tr("..."), tr("Select file to be converted"));
     setHint(cmdSource, tr("Select file to be converted. It will be left intact after "
-                       "conversion. A new file will be created."));
+                          "conversion. A new file will be created."));
     lblSourceFile = fileCaption(QStringLiteral("lblSourceFile"));
     auto* sourceLayout = new QHBoxLayout(sourceFrame);
     sourceLayout->addWidget(lblSourceFile, 1);
@@ -124,13 +125,14 @@ QGroupBox* AudioConversionDialog::BuildDestinationFrame() {
     cmdDestination = button(QStringLiteral("cmdDestination"), tr("..."),
                             tr("Select file name for created file"));
     setHint(cmdDestination,
-         tr("Select name for a new file. If a new file already exists a warning will "
-            "come up, otherwise a brand new file will be created."));
+            tr("Select name for a new file. If a new file already exists a warning will "
+               "come up, otherwise a brand new file will be created."));
     lblDestinationFile = fileCaption(QStringLiteral("lblDestinationFile"));
     auto* destinationLayout = new QHBoxLayout(destinationFrame);
     destinationLayout->addWidget(lblDestinationFile, 1);
     destinationLayout->addWidget(cmdDestination);
-    connect(cmdDestination, &QPushButton::clicked, this, &AudioConversionDialog::cmdDestinationClick);
+    connect(cmdDestination, &QPushButton::clicked, this,
+            &AudioConversionDialog::cmdDestinationClick);
     return destinationFrame;
 }
 
@@ -141,8 +143,9 @@ void AudioConversionDialog::BuildMp3Options() {
     sliderCompression->setRange(0, 9);
     sliderCompression->setValue(5);
     sliderCompression->setTickPosition(QSlider::TicksBelow);
-    setHint(sliderCompression, tr("Applies compression to the new file. Created file is smaller if "
-                               "compression setting is high. Recommended for large audio files."));
+    setHint(sliderCompression,
+            tr("Applies compression to the new file. Created file is smaller if "
+               "compression setting is high. Recommended for large audio files."));
     connect(sliderCompression, &QSlider::valueChanged, this, [this](int position) {
         if (position >= 0 && position <= 9) {
             Mp3CompressionLevel = QStringLiteral("iLevel") + QString::number(position);
@@ -192,7 +195,7 @@ void AudioConversionDialog::BuildActions() {
     direction_->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
     cmdConvert = button(QStringLiteral("cmdConvert"), tr("Convert"), tr("Create a new file"));
     setHint(cmdConvert, tr("Converts selected file to a new file based on selection. If "
-                        "a new file exists a warning will come up."));
+                           "a new file exists a warning will come up."));
     connect(cmdConvert, &QPushButton::clicked, this, &AudioConversionDialog::cmdConvertClick);
     cmdCancel = button(QStringLiteral("cmdCancel"), tr("Cancel"));
     connect(cmdCancel, &QPushButton::clicked, this, &AudioConversionDialog::cmdCancelClick);

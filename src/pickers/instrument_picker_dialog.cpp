@@ -18,7 +18,7 @@
 namespace oq {
 
 InstrumentPickerDialog::InstrumentPickerDialog(Context& context, const GmNames& names,
-                                                 ProgramEvents& events, QWidget* parent)
+                                               ProgramEvents& events, QWidget* parent)
     : QDialog(parent), context_(context), names_(names), events_(events) {
     setObjectName(QStringLiteral("frmSelectMidiInstrument"));
     setWindowTitle(tr("Select MIDI Instrument"));
@@ -46,8 +46,7 @@ InstrumentPickerDialog::InstrumentPickerDialog(Context& context, const GmNames& 
             [this](int row) { lblListIndex->setText(numberText(row)); });
     connect(listMidiInstruments, &QListWidget::itemDoubleClicked, this,
             &InstrumentPickerDialog::MidiPatchGlobalChange);
-    connect(cmdSelect, &QPushButton::clicked, this,
-            &InstrumentPickerDialog::MidiPatchGlobalChange);
+    connect(cmdSelect, &QPushButton::clicked, this, &InstrumentPickerDialog::MidiPatchGlobalChange);
     connect(cmdSetListIndex, &QPushButton::clicked, this,
             &InstrumentPickerDialog::cmdSetListIndexClick);
 

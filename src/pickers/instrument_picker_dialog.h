@@ -21,7 +21,7 @@ class InstrumentPickerDialog : public QDialog {
     Q_OBJECT
   public:
     InstrumentPickerDialog(Context& context, const GmNames& names, ProgramEvents& events,
-                            QWidget* parent = nullptr);
+                           QWidget* parent = nullptr);
 
     // The chosen instrument for every pad, then the dialog closes; with nothing chosen it stays.
     void MidiPatchGlobalChange();

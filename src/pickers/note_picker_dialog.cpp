@@ -62,8 +62,8 @@ QWidget* valueColumn(const QString& caption, QSpinBox* spinner, QLabel* value, Q
 }  // namespace
 
 NotePickerDialog::NotePickerDialog(Context& context, const GmNames& names,
-                                     InputDispatcher& dispatcher, ProgramEvents& events,
-                                     QWidget* parent)
+                                   InputDispatcher& dispatcher, ProgramEvents& events,
+                                   QWidget* parent)
     : QDialog(parent), events_(events), names_(names), editor_(context, names, dispatcher, events) {
     setObjectName(QStringLiteral("frmSelectMidiNote"));
     setWindowTitle(tr("Select MIDI Note, Instrument/Percussion"));
@@ -267,8 +267,7 @@ void NotePickerDialog::load() {
     const NoteSlot& slot = editor_.slot();
     const int note = slot.MidiNoteNumber.value();
     editor_.setChosenNote(note);  // the lists' clicks below describe the slot's own note
-    if (selectListPosition(listMidiInstruments, slot.MidiPatch.value()))
-        listMidiInstrumentsClick();
+    if (selectListPosition(listMidiInstruments, slot.MidiPatch.value())) listMidiInstrumentsClick();
     if (selectListPosition(listMidiDrums, note)) listMidiDrumsClick();
     listMidiInstrumentsClick();
 

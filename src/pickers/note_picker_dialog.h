@@ -23,7 +23,7 @@ class NotePickerDialog : public QDialog {
     Q_OBJECT
   public:
     NotePickerDialog(Context& context, const GmNames& names, InputDispatcher& dispatcher,
-                      ProgramEvents& events, QWidget* parent = nullptr);
+                     ProgramEvents& events, QWidget* parent = nullptr);
 
     // Sets every control from the slot now current (first opening, Default, Next, Previous).
     void load();

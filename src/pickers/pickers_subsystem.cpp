@@ -30,7 +30,7 @@ PickersSubsystem::~PickersSubsystem() {
 NotePickerDialog* PickersSubsystem::ShowNotePicker() {
     delete notePicker_.data();
     notePicker_ = new NotePickerDialog(program_.context, program_.names, program_.dispatcher,
-                                        program_.events, &window_);
+                                       program_.events, &window_);
     notePicker_->show();
     notePicker_->raise();
     notePicker_->activateWindow();

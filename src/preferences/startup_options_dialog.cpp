@@ -54,7 +54,8 @@ QGroupBox* frame(const QString& caption, QSpinBox* spinner, QLabel* label, QWidg
 
 }  // namespace
 
-StartupOptionsDialog::StartupOptionsDialog(StartupOptions& options, const GmNames& names, QWidget* parent)
+StartupOptionsDialog::StartupOptionsDialog(StartupOptions& options, const GmNames& names,
+                                           QWidget* parent)
     : QDialog(parent), options_(options) {
     setObjectName(QStringLiteral("frmStartupOptions"));
     setWindowTitle(tr("Startup Defaults"));

@@ -5,8 +5,8 @@
 #include "engine/program.h"
 #include "engine/program_events.h"
 #include "soundcard/desktop_mixer.h"
-#include "soundcard/soundcard_volumes_dialog.h"
 #include "soundcard/soundcard_keys.h"
+#include "soundcard/soundcard_volumes_dialog.h"
 
 #include <QAction>
 

@@ -35,7 +35,7 @@ Widget* named(Widget* widget, const char* name, const QString& tip) {
 }  // namespace
 
 SoundcardVolumesDialog::SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardKeys* keys,
-                                         QWidget* parent)
+                                               QWidget* parent)
     : QDialog(parent), mixer_(mixer), keys_(keys) {
     setObjectName(QStringLiteral("frmSoundcardVolumes"));
     setWindowTitle(tr("Soundcard Volumes"));
@@ -50,7 +50,8 @@ SoundcardVolumesDialog::SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardK
         chkMute->hide();
         if (optRecording->isChecked()) fillLines(std::nullopt);
     });
-    connect(lstLines, &QListWidget::currentRowChanged, this, &SoundcardVolumesDialog::lstLinesClick);
+    connect(lstLines, &QListWidget::currentRowChanged, this,
+            &SoundcardVolumesDialog::lstLinesClick);
     connect(chkMute, &QCheckBox::clicked, this, [this](bool muted) {
         mixer_.SetLineControl(selectedLineId(lstLines->currentRow()), muted ? 1 : 0,
                               SoundcardMixer::kMuteControl);
@@ -76,7 +77,8 @@ SoundcardVolumesDialog::SoundcardVolumesDialog(SoundcardMixer& mixer, SoundcardK
         listVolumesPlayback->clear();
         FillTheList();
     });
-    connect(&mixer_, &SoundcardMixer::controlChanged, this, &SoundcardVolumesDialog::soundcardControlChange);
+    connect(&mixer_, &SoundcardMixer::controlChanged, this,
+            &SoundcardVolumesDialog::soundcardControlChange);
     connect(&mixer_, &SoundcardMixer::linesChanged, this, &SoundcardVolumesDialog::linesChanged);
 
     GetSoundcardSettings();

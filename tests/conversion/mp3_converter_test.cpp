@@ -28,10 +28,10 @@ double LevelDb(const ReadWave& wave, int channel) {
 
 class Mp3ConverterTest : public ::testing::Test {
   protected:
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
     // A stereo wave whose left channel is twice as loud as its right.
     QString StereoWave() {
-        const QString path = path("source.wav");
+        const QString path = filePath("source.wav");
         writeTestWave(path, kRate, 2, kFrames,
                       [](long f, int c) { return Tone(f, c == 0 ? 0.5 : 0.25); });
         return path;
@@ -42,7 +42,7 @@ class Mp3ConverterTest : public ::testing::Test {
 TEST_F(Mp3ConverterTest, RoundTripsKeepLengthAndLevelAndChannelKeywordsPickMixOrForce) {
     int last = -1;
     const auto progress = [&](int percent) { return last = percent, true; };
-    ASSERT_EQ(EncodeMp3(StereoWave(), path("s.mp3"), "iLevel2 iOM_S", progress),
+    ASSERT_EQ(EncodeMp3(StereoWave(), filePath("s.mp3"), "iLevel2 iOM_S", progress),
               kConversionSuccess);
     EXPECT_EQ(last, 100);
     const double left = 20 * std::log10(0.5 / std::sqrt(2.0));
@@ -59,23 +59,23 @@ TEST_F(Mp3ConverterTest, RoundTripsKeepLengthAndLevelAndChannelKeywordsPickMixOr
                  {"iSFORCE", 2, left}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keywords);
-        ASSERT_EQ(DecodeMp3(path("s.mp3"), path("out.wav"), c.keywords), kConversionSuccess);
-        const ReadWave wave = readTestWave(path("out.wav"));
+        ASSERT_EQ(DecodeMp3(filePath("s.mp3"), filePath("out.wav"), c.keywords), kConversionSuccess);
+        const ReadWave wave = readTestWave(filePath("out.wav"));
         EXPECT_EQ(wave.channels, c.channels);
         EXPECT_NEAR(wave.frames(), kFrames, kMp3Frame);
         EXPECT_NEAR(LevelDb(wave, 0), c.level, 1.0);
     }
     // A mono mp3 mixes both channels; forced to stereo it comes back on both.
-    ASSERT_EQ(EncodeMp3(path("source.wav"), path("m.mp3"), "iOM_M"), kConversionSuccess);
-    ASSERT_EQ(DecodeMp3(path("m.mp3"), path("m.wav"), ""), kConversionSuccess);
-    const ReadWave mono = readTestWave(path("m.wav"));
+    ASSERT_EQ(EncodeMp3(filePath("source.wav"), filePath("m.mp3"), "iOM_M"), kConversionSuccess);
+    ASSERT_EQ(DecodeMp3(filePath("m.mp3"), filePath("m.wav"), ""), kConversionSuccess);
+    const ReadWave mono = readTestWave(filePath("m.wav"));
     EXPECT_EQ(mono.channels, 1);
     EXPECT_NEAR(LevelDb(mono, 0), mix, 1.0);
 }
 
 // Low, Medium and High as the dialog asks: ever smaller files, each within 20 dB of the source.
 TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesThatStayCloseToTheSource) {
-    const QString source = path("music.wav");
+    const QString source = filePath("music.wav");
     writeTestWave(source, kRate, 2, kFrames, [](long f, int c) {
         return Tone(f * (c + 1), 0.3) + 0.2f * std::sin(f * 0.23f * (c + 1));
     });
@@ -83,12 +83,12 @@ TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesThatStayCloseToTheSource) {
     qint64 previous = std::numeric_limits<qint64>::max();
     for (const QString level : {"iLevel0", "iLevel5", "iLevel9"}) {
         SCOPED_TRACE(level.toStdString());
-        ASSERT_EQ(EncodeMp3(source, path("l.mp3"), "if48 iBw160 " + level + " iOM_S"),
+        ASSERT_EQ(EncodeMp3(source, filePath("l.mp3"), "if48 iBw160 " + level + " iOM_S"),
                   kConversionSuccess);
-        EXPECT_LT(QFileInfo(path("l.mp3")).size(), previous);
-        previous = QFileInfo(path("l.mp3")).size();
-        ASSERT_EQ(DecodeMp3(path("l.mp3"), path("l.wav"), ""), kConversionSuccess);
-        const ReadWave back = readTestWave(path("l.wav"));
+        EXPECT_LT(QFileInfo(filePath("l.mp3")).size(), previous);
+        previous = QFileInfo(filePath("l.mp3")).size();
+        ASSERT_EQ(DecodeMp3(filePath("l.mp3"), filePath("l.wav"), ""), kConversionSuccess);
+        const ReadWave back = readTestWave(filePath("l.wav"));
         ASSERT_EQ(back.samples.size(), original.samples.size());
         double signal = 0, error = 0;
         for (size_t i = 0; i < back.samples.size(); ++i) {
@@ -102,12 +102,12 @@ TEST_F(Mp3ConverterTest, HigherLevelsGiveSmallerFilesThatStayCloseToTheSource) {
 TEST_F(Mp3ConverterTest, WavesAboveWhatAnMp3HoldsAreResampled) {
     for (const auto& [rate, mp3Rate] : {std::pair(96000, 48000), std::pair(88200, 44100)}) {
         SCOPED_TRACE(rate);
-        writeTestWave(path("hi.wav"), rate, 2, rate,
+        writeTestWave(filePath("hi.wav"), rate, 2, rate,
                       [rate](long f, int) { return float(0.5 * std::sin(6283.2 * f / rate)); });
-        ASSERT_EQ(EncodeMp3(path("hi.wav"), path("hi.mp3"), "if48 iBw160 iLevel5 iOM_S"),
+        ASSERT_EQ(EncodeMp3(filePath("hi.wav"), filePath("hi.mp3"), "if48 iBw160 iLevel5 iOM_S"),
                   kConversionSuccess);
-        ASSERT_EQ(DecodeMp3(path("hi.mp3"), path("back.wav"), ""), kConversionSuccess);
-        const ReadWave back = readTestWave(path("back.wav"));
+        ASSERT_EQ(DecodeMp3(filePath("hi.mp3"), filePath("back.wav"), ""), kConversionSuccess);
+        const ReadWave back = readTestWave(filePath("back.wav"));
         EXPECT_EQ(back.rate, mp3Rate);
         EXPECT_NEAR(back.frames(), mp3Rate, kMp3Frame);
         EXPECT_NEAR(LevelDb(back, 0), 20 * std::log10(0.5 / std::sqrt(2.0)), 1.0);
@@ -115,14 +115,14 @@ TEST_F(Mp3ConverterTest, WavesAboveWhatAnMp3HoldsAreResampled) {
 }
 
 TEST_F(Mp3ConverterTest, FailuresNameTheReasonAndLeaveNothing) {
-    QFile broken(path("broken.mp3"));
+    QFile broken(filePath("broken.mp3"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write(QByteArray("ID3\x03") + QByteArray(5000, '\x5a'));
     broken.close();
-    EXPECT_NE(DecodeMp3(path("broken.mp3"), path("x.wav"), ""), kConversionSuccess);
-    EXPECT_EQ(DecodeMp3(path("missing.mp3"), path("x.wav"), ""), kConversionSourceError);
-    EXPECT_EQ(EncodeMp3(StereoWave(), path("no folder/x.mp3"), ""), kConversionDestinationError);
-    EXPECT_EQ(EncodeMp3(path("source.wav"), path("x.mp3"), "", [](int p) { return p < 10; }),
+    EXPECT_NE(DecodeMp3(filePath("broken.mp3"), filePath("x.wav"), ""), kConversionSuccess);
+    EXPECT_EQ(DecodeMp3(filePath("missing.mp3"), filePath("x.wav"), ""), kConversionSourceError);
+    EXPECT_EQ(EncodeMp3(StereoWave(), filePath("no folder/x.mp3"), ""), kConversionDestinationError);
+    EXPECT_EQ(EncodeMp3(filePath("source.wav"), filePath("x.mp3"), "", [](int p) { return p < 10; }),
               kConversionCancelled);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"broken.mp3", "source.wav"}));

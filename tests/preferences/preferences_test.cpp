@@ -1,8 +1,8 @@
 // The "Startup Defaults" dialog on the real main window, over an in-memory settings store.
 #include "support/program_fixture.h"
 
-#include "preferences/startup_options_dialog.h"
 #include "preferences/preferences_subsystem.h"
+#include "preferences/startup_options_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -26,7 +26,7 @@ TEST_F(RecorderTest, RecordsATakeStopsTrashesAndRefusesWhatItMust) {
     button("Trash current recording")->click();
     EXPECT_EQ(program->window().statusText(), "Stop the recording before trashing it.");
 
-    feed(*input, sine(440, 44100, 44100, {0.5f, 0.5f}));
+    feed(*input, sineWave(440, 44100, 44100, {0.5f, 0.5f}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return timeShown() != "0:00.000"; }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !flashes.isEmpty(); }, 2000)) << "Record flashes";
     button("Stop")->click();
@@ -74,7 +74,7 @@ TEST_F(RecorderTest, ARecordingThatStopsByItselfIsReportedAndKept) {
         {
             FileSizeLimit limit(room);
             button("Record")->click();
-            feed(*input, sine(440, 44100, 22050, {0.5f, 0.5f}));
+            feed(*input, sineWave(440, 44100, 22050, {0.5f, 0.5f}));
             if (deviceGoes) input->stop();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !program->context().Recording; }, 3000));
         }
@@ -104,7 +104,7 @@ TEST_F(RecorderTest, TheNextStartRecoversTheTakesAQuietExitLeft) {
     button("Trash current recording")->click();
     button("Recording 3")->click();
     button("Record")->click();
-    feed(*input, sine(441, 44100, 22050, {0.5f, 0.5f}));
+    feed(*input, sineWave(441, 44100, 22050, {0.5f, 0.5f}));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return recorder().waveIn()->recordedMilliseconds() >= 500; }, 3000));
     program->quietExit();

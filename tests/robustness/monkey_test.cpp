@@ -147,7 +147,7 @@ TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
                             std::uint8_t(Pick(128))});
         },
         [&] {
-            feed(*input, sine(441, 44100, 2205, {0.3f, 0.3f}));
+            feed(*input, sineWave(441, 44100, 2205, {0.3f, 0.3f}));
         },
     };
     for (int action = 0; action < actions; ++action) {

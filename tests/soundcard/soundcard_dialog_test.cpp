@@ -1,8 +1,8 @@
 // The dialog over a soundcard held in memory, with the real keys, dispatcher and commands.
 #include "components/soundcard_mixer/memory_soundcard_mixer.h"
 #include "components/widgets/fader.h"
-#include "soundcard/soundcard_volumes_dialog.h"
 #include "soundcard/soundcard_keys.h"
+#include "soundcard/soundcard_volumes_dialog.h"
 #include "support/dispatch_fixture.h"
 
 #include <QCheckBox>

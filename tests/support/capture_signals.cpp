@@ -9,8 +9,8 @@
 #include <numbers>
 #include <thread>
 
-std::vector<float> sine(double hertz, int rate, std::int64_t frames,
-                        std::vector<float> amplitudes) {
+std::vector<float> sineWave(double hertz, int rate, std::int64_t frames,
+                            std::vector<float> amplitudes) {
     const auto channels = amplitudes.size();
     std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
     for (std::int64_t f = 0; f < frames; ++f) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 // Interleaved frames whose channel c is amplitudes[c] * sin(2 pi hertz t).
-std::vector<float> sine(double hertz, int rate, std::int64_t frames, std::vector<float> amplitudes);
+std::vector<float> sineWave(double hertz, int rate, std::int64_t frames,
+                            std::vector<float> amplitudes);
 
 // Pushes `samples` into the device a period at a time from a thread of its own, as a sound
 // card's callback would, and returns when all are in; at the device's pace when `realTime`.

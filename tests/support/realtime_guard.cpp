@@ -50,7 +50,7 @@ std::atomic<long> freeCount{0};
 std::atomic<long> lockCount{0};
 std::atomic<const char*> firstCall{nullptr};
 
-[[maybe_unused]] void count(std::atomic<long>& counter, const char* name) noexcept {
+[[maybe_unused]] void countCall(std::atomic<long>& counter, const char* name) noexcept {
     if (sectionDepth == 0) return;
     counter.fetch_add(1, std::memory_order_relaxed);
     const char* none = nullptr;
@@ -126,11 +126,11 @@ extern "C" {
 
 // Called by the sanitizer's allocator on every allocation and free, whichever function made it.
 void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
-    oq::count(oq::allocationCount, "an allocation");
+    oq::countCall(oq::allocationCount, "an allocation");
 }
 
 void __sanitizer_free_hook(const volatile void* memory) {
-    if (memory) oq::count(oq::freeCount, "free");
+    if (memory) oq::countCall(oq::freeCount, "free");
 }
 
 }  // extern "C"
@@ -196,7 +196,7 @@ bool resolved() noexcept {
     return true;
 }
 
-using oq::count;
+using oq::countCall;
 
 }  // namespace
 
@@ -206,19 +206,19 @@ extern "C" {
 
 void* malloc(std::size_t size) noexcept {
     if (!resolved()) return bootstrapAllocate(size);
-    count(oq::allocationCount, "malloc");
+    countCall(oq::allocationCount, "malloc");
     return real.malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept {
     if (!resolved()) return bootstrapAllocate(count * size);  // static memory starts zeroed
-    count(oq::allocationCount, "calloc");
+    countCall(oq::allocationCount, "calloc");
     return real.calloc(count, size);
 }
 
 void* realloc(void* memory, std::size_t size) noexcept {
     if (!resolved()) return nullptr;
-    count(oq::allocationCount, "realloc");
+    countCall(oq::allocationCount, "realloc");
     if (!fromBootstrap(memory)) return real.realloc(memory, size);
     void* moved = real.malloc(size);
     if (moved)
@@ -230,31 +230,31 @@ void* realloc(void* memory, std::size_t size) noexcept {
 
 void free(void* memory) noexcept {
     if (!memory || fromBootstrap(memory) || !resolved()) return;
-    count(oq::freeCount, "free");
+    countCall(oq::freeCount, "free");
     real.free(memory);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
     if (!resolved()) return nullptr;
-    count(oq::allocationCount, "aligned_alloc");
+    countCall(oq::allocationCount, "aligned_alloc");
     return real.alignedAlloc(alignment, size);
 }
 
 int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexcept {
     if (!resolved()) return ENOMEM;
-    count(oq::allocationCount, "posix_memalign");
+    countCall(oq::allocationCount, "posix_memalign");
     return real.posixMemalign(memory, alignment, size);
 }
 
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
     if (!resolved()) return nullptr;
-    count(oq::allocationCount, "memalign");
+    countCall(oq::allocationCount, "memalign");
     return real.memalign(alignment, size);
 }
 
 void* valloc(std::size_t size) noexcept {
     if (!resolved()) return nullptr;
-    count(oq::allocationCount, "valloc");
+    countCall(oq::allocationCount, "valloc");
     return real.valloc(size);
 }
 
@@ -263,13 +263,13 @@ void* valloc(std::size_t size) noexcept {
 // While the functions are being looked up only one thread runs, so nothing needs locking.
 int pthread_mutex_lock(pthread_mutex_t* mutex) noexcept {
     if (!resolved()) return 0;
-    count(oq::lockCount, "pthread_mutex_lock");
+    countCall(oq::lockCount, "pthread_mutex_lock");
     return real.lock(mutex);
 }
 
 int pthread_mutex_trylock(pthread_mutex_t* mutex) noexcept {
     if (!resolved()) return 0;
-    count(oq::lockCount, "pthread_mutex_trylock");
+    countCall(oq::lockCount, "pthread_mutex_trylock");
     return real.trylock(mutex);
 }
 

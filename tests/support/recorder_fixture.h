@@ -47,7 +47,7 @@ struct RecorderTest : ProgramTest {
     QString recordTake(long frames, float amplitude, const std::function<void()>& meanwhile = {}) {
         button("Record")->click();
         if (meanwhile) meanwhile();
-        feed(*input, sine(441, 44100, frames, {amplitude, amplitude}));
+        feed(*input, sineWave(441, 44100, frames, {amplitude, amplitude}));
         // The writer has it all once the time display says so.
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return recorder().waveIn()->recordedMilliseconds() >= frames * 1000 / 44100; },

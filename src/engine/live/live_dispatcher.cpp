@@ -36,7 +36,8 @@ void LiveDispatcher::adopt(const LiveTable& table, LiveOutputs& out) noexcept {
             active_[padIndex(note)] = waiting_[padIndex(note)] = false;
         }
         playing_ = table.wavePlaying;
-        for (int note = kFirstPad; note <= kLastPad; ++note) sounds_[padIndex(note)] = table.sound(note);
+        for (int note = kFirstPad; note <= kLastPad; ++note)
+            sounds_[padIndex(note)] = table.sound(note);
     }
     if (table.generation == generation_) return;
     generation_ = table.generation;

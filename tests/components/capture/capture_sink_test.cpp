@@ -39,8 +39,8 @@ TEST(CaptureSink, QueueKeepsTheOldestFramesAndCountsTheRestAsLost) {
 TEST(CaptureSink, LevelsAreThePeaksSinceTheLastLookAndMonoAveragesTheSides) {
     CaptureSink sink;
     sink.configure(48000, 22050, 2);
-    const std::vector<float> loud = sine(440, 48000, 4800, {0.5f, 0.25f});
-    const std::vector<float> quiet = sine(440, 48000, 4800, {0.1f, 0.05f});
+    const std::vector<float> loud = sineWave(440, 48000, 4800, {0.5f, 0.25f});
+    const std::vector<float> quiet = sineWave(440, 48000, 4800, {0.1f, 0.05f});
     sink.capture(loud.data(), 4800, 2);
     sink.capture(quiet.data(), 4800, 2);
     CaptureLevels levels = sink.takeLevels();
@@ -69,8 +69,8 @@ TEST(CaptureSink, TheDevicesPeriodNeitherAllocatesNorLocks) {
         OfflineAudioDevice device(
             AudioStreamFormat{c.deviceRate, c.periodFrames, c.deviceChannels});
         ASSERT_TRUE(device.start(sink));
-        const std::vector<float> sine(
-            sine(440, c.deviceRate, c.periodFrames, std::vector<float>(c.deviceChannels, 0.5f)));
+        const std::vector<float> sine(sineWave(440, c.deviceRate, c.periodFrames,
+                                               std::vector<float>(c.deviceChannels, 0.5f)));
         const RealtimeCheck check;
         for (long pushed = 0; sink.lostFrames() == 0 && pushed < 30 * c.deviceRate;
              pushed += c.periodFrames) {
@@ -89,7 +89,7 @@ TEST(CaptureSpectrum, PutsASineInItsBandAtItsLevel) {
         SCOPED_TRACE(band);
         sink.configure(44100, 44100, 2);
         const double hertz = band * 44100.0 / CaptureSpectrum::kPoints;
-        const std::vector<float> sine = sine(hertz, 44100, 4096, {0.5f, 0.5f});
+        const std::vector<float> sine = sineWave(hertz, 44100, 4096, {0.5f, 0.5f});
         sink.capture(sine.data(), 4096, 2);
         const CaptureSpectrum::Bands bands = spectrum.compute(sink.latestBlock());
         EXPECT_NEAR(bands[band], -6.02f, 0.2f) << "half of full scale";
@@ -131,14 +131,15 @@ TEST(Resampler, ShutsOutWhatLiesAboveTheNewNyquistFrequency) {
     for (const auto& [rate, hertz, level] : cases) {
         Resampler resampler;
         resampler.configure(48000, rate, 1);
-        const ReadWave out{rate, 1, convert(resampler, sine(hertz, 48000, 48000, {0.5f}), 1, 512)};
+        const ReadWave out{rate, 1,
+                           convert(resampler, sineWave(hertz, 48000, 48000, {0.5f}), 1, 512)};
         // The sudden start and end splash over every frequency; look between them.
         EXPECT_LT(deviation(out, 0, level, hertz, 1000, out.frames() - 1000), 1e-4) << rate;
     }
 }
 
 TEST(Resampler, GivesTheSameSamplesWhateverThePiecesTheDeviceDelivers) {
-    const std::vector<float> in = sine(1000, 48000, 20000, {0.7f, -0.3f});
+    const std::vector<float> in = sineWave(1000, 48000, 20000, {0.7f, -0.3f});
     Resampler whole;
     whole.configure(48000, 22050, 2);
     const std::vector<float> once = convert(whole, in, 2, 20000);

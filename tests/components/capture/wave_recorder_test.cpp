@@ -32,7 +32,7 @@ TEST_F(WaveRecorderTest, RecordsEachRateAndChannelCountOverTheLastTake) {
         OfflineAudioDevice device({t.deviceRate, 256, int(t.played.size())});
         WaveRecorder recorder(device);
         ASSERT_TRUE(recorder.start(path, t.channels, t.rate)) << recorder.errorText();
-        feed(device, sine(440, t.deviceRate, t.deviceRate, t.played));
+        feed(device, sineWave(440, t.deviceRate, t.deviceRate, t.played));
         recorder.stop();
         EXPECT_FALSE(device.isRunning());
         EXPECT_EQ(recorder.lostFrames(), 0);
@@ -79,7 +79,7 @@ TEST_F(WaveRecorderTest, StopsByItselfWhenTheDeviceGoesOrTheFileCannotGrow) {
         {
             FileSizeLimit limit(end.fileLimit);
             ASSERT_TRUE(recorder.start(take("cut.wav"), 2, 44100));
-            feed(device, sine(440, 48000, 48000, {0.5f, 0.5f}));
+            feed(device, sineWave(440, 48000, 48000, {0.5f, 0.5f}));
             if (deviceGoes) device.stop();
             ASSERT_TRUE(stopped.wait(2000));
         }

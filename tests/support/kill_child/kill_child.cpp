@@ -48,7 +48,7 @@ int RecordForEver(const QString& base, const QString& counterFile) {
     if (mapped == MAP_FAILED) return 1;
     auto* fed = new (mapped) std::atomic<std::int64_t>(0);
     // A second holds 440 whole cycles, so it repeats without a seam.
-    const std::vector<float> second = sine(440, kKillRate, kKillRate, {0.5f, 0.5f});
+    const std::vector<float> second = sineWave(440, kKillRate, kKillRate, {0.5f, 0.5f});
     constexpr int kPeriod = 256;
     const auto periodTime = std::chrono::microseconds(kPeriod * 1000000LL / kKillRate);
     auto due = std::chrono::steady_clock::now();

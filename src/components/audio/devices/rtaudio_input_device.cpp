@@ -34,7 +34,7 @@ void RtAudioInputDevice::stop() {
 }
 
 int RtAudioInputDevice::streamCallback(void*, void* input, unsigned int frames, double,
-                                 unsigned int status, void* self) {
+                                       unsigned int status, void* self) {
     auto& device = *static_cast<RtAudioInputDevice*>(self);
     if (status & RTAUDIO_INPUT_OVERFLOW) device.overflows_.fetch_add(1, std::memory_order_relaxed);
     device.sink_->capture(static_cast<const float*>(input), static_cast<int>(frames),

@@ -27,7 +27,7 @@ class RtAudioInputDevice : public AudioInputDevice {
 
   private:
     static int streamCallback(void* output, void* input, unsigned int frames, double time,
-                        unsigned int status, void* self);
+                              unsigned int status, void* self);
 
     RtAudioStream stream_;
     AudioCaptureSink* sink_ = nullptr;

@@ -27,8 +27,8 @@ void RtAudioOutputDevice::stop() {
     renderer_ = nullptr;
 }
 
-int RtAudioOutputDevice::streamCallback(void* output, void*, unsigned int frames, double, unsigned int,
-                                  void* self) {
+int RtAudioOutputDevice::streamCallback(void* output, void*, unsigned int frames, double,
+                                        unsigned int, void* self) {
     auto& device = *static_cast<RtAudioOutputDevice*>(self);
     device.renderer_->process(static_cast<float*>(output), static_cast<int>(frames),
                               PeriodIo{steadyNowNs()});

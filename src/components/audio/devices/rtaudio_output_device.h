@@ -23,7 +23,7 @@ class RtAudioOutputDevice : public AudioOutputDevice {
 
   private:
     static int streamCallback(void* output, void* input, unsigned int frames, double time,
-                        unsigned int status, void* self);
+                              unsigned int status, void* self);
 
     RtAudioStream stream_;
     AudioRenderer* renderer_ = nullptr;
