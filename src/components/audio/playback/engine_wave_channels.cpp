@@ -137,13 +137,13 @@ void MixerWaveChannel::decoded(quint64 decode, const QString& path, const Sample
         cache_.forget(path);
         fail(loaded.error);
         playing_ = false;
-        owner_.loaded(voice_, false, lastError_);
+        owner_.channelLoaded(voice_, false, lastError_);
         return;
     }
     cache_.remember(path, loaded.buffer, stamp);
     take(path, std::move(loaded.buffer));
     if (startNow) mixer_.start(voice_, buffer_);
-    owner_.loaded(voice_, true, QString());
+    owner_.channelLoaded(voice_, true, QString());
 }
 
 void MixerWaveChannel::setFrequency(int hertz) {
@@ -238,7 +238,7 @@ void EngineWaveChannels::ended(int voice) {
     }
 }
 
-void EngineWaveChannels::loaded(int voice, bool ok, const QString& error) {
+void EngineWaveChannels::channelLoaded(int voice, bool ok, const QString& error) {
     if (voice != WaveMixer::kPlayerVoice) emit loaded(kFirstPad + voice, ok, error);
 }
 

@@ -102,7 +102,7 @@ class EngineWaveChannels : public WaveChannels {
     void decodeBegins(int voice);
     void decodeAdvanced(int voice, int percent);
     void decodeEnds(int voice);  // done, failed or cancelled
-    void loaded(int voice, bool ok, const QString& error);
+    void channelLoaded(int voice, bool ok, const QString& error);
     void reportProgress();
 
     WaveMixer& mixer_;
