@@ -62,12 +62,12 @@ struct Take {
     }
 };
 
-Take& TheTake() {
+Take& theTake() {
     static Take take;
     return take;
 }
 
-double Milliseconds(const std::function<void()>& work) {
+double milliseconds(const std::function<void()>& work) {
     QElapsedTimer clock;
     clock.start();
     work();
@@ -76,18 +76,18 @@ double Milliseconds(const std::function<void()>& work) {
 
 // The heap in use, which counts memory freed and taken again exactly where the resident size
 // does not.
-double HeapMegabytes() {
+double heapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-void Draw(WaveView& view) {
+void draw(WaveView& view) {
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     view.render(&image);
 }
 
 // Each edit of the benchmark, with its selection.
-const std::vector<std::pair<const char*, std::function<bool(WaveDocument&)>>>& Edits() {
+const std::vector<std::pair<const char*, std::function<bool(WaveDocument&)>>>& edits() {
     static const std::vector<std::pair<const char*, std::function<bool(WaveDocument&)>>> edits{
         {"cut",
          [](WaveDocument& d) {
@@ -120,13 +120,13 @@ const std::vector<std::pair<const char*, std::function<bool(WaveDocument&)>>>& E
 }
 
 void take_load_60min_ms(benchmark::State& state) {
-    Take& take = TheTake();
+    Take& take = theTake();
     std::vector<double> times;
     for (auto _ : state) {
         for (int round = 0; round < 3; ++round) {
-            times.push_back(Milliseconds([&] {
+            times.push_back(milliseconds([&] {
                 if (!take.document.load(take.path).isEmpty()) state.SkipWithError("load failed");
-                Draw(take.view);
+                draw(take.view);
             }));
         }
     }
@@ -138,13 +138,13 @@ BENCHMARK(take_load_60min_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
 double reverseMs = 0;
 
 void edit_60min_ms(benchmark::State& state) {
-    Take& take = TheTake();
+    Take& take = theTake();
     double slowest = 0;
     for (auto _ : state) {
-        for (const auto& [name, edit] : Edits()) {
+        for (const auto& [name, edit] : edits()) {
             // Each edit as the player makes them, seconds apart: the disk has written the last.
             ::sync();
-            const double ms = Milliseconds([&] {
+            const double ms = milliseconds([&] {
                 if (!edit(take.document) || !take.document.save(take.path).isEmpty()) {
                     state.SkipWithError(name);
                 }
@@ -159,11 +159,11 @@ void edit_60min_ms(benchmark::State& state) {
 BENCHMARK(edit_60min_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void edit_60min_vs_sox(benchmark::State& state) {
-    Take& take = TheTake();
+    Take& take = theTake();
     double sox = 0;
     for (auto _ : state) {
         QProcess process;
-        sox = Milliseconds([&] {
+        sox = milliseconds([&] {
             ::sync();
             process.start("sox", {take.path, take.dir.filePath("sox.wav"), "reverse"});
             process.waitForFinished(-1);
@@ -177,15 +177,15 @@ void edit_60min_vs_sox(benchmark::State& state) {
 BENCHMARK(edit_60min_vs_sox)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void undo_memory_mb(benchmark::State& state) {
-    Take& take = TheTake();
+    Take& take = theTake();
     double added = 0;
     for (auto _ : state) {
         take.document.load(take.path);
-        const double before = HeapMegabytes();
+        const double before = heapMegabytes();
         for (int round = 0; round < 4; ++round) {
-            for (const auto& edit : Edits()) edit.second(take.document);
+            for (const auto& edit : edits()) edit.second(take.document);
         }
-        added = HeapMegabytes() - before;
+        added = heapMegabytes() - before;
         if (!take.document.canUndo()) state.SkipWithError("no undo history");
     }
     state.counters["undo_memory_mb"] = added;
@@ -193,15 +193,15 @@ void undo_memory_mb(benchmark::State& state) {
 BENCHMARK(undo_memory_mb)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void redraw_60min_ms(benchmark::State& state) {
-    Take& take = TheTake();
+    Take& take = theTake();
     WaveView& view = take.view;
     double slowest = 0;
     for (auto _ : state) {
         view.showAll();
         // From the whole hour down to single samples, in the middle of the edited take.
         for (int level = 0; level < 24; ++level) {
-            Draw(view);  // the first drawing at a zoom is not counted apart
-            slowest = std::max(slowest, Milliseconds([&] { Draw(view); }));
+            draw(view);  // the first drawing at a zoom is not counted apart
+            slowest = std::max(slowest, milliseconds([&] { draw(view); }));
             view.zoomIn();
         }
     }

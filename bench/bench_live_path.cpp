@@ -25,7 +25,7 @@ namespace {
 constexpr int kNotes = 500;
 
 // The figures of one condition, named with `suffix`; false when a note went unanswered.
-bool Measure(benchmark::State& state, LiveProbe& probe, const std::function<void()>& wait,
+bool measure(benchmark::State& state, LiveProbe& probe, const std::function<void()>& wait,
              const std::string& suffix) {
     const LiveProbe::Answers answers = probe.play(kNotes, 1, wait);
     for (const auto& [name, frames] :
@@ -42,8 +42,8 @@ bool Measure(benchmark::State& state, LiveProbe& probe, const std::function<void
         }
         const std::string figure = std::string("midi_in_to_") + name + "_frames";
         state.counters[figure + "_p99_minus_min" + suffix] =
-            double(Percentile(late, 0.99) - Percentile(late, 0));
-        state.counters[figure + "_max" + suffix] = double(Percentile(late, 1));
+            double(percentile(late, 0.99) - percentile(late, 0));
+        state.counters[figure + "_max" + suffix] = double(percentile(late, 1));
     }
     return true;
 }
@@ -60,8 +60,8 @@ void run(benchmark::State& state, int periodFrames, const std::string& suffix) {
         return;
     }
     for (auto _ : state) {
-        if (Measure(state, probe, &LiveProbe::Stalled, suffix))
-            Measure(state, probe, &LiveProbe::Idle, suffix + "_idle");
+        if (measure(state, probe, &LiveProbe::stalled, suffix))
+            measure(state, probe, &LiveProbe::idle, suffix + "_idle");
     }
 }
 

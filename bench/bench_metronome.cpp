@@ -55,25 +55,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Percentile(std::vector<double> values, double fraction) {
+double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, std::size_t(fraction * values.size()))];
 }
 
-double Microseconds(Clock::time_point time) {
+double microseconds(Clock::time_point time) {
     return double(
         std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count());
 }
 
 // The 99th percentile of how far each time strays from start + (n + 1) x interval, once the
 // median (a constant latency) is taken off. Times in microseconds.
-double JitterP99Ms(const std::vector<double>& times, double startUs, double intervalMs) {
+double jitterP99Ms(const std::vector<double>& times, double startUs, double intervalMs) {
     std::vector<double> deviations;
     for (std::size_t n = 0; n < times.size(); ++n)
         deviations.push_back((times[n] - startUs) / 1000.0 - intervalMs * double(n + 1));
-    const double latency = Percentile(deviations, 0.5);
+    const double latency = percentile(deviations, 0.5);
     for (double& deviation : deviations) deviation = std::abs(deviation - latency);
-    return Percentile(deviations, 0.99);
+    return percentile(deviations, 0.99);
 }
 
 // The real port, noting when each beat was sent and the time it was scheduled for, so the beat
@@ -84,7 +84,7 @@ class TimedPort : public RtMidiOutputPort {
     void sendAt(const ShortMessage& message, std::int64_t due) override {
         const std::size_t n = sends.load();
         if (n < sendTimes.size()) {
-            sendTimes[n] = Microseconds(Clock::now());
+            sendTimes[n] = microseconds(Clock::now());
             dueNs[n] = due;
         }
         sends.store(n + 1);
@@ -143,11 +143,11 @@ void metronome_jitter_p99_ms(benchmark::State& state) {
             off.push_back(std::abs(double(frameTimes[n] - port->dueNs[n])) / 1e6);
             ahead.push_back(double(frameTimes[n]) / 1e6 - double(arrivals[n]) / 1e3);
         }
-        state.counters["metronome_jitter_p99_ms"] = Percentile(off, 0.99);
-        state.counters["off_max"] = Percentile(off, 1);
-        state.counters["server_clock_ahead_max"] = Percentile(ahead, 1);
+        state.counters["metronome_jitter_p99_ms"] = percentile(off, 0.99);
+        state.counters["off_max"] = percentile(off, 1);
+        state.counters["server_clock_ahead_max"] = percentile(ahead, 1);
         const std::vector<double> sent(port->sendTimes.begin(), port->sendTimes.begin() + kBeats);
-        state.counters["send_jitter_p99"] = JitterP99Ms(sent, Microseconds(start), 240);
+        state.counters["send_jitter_p99"] = jitterP99Ms(sent, microseconds(start), 240);
     }
 }
 BENCHMARK(metronome_jitter_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -195,11 +195,11 @@ void midi_clock_jitter_p99_ms(benchmark::State& state) {
             state.SkipWithError("clocks went missing");
             return;
         }
-        const double median = Percentile(distances, 0.5);
+        const double median = percentile(distances, 0.5);
         std::vector<double> jitter;
         for (double distance : distances) jitter.push_back(std::abs(distance - median) / 48.0);
-        state.counters["midi_clock_jitter_p99_ms"] = Percentile(jitter, 0.99);
-        state.counters["clock_jitter_max"] = Percentile(jitter, 1);
+        state.counters["midi_clock_jitter_p99_ms"] = percentile(jitter, 0.99);
+        state.counters["clock_jitter_max"] = percentile(jitter, 1);
     }
 }
 BENCHMARK(midi_clock_jitter_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -233,7 +233,7 @@ void link_beat_offset_p99_ms(benchmark::State& state) {
         std::vector<std::int64_t> due;
         for (std::size_t n = 0; n < port.sent.size(); ++n)
             if (port.sent[n].status == 153) due.push_back(port.sentDue[n]);
-        const std::vector<double> beats = peer.BeatsAt(due);
+        const std::vector<double> beats = peer.beatsAt(due);
         if (beats.size() < 100) {
             state.SkipWithError("beats went missing");
             return;
@@ -241,14 +241,14 @@ void link_beat_offset_p99_ms(benchmark::State& state) {
         std::vector<double> offsets;
         const double msPerBeat = 60000.0 / session.tempo();
         for (double beat : beats) offsets.push_back(std::abs(beat - std::round(beat)) * msPerBeat);
-        state.counters["link_beat_offset_p99_ms"] = Percentile(offsets, 0.99);
-        state.counters["link_beat_offset_max"] = Percentile(offsets, 1);
+        state.counters["link_beat_offset_p99_ms"] = percentile(offsets, 0.99);
+        state.counters["link_beat_offset_max"] = percentile(offsets, 1);
     }
 }
 BENCHMARK(link_beat_offset_p99_ms)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // How late the real beat thread plays its beats on this machine: 40 beats at 250 bpm.
-std::vector<Clock::duration> RealLateness() {
+std::vector<Clock::duration> realLateness() {
     constexpr std::size_t kRealBeats = 40;
     std::vector<Clock::time_point> played(kRealBeats + 8);
     std::atomic<std::size_t> count{0};
@@ -271,7 +271,7 @@ std::vector<Clock::duration> RealLateness() {
 void metronome_drift_ms(benchmark::State& state) {
     constexpr int kBeats = 10 * 120;
     const auto interval = std::chrono::milliseconds(metronomeIntervalMs(120));
-    const std::vector<Clock::duration> lateness = RealLateness();
+    const std::vector<Clock::duration> lateness = realLateness();
     std::mt19937 random(7);
     double driftMs = 0;
     for (auto _ : state) {

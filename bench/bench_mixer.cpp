@@ -40,7 +40,7 @@ struct Pad {
 };
 
 // Sixteen ten-second stereo files, written once per program run.
-const std::vector<Pad>& Pads() {
+const std::vector<Pad>& allPads() {
     static QTemporaryDir dir;
     static std::vector<Pad> pads = [] {
         std::vector<Pad> made;
@@ -69,14 +69,14 @@ const std::vector<Pad>& Pads() {
     return pads;
 }
 
-double ThreadCpuSeconds() {
+double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void StartAll(EngineWaveChannels& channels, bool looping) {
-    const std::vector<Pad>& pads = Pads();
+void startAll(EngineWaveChannels& channels, bool looping) {
+    const std::vector<Pad>& pads = allPads();
     for (int i = 0; i < 16; ++i) {
         MixerWaveChannel& channel = channels.channel(kFirstPad + i);
         channel.setFileName(pads[i].path);
@@ -89,10 +89,10 @@ void StartAll(EngineWaveChannels& channels, bool looping) {
 }
 
 // Our side of the comparison: the whole mix, until every pad has ended, into a WAV file.
-void MixIntoFile(const QString& path) {
+void mixIntoFile(const QString& path) {
     WaveMixer mixer(kDeviceRate);
     EngineWaveChannels channels(mixer);
-    StartAll(channels, false);
+    startAll(channels, false);
     SF_INFO info{};
     info.samplerate = kDeviceRate;
     info.channels = 2;
@@ -108,9 +108,9 @@ void MixIntoFile(const QString& path) {
 }
 
 // The same mix by sox: each file changed in speed, panned and scaled, mixed and resampled.
-bool SoxMixIntoFile(const QString& path) {
+bool soxMixIntoFile(const QString& path) {
     QStringList arguments;
-    for (const Pad& pad : Pads()) {
+    for (const Pad& pad : allPads()) {
         float left = 1, right = 1;
         WaveMixer::gains(pad.volume, pad.pan, left, right);
         arguments << QStringLiteral("-v") << QStringLiteral("1")
@@ -136,12 +136,12 @@ static void mix16_realtime_factor(benchmark::State& state) {
     for (auto _ : state) {
         WaveMixer mixer(kDeviceRate);
         EngineWaveChannels channels(mixer);
-        StartAll(channels, true);
+        startAll(channels, true);
         std::vector<float> period(2 * kPeriod);
         const int periods = kDeviceRate * kFileSeconds / kPeriod;
-        const double before = ThreadCpuSeconds();
+        const double before = threadCpuSeconds();
         for (int i = 0; i < periods; ++i) mixer.render(period.data(), kPeriod);
-        cpuSeconds += ThreadCpuSeconds() - before;
+        cpuSeconds += threadCpuSeconds() - before;
         audioSeconds += static_cast<double>(periods) * kPeriod / kDeviceRate;
         benchmark::DoNotOptimize(period.data());
     }
@@ -155,15 +155,15 @@ static void mix16_vs_sox_speedup(benchmark::State& state) {
         return;
     }
     QTemporaryDir out;
-    Pads();  // the files exist before either side is timed
+    allPads();  // the files exist before either side is timed
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        MixIntoFile(out.filePath(QStringLiteral("ours.wav")));
+        mixIntoFile(out.filePath(QStringLiteral("ours.wav")));
         ours += static_cast<double>(clock.nsecsElapsed());
         clock.restart();
-        if (!SoxMixIntoFile(out.filePath(QStringLiteral("sox.wav")))) {
+        if (!soxMixIntoFile(out.filePath(QStringLiteral("sox.wav")))) {
             state.SkipWithError("sox failed");
             return;
         }

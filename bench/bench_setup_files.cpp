@@ -12,7 +12,7 @@ using namespace oq;
 namespace {
 
 // A table as a performer keeps it: MIDI sounds on every note and a wave file on every pad.
-NoteSlotTable PerformanceTable() {
+NoteSlotTable performanceTable() {
     NoteSlotTable table;
     for (int note = 0; note < kSlotCount; ++note) {
         NoteSlot& slot = table.edit(note);
@@ -53,7 +53,7 @@ NoteSlotTable PerformanceTable() {
 void setup_save_us(benchmark::State& state) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.set"));
-    const NoteSlotTable table = PerformanceTable();
+    const NoteSlotTable table = performanceTable();
     for (auto _ : state) {
         if (!SaveSetupFile(table, path).ok()) state.SkipWithError("save failed");
     }
@@ -63,7 +63,7 @@ BENCHMARK(setup_save_us)->Unit(benchmark::kMicrosecond);
 void setup_open_us(benchmark::State& state) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.set"));
-    if (!SaveSetupFile(PerformanceTable(), path).ok()) state.SkipWithError("save failed");
+    if (!SaveSetupFile(performanceTable(), path).ok()) state.SkipWithError("save failed");
     Context context;
     RecordingWaveChannels channels;  // no audio is decoded, so only the file work is timed
     for (auto _ : state) {

@@ -48,7 +48,7 @@ class Server {
     QProcess process_;
 };
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+bool waitFor(const std::function<bool()>& condition, int milliseconds) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
@@ -67,23 +67,23 @@ qint64 monotonicMilliseconds() {
 
 // A display number of its own for each benchmark, so a server just ended is never mistaken for
 // the next one.
-QString FreeDisplay(int first) {
+QString freeDisplay(int first) {
     return QStringLiteral(":%1").arg(first + QCoreApplication::applicationPid() % 9);
 }
 
-bool StartXvfb(Server& xvfb, const QString& display, const QProcessEnvironment& env) {
+bool startXvfb(Server& xvfb, const QString& display, const QProcessEnvironment& env) {
     return xvfb.start("Xvfb", {display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, env) &&
-           WaitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + display.mid(1)); }, 10000);
+           waitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + display.mid(1)); }, 10000);
 }
 
-QString ProgramPath() {
+QString programPath() {
     // bench_startup lives in build/bench; the program in build/.
     return QDir(QCoreApplication::applicationDirPath())
         .filePath(QStringLiteral("../orvelle-quindara"));
 }
 
 // A field of /proc/PID/status in kilobytes ("VmRSS", "RssShmem"), -1 when missing.
-qint64 StatusKilobytes(qint64 pid, const QByteArray& field) {
+qint64 statusKilobytes(qint64 pid, const QByteArray& field) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
@@ -103,12 +103,12 @@ static void startup(benchmark::State& state) {
             return;
         }
     }
-    if (!QFile::exists(ProgramPath())) {
+    if (!QFile::exists(programPath())) {
         state.SkipWithError("the program is not built next to the benchmarks");
         return;
     }
     QTemporaryDir home;
-    const QString display = FreeDisplay(90);
+    const QString display = freeDisplay(90);
     const QString jackName = JackServer::nameFor(QStringLiteral("start"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("JACK_NO_START_SERVER", "1");
@@ -122,7 +122,7 @@ static void startup(benchmark::State& state) {
     qputenv("JACK_DEFAULT_SERVER", jackName.toUtf8());
 
     Server xvfb, jack;
-    if (!StartXvfb(xvfb, display, env)) {
+    if (!startXvfb(xvfb, display, env)) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
@@ -181,7 +181,7 @@ static void startup(benchmark::State& state) {
         program.setProcessChannelMode(QProcess::SeparateChannels);
         program.setStandardErrorFile(home.filePath("program.log"));
         const qint64 launched = monotonicMilliseconds();
-        program.start(ProgramPath(), {});
+        program.start(programPath(), {});
         QHash<QString, qint64> marks;
         QList<QPair<qint64, qint64>> stalls;  // (time, longest gap in the second before it)
         auto readLines = [&] {
@@ -193,7 +193,7 @@ static void startup(benchmark::State& state) {
                     stalls.append({words[2].toLongLong(), words[1].toLongLong()});
             }
         };
-        const bool shown = WaitFor(
+        const bool shown = waitFor(
             [&] {
                 program.waitForReadyRead(50);
                 readLines();
@@ -209,17 +209,17 @@ static void startup(benchmark::State& state) {
         toSplash = marks.value("splash-shown") - launched;
         afterSplash = marks.value("window-shown") - marks.value("splash-closed");
 
-        WaitFor(
+        waitFor(
             [&] {
                 program.waitForReadyRead(50);
                 readLines();
                 return false;
             },
             3000);
-        rss = StatusKilobytes(program.processId(), "VmRSS") / 1024.0;
+        rss = statusKilobytes(program.processId(), "VmRSS") / 1024.0;
         // Every JACK client maps the server's shared memory; it counts in the resident size
         // but is the server's, not the program's.
-        shared = StatusKilobytes(program.processId(), "RssShmem") / 1024.0;
+        shared = statusKilobytes(program.processId(), "RssShmem") / 1024.0;
 
         // 10,000 note messages within one second: ten every millisecond, on and off in turn.
         received = 0;
@@ -235,7 +235,7 @@ static void startup(benchmark::State& state) {
                 std::this_thread::sleep_until(begin + std::chrono::milliseconds(i / 10 + 1));
         }
         const qint64 floodEnd = monotonicMilliseconds();
-        WaitFor(
+        waitFor(
             [&] {
                 program.waitForReadyRead(50);
                 readLines();
@@ -276,7 +276,7 @@ static void startup_to_playable_ms(benchmark::State& state) {
     QDir(home.path()).mkpath("runtime");
     QFile::setPermissions(home.filePath("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString display = FreeDisplay(80);
+    const QString display = freeDisplay(80);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("PULSE_SERVER");
     env.insert("JACK_NO_START_SERVER", "1");
@@ -287,7 +287,7 @@ static void startup_to_playable_ms(benchmark::State& state) {
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("OQ_TRACE_STARTUP", "1");
     Server xvfb;
-    if (!StartXvfb(xvfb, display, env)) {
+    if (!startXvfb(xvfb, display, env)) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
@@ -309,10 +309,10 @@ static void startup_to_playable_ms(benchmark::State& state) {
             program.setProcessEnvironment(env);
             program.setStandardErrorFile(home.filePath("program.log"));
             const qint64 launched = monotonicMilliseconds();
-            program.start(ProgramPath(), {});
+            program.start(programPath(), {});
             qint64 noticeShown = 0, waitedForPlayer = 0, playable = 0;
             QElapsedTimer sinceAnswer;
-            const bool ready = WaitFor(
+            const bool ready = waitFor(
                 [&] {
                     program.waitForReadyRead(20);
                     while (program.canReadLine()) {

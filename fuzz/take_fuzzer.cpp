@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::int16_t> Samples(const oq::WaveSnapshot& wave) {
+std::vector<std::int16_t> samples(const oq::WaveSnapshot& wave) {
     std::vector<std::int16_t> samples(std::size_t(wave.pieces->length() * wave.channels));
     wave.pieces->read(0, wave.pieces->length(), samples.data());
     return samples;
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OQ_PROMISE(again.wave.sampleRate == take.sampleRate);
     OQ_PROMISE(again.wave.channels == take.channels);
     OQ_PROMISE(again.wave.pieces->length() == take.pieces->length());
-    OQ_PROMISE(Samples(again.wave) == Samples(take));
+    OQ_PROMISE(samples(again.wave) == samples(take));
     return 0;
 }

@@ -18,7 +18,7 @@ constexpr std::array<const char*, 12> kPitchNames = {"C",  "C#", "D",  "D#", "E"
 constexpr int kCap = 64;  // a key cap's side in pixels
 constexpr int kGap = 8;
 
-void DrawCap(QPainter& painter, QPointF at, const QString& key, const QString& below,
+void drawCap(QPainter& painter, QPointF at, const QString& key, const QString& below,
              const QColor& colour) {
     const QRectF cap(at, QSizeF(kCap, kCap));
     painter.setPen(QPen(QColor(0x10, 0x10, 0x12), 2));
@@ -64,11 +64,11 @@ int main(int argc, char** argv) {
             const QPointF at(kGap + (row == 0 ? kCap / 2 + kGap / 2 : 0) + i * (kCap + kGap),
                              kGap + 40 + row * (kCap + kGap));
             if (note < 0) {
-                DrawCap(painter, at, QString(key), QString(), QColor(0x3a, 0x3c, 0x44));
+                drawCap(painter, at, QString(key), QString(), QColor(0x3a, 0x3c, 0x44));
                 continue;
             }
             const bool black = QString::fromLatin1(kPitchNames[note % 12]).endsWith(u'#');
-            DrawCap(painter, at, QString(key),
+            drawCap(painter, at, QString(key),
                     QStringLiteral("%1%2  %3")
                         .arg(QLatin1String(kPitchNames[note % 12]))
                         .arg(note / 12 - 1)

@@ -23,7 +23,7 @@ using namespace oq;
 
 namespace {
 
-QWidget* OpenedWindow(const QWidget& mainWindow) {
+QWidget* openedWindow(const QWidget& mainWindow) {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget != &mainWindow && widget->isVisible() && widget->isWindow()) return widget;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         bool saved = false;
         // A modal window runs its own loop inside trigger(); the picture is taken from there.
         QTimer::singleShot(500, [&] {
-            if (QWidget* opened = OpenedWindow(window)) {
+            if (QWidget* opened = openedWindow(window)) {
                 saved = opened->grab().save(file);
                 if (auto* dialog = qobject_cast<QDialog*>(opened)) {
                     dialog->reject();

@@ -16,7 +16,7 @@ namespace {
 // Which pads of the 4 x 4 grid are lit, row by row from the top: 1 MIDI, 2 wave.
 constexpr int kLitPads[4][4] = {{1, 0, 2, 0}, {0, 2, 0, 1}, {2, 0, 1, 0}, {0, 1, 0, 2}};
 
-QPainterPath Waveform(const QRectF& band) {
+QPainterPath waveform(const QRectF& band) {
     QPainterPath path;
     constexpr int kPoints = 64;
     for (int i = 0; i <= kPoints; ++i) {
@@ -67,7 +67,7 @@ void paintProgramIcon(QPainter& painter, const QRectF& rect) {
 
     const QRectF band(tile.left() + margin * 0.6, tile.center().y() - side * 0.22,
                       side - margin * 1.2, side * 0.44);
-    const QPainterPath wave = Waveform(band);
+    const QPainterPath wave = waveform(band);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0x10, 0x10, 0x12, 220), std::max(1.5, side * 0.07), Qt::SolidLine,
                         Qt::RoundCap, Qt::RoundJoin));

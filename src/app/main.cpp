@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     oq::Application program(oq::Backends::real());
     program.start(std::move(splash));
     // A file the desktop opened with the program goes through File > Open's own path.
-    if (!file.isEmpty() && termination.arrived() == 0) program.fileCommands().OpenFile(file);
+    if (!file.isEmpty() && termination.arrived() == 0) program.fileCommands().openFile(file);
     // A signal during start-up has ended its event loops already.
     const int exitCode = termination.arrived() != 0 ? 0 : QApplication::exec();
     if (termination.arrived() != 0) program.quietExit();

@@ -16,14 +16,14 @@ constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
 // Written by the handler, read on the user-interface thread.
 int signalPipe[2] = {-1, -1};
 
-extern "C" void WriteSignalNumber(int signal) {
+extern "C" void writeSignalNumber(int signal) {
     const int savedErrno = errno;
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
     errno = savedErrno;
 }
 
-void SetHandler(void (*handler)(int)) {
+void setHandler(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
@@ -37,12 +37,12 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::read);
-    SetHandler(WriteSignalNumber);
+    setHandler(writeSignalNumber);
 }
 
 TerminationSignals::~TerminationSignals() {
     if (notifier_ == nullptr) return;
-    SetHandler(SIG_DFL);
+    setHandler(SIG_DFL);
     delete notifier_;
     for (int& fd : signalPipe) {
         ::close(fd);

@@ -6,12 +6,12 @@ namespace oq {
 
 namespace {
 
-bool IsBlank(QChar c) {
+bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
 // Reads sign and digits from position i; returns the number of digits read.
-int ReadSignedDigits(QStringView text, qsizetype& i, long long& value) {
+int readSignedDigits(QStringView text, qsizetype& i, long long& value) {
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
         negative = text[i] == u'-';
@@ -29,7 +29,7 @@ int ReadSignedDigits(QStringView text, qsizetype& i, long long& value) {
     return digits;
 }
 
-int Saturate(long long value) {
+int saturate(long long value) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
@@ -39,17 +39,17 @@ int Saturate(long long value) {
 
 int lenientNumber(QStringView text) {
     qsizetype i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && isBlank(text[i])) ++i;
     long long value = 0;
-    if (ReadSignedDigits(text, i, value) == 0) return 0;
-    return Saturate(value);
+    if (readSignedDigits(text, i, value) == 0) return 0;
+    return saturate(value);
 }
 
 std::optional<int> strictWholeNumber(QStringView text) {
     const QStringView trimmed = text.trimmed();
     qsizetype i = 0;
     long long value = 0;
-    if (ReadSignedDigits(trimmed, i, value) == 0 || i != trimmed.size()) return std::nullopt;
+    if (readSignedDigits(trimmed, i, value) == 0 || i != trimmed.size()) return std::nullopt;
     if (value > INT_MAX || value < INT_MIN) return std::nullopt;
     return static_cast<int>(value);
 }

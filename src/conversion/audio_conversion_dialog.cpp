@@ -91,7 +91,7 @@ void AudioConversionDialog::setHint(QWidget* control, const QString& text) {
     control->installEventFilter(this);
 }
 
-QGroupBox* AudioConversionDialog::BuildConversionType() {
+QGroupBox* AudioConversionDialog::buildConversionType() {
     auto* conversionType = new QGroupBox(tr("Select type of conversion"));
     optWaveToMp3 = new QRadioButton(tr("Create Mp3 file from Wave file"));
     optMp3ToWave = new QRadioButton(tr("Create Wave file from Mp3 file"));
@@ -107,7 +107,7 @@ QGroupBox* AudioConversionDialog::BuildConversionType() {
     return conversionType;
 }
 
-QGroupBox* AudioConversionDialog::BuildSourceFrame() {
+QGroupBox* AudioConversionDialog::buildSourceFrame() {
     auto* sourceFrame = new QGroupBox(tr("Select Source (Existing) File"));
     cmdSource = button(QStringLiteral("cmdSource"), tr("..."), tr("Select file to be converted"));
     setHint(cmdSource, tr("Select file to be converted. It will be left intact after "
@@ -120,7 +120,7 @@ QGroupBox* AudioConversionDialog::BuildSourceFrame() {
     return sourceFrame;
 }
 
-QGroupBox* AudioConversionDialog::BuildDestinationFrame() {
+QGroupBox* AudioConversionDialog::buildDestinationFrame() {
     auto* destinationFrame = new QGroupBox(tr("Select Destination (New) File"));
     cmdDestination = button(QStringLiteral("cmdDestination"), tr("..."),
                             tr("Select file name for created file"));
@@ -136,7 +136,7 @@ QGroupBox* AudioConversionDialog::BuildDestinationFrame() {
     return destinationFrame;
 }
 
-void AudioConversionDialog::BuildMp3Options() {
+void AudioConversionDialog::buildMp3Options() {
     frameSelectMp3Parameters_ = new QGroupBox(tr("Wave to Mp3  Options"));
     sliderCompression = new QSlider(Qt::Horizontal);
     sliderCompression->setObjectName(QStringLiteral("sliderCompression"));
@@ -166,7 +166,7 @@ void AudioConversionDialog::BuildMp3Options() {
     mp3Layout->addWidget(mp3Stereo, 3, 1);
 }
 
-void AudioConversionDialog::BuildWaveOptions() {
+void AudioConversionDialog::buildWaveOptions() {
     frameSelectWaveParameters_ = new QGroupBox(tr("Mp3 to Wave Options"));
     auto* waveStereo = option(tr("Stereo Output"),
                               tr("Creates a new Wave file with Left and Right channel in stereo"),
@@ -190,7 +190,7 @@ void AudioConversionDialog::BuildWaveOptions() {
                QStringLiteral("iLEFT"), &WaveChannelMode));
 }
 
-void AudioConversionDialog::BuildActions() {
+void AudioConversionDialog::buildActions() {
     direction_ = new QLabel;
     direction_->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
     cmdConvert = button(QStringLiteral("cmdConvert"), tr("Convert"), tr("Create a new file"));
@@ -208,12 +208,12 @@ void AudioConversionDialog::BuildActions() {
 }
 
 void AudioConversionDialog::buildLayout() {
-    QGroupBox* conversionType = BuildConversionType();
-    QGroupBox* sourceFrame = BuildSourceFrame();
-    QGroupBox* destinationFrame = BuildDestinationFrame();
-    BuildMp3Options();
-    BuildWaveOptions();
-    BuildActions();
+    QGroupBox* conversionType = buildConversionType();
+    QGroupBox* sourceFrame = buildSourceFrame();
+    QGroupBox* destinationFrame = buildDestinationFrame();
+    buildMp3Options();
+    buildWaveOptions();
+    buildActions();
 
     // The steps down the left side, the sections beside them; the two option frames share one
     // place.

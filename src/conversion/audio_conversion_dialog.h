@@ -55,12 +55,12 @@ class AudioConversionDialog : public QDialog {
 
   private:
     void buildLayout();
-    QGroupBox* BuildConversionType();
-    QGroupBox* BuildSourceFrame();
-    QGroupBox* BuildDestinationFrame();
-    void BuildMp3Options();
-    void BuildWaveOptions();
-    void BuildActions();
+    QGroupBox* buildConversionType();
+    QGroupBox* buildSourceFrame();
+    QGroupBox* buildDestinationFrame();
+    void buildMp3Options();
+    void buildWaveOptions();
+    void buildActions();
     void setDirection(int direction);
     void InitializeConvertParameters();
     void cmdSourceClick();

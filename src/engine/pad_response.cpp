@@ -14,7 +14,7 @@ namespace {
 constexpr int kVelocityMark = 100000;
 
 // The whole number a text is exactly (digits only), or -1.
-int Digits(const QString& text) {
+int digits(const QString& text) {
     if (text.isEmpty() || text.size() > 6) return -1;
     int number = 0;
     for (const QChar c : text) {
@@ -36,7 +36,7 @@ float velocityLevel(const VelocityResponse& response, int velocity) noexcept {
 }
 
 VelocityResponse velocityOf(const NoteSlot& slot) {
-    const int number = Digits(slot.Reserved2);
+    const int number = digits(slot.Reserved2);
     if (number < kVelocityMark) return {};
     const int curve = (number - kVelocityMark) / 100 - VelocityResponse::kCurveLimit;
     const int floorDb = -((number - kVelocityMark) % 100);

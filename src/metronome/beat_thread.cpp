@@ -9,11 +9,11 @@ namespace oq {
 
 namespace {
 
-std::int64_t Ns(BeatThread::Clock::time_point time) {
+std::int64_t ns(BeatThread::Clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
 }
 
-BeatThread::Clock::time_point Time(std::int64_t ns) {
+BeatThread::Clock::time_point time(std::int64_t ns) {
     return BeatThread::Clock::time_point(
         std::chrono::duration_cast<BeatThread::Clock::duration>(std::chrono::nanoseconds(ns)));
 }
@@ -78,23 +78,23 @@ BeatThread::Clock::time_point BeatThread::nextTick(Clock::time_point now, bool& 
     if (session_) {
         // A beat far behind (the session's grid jumped when it met another) is not made up.
         if (sessionFound_) {
-            const Clock::time_point due = Time(session_->timeOfBeat(sessionBeat_, kQuantum));
-            const auto beatLength = Time(session_->timeOfBeat(sessionBeat_ + 1, kQuantum)) - due;
+            const Clock::time_point due = time(session_->timeOfBeat(sessionBeat_, kQuantum));
+            const auto beatLength = time(session_->timeOfBeat(sessionBeat_ + 1, kQuantum)) - due;
             sessionFound_ = due > now - beatLength / 2;
         }
         if (!sessionFound_) {
-            sessionBeat_ = std::ceil(session_->beatAt(Ns(now + lead_), kQuantum));
+            sessionBeat_ = std::ceil(session_->beatAt(ns(now + lead_), kQuantum));
             sessionFound_ = true;
             afterBeat_ = false;
         }
-        beat = Time(session_->timeOfBeat(sessionBeat_, kQuantum));
+        beat = time(session_->timeOfBeat(sessionBeat_, kQuantum));
     }
     onBeat = true;
     const int ticks = ticksPerBeat_.load();
     if (!afterBeat_ || ticks_ + 1 >= ticks) return beat;
     onBeat = false;
     if (session_) {
-        return Time(session_->timeOfBeat(sessionBeat_ - 1 + double(ticks_ + 1) / ticks, kQuantum));
+        return time(session_->timeOfBeat(sessionBeat_ - 1 + double(ticks_ + 1) / ticks, kQuantum));
     }
     return lastBeat_ + (beat - lastBeat_) * (ticks_ + 1) / ticks;
 }

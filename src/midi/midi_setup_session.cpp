@@ -21,19 +21,19 @@ int nameLengths(const QStringList& names) {
     return sum;
 }
 
-int Selection(const QStringList& names, int device) {
+int selection(const QStringList& names, int device) {
     if (names.isEmpty()) return -1;
     return device >= 0 && device < names.size() ? device : 0;
 }
 
 // By name: a JACK port list renumbers itself when other programs come and go.
 template <class Port>
-QString OpenDeviceName(const Port& port) {
+QString openDeviceName(const Port& port) {
     return port.isOpen() ? port.deviceNames().value(port.deviceIndex()) : QString();
 }
 
 template <class Port>
-void OpenAgain(Port& port, const QString& deviceName) {
+void openAgain(Port& port, const QString& deviceName) {
     if (deviceName.isEmpty()) return;
     const int device = static_cast<int>(port.deviceNames().indexOf(deviceName));
     if (device < 0 || (port.isOpen() && port.deviceIndex() == device)) return;
@@ -48,8 +48,8 @@ MidiDeviceLists FillMidiDeviceLists(MidiSetup& midiSetup) {
     lists.outNames = midiSetup.midiOut().deviceNames();
     midiSetup.devices().MidiDeviceNamesLength =
         nameLengths(lists.inNames) + nameLengths(lists.outNames);
-    lists.inSelection = Selection(lists.inNames, midiSetup.devices().MidiInDevice);
-    lists.outSelection = Selection(lists.outNames, midiSetup.devices().MidiOutDevice);
+    lists.inSelection = selection(lists.inNames, midiSetup.devices().MidiInDevice);
+    lists.outSelection = selection(lists.outNames, midiSetup.devices().MidiOutDevice);
     return lists;
 }
 
@@ -67,8 +67,8 @@ MidiDeviceLists MidiSetupSession::load() {
 
 void MidiSetupSession::rememberPorts() {
     systemBefore_ = midiSetup_.midiSystem();
-    inDeviceBefore_ = OpenDeviceName(midiSetup_.midiIn());
-    outDeviceBefore_ = OpenDeviceName(midiSetup_.midiOut());
+    inDeviceBefore_ = openDeviceName(midiSetup_.midiIn());
+    outDeviceBefore_ = openDeviceName(midiSetup_.midiOut());
 }
 
 MidiSystem MidiSetupSession::midiSystem() const {
@@ -118,9 +118,9 @@ void MidiSetupSession::cancel() {
     if (midiSetup_.midiSystem() != systemBefore_) {
         midiSetup_.useMidiSystem(systemBefore_);
         midiSetup_.CheckMidiDevices();
-        OpenAgain(midiSetup_.midiIn(), inDeviceBefore_);
+        openAgain(midiSetup_.midiIn(), inDeviceBefore_);
     }
-    OpenAgain(midiSetup_.midiOut(), outDeviceBefore_);
+    openAgain(midiSetup_.midiOut(), outDeviceBefore_);
 }
 
 }  // namespace oq

@@ -13,21 +13,21 @@ namespace oq {
 PickersSubsystem::PickersSubsystem(Program& program, QWidget& window)
     : program_(program), window_(window) {
     connect(&program.events, &ProgramEvents::notePickerRequested, this,
-            [this] { ShowNotePicker(); });
+            [this] { showNotePicker(); });
 }
 
 void PickersSubsystem::addMenuEntries(MenuBar& menus) {
     MenuBar::startGroup(menus.settings);
     connect(MenuBar::addEntry(menus.settings, QStringLiteral("mnuGlobalInstrumentChange"),
                               tr("Global Instrument Change")),
-            &QAction::triggered, this, &PickersSubsystem::ShowInstrumentPicker);
+            &QAction::triggered, this, &PickersSubsystem::showInstrumentPicker);
 }
 
 PickersSubsystem::~PickersSubsystem() {
     delete notePicker_.data();
 }
 
-NotePickerDialog* PickersSubsystem::ShowNotePicker() {
+NotePickerDialog* PickersSubsystem::showNotePicker() {
     delete notePicker_.data();
     notePicker_ = new NotePickerDialog(program_.context, program_.names, program_.dispatcher,
                                        program_.events, &window_);
@@ -41,7 +41,7 @@ NotePickerDialog* PickersSubsystem::notePicker() const {
     return notePicker_;
 }
 
-void PickersSubsystem::ShowInstrumentPicker() {
+void PickersSubsystem::showInstrumentPicker() {
     InstrumentPickerDialog dialog(program_.context, program_.names, program_.events, &window_);
     dialog.exec();
 }

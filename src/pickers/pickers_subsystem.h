@@ -23,10 +23,10 @@ class PickersSubsystem : public QObject, public Subsystem {
     void addMenuEntries(MenuBar& menus) override;
 
     // Closes the note picker if it is open and shows it again, loaded for CurrentSlot.
-    NotePickerDialog* ShowNotePicker();
+    NotePickerDialog* showNotePicker();
     NotePickerDialog* notePicker() const;
     // The instrument picker, modal.
-    void ShowInstrumentPicker();
+    void showInstrumentPicker();
 
   private:
     Program& program_;

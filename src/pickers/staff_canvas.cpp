@@ -26,7 +26,7 @@ QSize StaffCanvas::sizeHint() const {
 
 void StaffCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintGrandStaff(painter);
+    paintGrandStaff(painter);
     auto paintSprite = [&painter](const StaffSprite& sprite, void (*paint)(QPainter&)) {
         if (sprite.isHidden()) return;
         painter.save();
@@ -34,8 +34,8 @@ void StaffCanvas::paintEvent(QPaintEvent*) {
         paint(painter);
         painter.restore();
     };
-    paintSprite(sharpSign_, PaintSharpSign);
-    paintSprite(noteHead_, PaintNoteHead);
+    paintSprite(sharpSign_, paintSharpSign);
+    paintSprite(noteHead_, paintNoteHead);
 }
 
 void StaffCanvas::mousePressEvent(QMouseEvent* event) {

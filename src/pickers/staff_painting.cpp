@@ -26,12 +26,12 @@ constexpr double kLineOffset = -0.5;
 constexpr int kTrebleLines[] = {77, 74, 71, 67, 64};
 constexpr int kBassLines[] = {57, 53, 50, 47, 43};
 
-double LineY(double position) {
+double lineY(double position) {
     return position + kLineOffset;
 }
 
 // A smooth curve through the points (Catmull-Rom), for the hand-drawn clefs and the brace.
-QPainterPath SmoothCurve(std::initializer_list<QPointF> list) {
+QPainterPath smoothCurve(std::initializer_list<QPointF> list) {
     const std::vector<QPointF> points(list);
     QPainterPath path(points.front());
     for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -43,23 +43,23 @@ QPainterPath SmoothCurve(std::initializer_list<QPointF> list) {
     return path;
 }
 
-void PaintLines(QPainter& painter) {
+void paintLines(QPainter& painter) {
     painter.setPen(QPen(kInk, 1));
-    const double trebleTop = LineY(TranslateIntoNotePosition(kTrebleLines[0]));
-    const double bassBottom = LineY(TranslateIntoNotePosition(kBassLines[4]));
+    const double trebleTop = lineY(TranslateIntoNotePosition(kTrebleLines[0]));
+    const double bassBottom = lineY(TranslateIntoNotePosition(kBassLines[4]));
     for (int note : kTrebleLines) {
-        const double y = LineY(TranslateIntoNotePosition(note));
+        const double y = lineY(TranslateIntoNotePosition(note));
         painter.drawLine(QPointF(kStaffLeft, y), QPointF(kStaffRight, y));
     }
     for (int note : kBassLines) {
-        const double y = LineY(TranslateIntoNotePosition(note));
+        const double y = lineY(TranslateIntoNotePosition(note));
         painter.drawLine(QPointF(kStaffLeft, y), QPointF(kStaffRight, y));
     }
     painter.drawLine(QPointF(kStaffLeft + 0.5, trebleTop), QPointF(kStaffLeft + 0.5, bassBottom));
 }
 
 // Short lines in the note head's column, on the staff's spacing above, between and below.
-void PaintLedgerLines(QPainter& painter) {
+void paintLedgerLines(QPainter& painter) {
     const double left = staff::kNoteHeadX - 5;
     const double right = staff::kNoteHeadX + staff::kNoteHeadSize.width() + 5;
     const int trebleTop = static_cast<int>(TranslateIntoNotePosition(kTrebleLines[0]));
@@ -67,7 +67,7 @@ void PaintLedgerLines(QPainter& painter) {
     const int middleC = static_cast<int>(TranslateIntoNotePosition(60));
     painter.setPen(QPen(kLedgerInk, 1));
     auto ledger = [&](int position) {
-        painter.drawLine(QPointF(left, LineY(position)), QPointF(right, LineY(position)));
+        painter.drawLine(QPointF(left, lineY(position)), QPointF(right, lineY(position)));
     };
     for (int y = trebleTop - kLineSpacing; y >= staff::kHighestPosition; y -= kLineSpacing)
         ledger(y);
@@ -77,11 +77,11 @@ void PaintLedgerLines(QPainter& painter) {
     ledger(middleC);
 }
 
-void PaintTrebleClef(QPainter& painter) {
+void paintTrebleClef(QPainter& painter) {
     painter.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(
-        SmoothCurve({{56, 219}, {51, 222}, {46, 216}, {49, 208}, {57, 205}, {64, 211}, {63, 222},
+        smoothCurve({{56, 219}, {51, 222}, {46, 216}, {49, 208}, {57, 205}, {64, 211}, {63, 222},
                      {54, 229}, {44, 224}, {41, 212}, {47, 198}, {56, 186}, {60, 172}, {58, 161},
                      {53, 163}, {51, 177}, {53, 200}, {56, 225}, {56, 238}, {51, 244}, {45, 240}}));
     painter.setPen(Qt::NoPen);
@@ -89,11 +89,11 @@ void PaintTrebleClef(QPainter& painter) {
     painter.drawEllipse(QPointF(47, 238.5), 3.2, 3.2);
 }
 
-void PaintBassClef(QPainter& painter) {
-    const double fLine = LineY(TranslateIntoNotePosition(53));
+void paintBassClef(QPainter& painter) {
+    const double fLine = lineY(TranslateIntoNotePosition(53));
     painter.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(SmoothCurve({{43, fLine + 1},
+    painter.drawPath(smoothCurve({{43, fLine + 1},
                                   {45, fLine - 8},
                                   {54, fLine - 11},
                                   {62, fLine - 5},
@@ -107,18 +107,18 @@ void PaintBassClef(QPainter& painter) {
     painter.drawEllipse(QPointF(69, fLine + 6), 1.8, 1.8);
 }
 
-void PaintBrace(QPainter& painter) {
-    const double top = LineY(TranslateIntoNotePosition(kTrebleLines[0]));
-    const double bottom = LineY(TranslateIntoNotePosition(kBassLines[4]));
+void paintBrace(QPainter& painter) {
+    const double top = lineY(TranslateIntoNotePosition(kTrebleLines[0]));
+    const double bottom = lineY(TranslateIntoNotePosition(kBassLines[4]));
     const double middle = (top + bottom) / 2;
-    QPainterPath outer = SmoothCurve({{29, top},
+    QPainterPath outer = smoothCurve({{29, top},
                                       {23, top + 14},
                                       {24, middle - 22},
                                       {17, middle},
                                       {24, middle + 22},
                                       {23, bottom - 14},
                                       {29, bottom}});
-    const QPainterPath inner = SmoothCurve({{29, bottom},
+    const QPainterPath inner = smoothCurve({{29, bottom},
                                             {26, bottom - 14},
                                             {27, middle + 22},
                                             {19, middle},
@@ -133,19 +133,19 @@ void PaintBrace(QPainter& painter) {
 
 }  // namespace
 
-void PaintGrandStaff(QPainter& painter) {
+void paintGrandStaff(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, staff::kCanvasWidth, staff::kCanvasHeight), kPaper);
-    PaintLedgerLines(painter);
-    PaintLines(painter);
-    PaintTrebleClef(painter);
-    PaintBassClef(painter);
-    PaintBrace(painter);
+    paintLedgerLines(painter);
+    paintLines(painter);
+    paintTrebleClef(painter);
+    paintBassClef(painter);
+    paintBrace(painter);
     painter.restore();
 }
 
-void PaintNoteHead(QPainter& painter) {
+void paintNoteHead(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QSizeF size = staff::kNoteHeadSize;
@@ -157,7 +157,7 @@ void PaintNoteHead(QPainter& painter) {
     painter.restore();
 }
 
-void PaintSharpSign(QPainter& painter) {
+void paintSharpSign(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::FlatCap));

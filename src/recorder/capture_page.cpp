@@ -19,7 +19,7 @@ CapturePage::CapturePage(QWidget* parent) : QWidget(parent) {
     spectrum_ = new SpectrumView(this);
     line->addWidget(scope_, 3);
     line->addWidget(spectrum_, 2);
-    line->addWidget(BuildMeters());
+    line->addWidget(buildMeters());
     auto* timeColumn = new QVBoxLayout;
     lblTimeDisplay_ = new QLabel(QStringLiteral("0:00.000"), this);
     lblTimeDisplay_->setObjectName(QStringLiteral("lblTimeDisplay"));
@@ -36,7 +36,7 @@ CapturePage::CapturePage(QWidget* parent) : QWidget(parent) {
     line->addLayout(timeColumn);
 }
 
-QWidget* CapturePage::BuildMeters() {
+QWidget* CapturePage::buildMeters() {
     auto* meters = new QWidget(this);
     meters->setObjectName(QStringLiteral("frameVolumeIndicatorPanel"));
     auto* meterLine = new QHBoxLayout(meters);
@@ -46,7 +46,7 @@ QWidget* CapturePage::BuildMeters() {
         meter->setObjectName(QStringLiteral("MainVolumeMeter%1").arg(side));
         meter->setToolTip(side == 0 ? tr("Left") : tr("Right"));
         meterLine->addWidget(meter);
-        MainVolumeMeter_[std::size_t(side)] = meter;
+        mainVolumeMeter_[std::size_t(side)] = meter;
     }
     sliderMainMetersAdjust_ = new QSlider(Qt::Vertical, meters);
     sliderMainMetersAdjust_->setObjectName(QStringLiteral("sliderMainMetersAdjust"));
@@ -61,14 +61,14 @@ QWidget* CapturePage::BuildMeters() {
 void CapturePage::showLiveInput(WaveRecorder& input) {
     const CaptureLevels levels = input.takeLevels();
     const int p = sliderMainMetersAdjust_->value();
-    MainVolumeMeter_[0]->setLevel(meterLevelAtSensitivity(levels.left, p));
-    MainVolumeMeter_[1]->setLevel(meterLevelAtSensitivity(levels.right, p));
+    mainVolumeMeter_[0]->setLevel(meterLevelAtSensitivity(levels.left, p));
+    mainVolumeMeter_[1]->setLevel(meterLevelAtSensitivity(levels.right, p));
     scope_->showBlock(input.oscilloscope());
     spectrum_->showBands(input.spectrum());
 }
 
-void CapturePage::ClearMeters() {
-    for (LevelMeter* meter : MainVolumeMeter_) meter->setLevel(0);
+void CapturePage::clearMeters() {
+    for (LevelMeter* meter : mainVolumeMeter_) meter->setLevel(0);
 }
 
 void CapturePage::showTime(const QString& time) {

@@ -23,13 +23,13 @@ class CapturePage : public QWidget {
 
     // The input's levels at the slider's sensitivity, its latest block and its bands.
     void showLiveInput(WaveRecorder& input);
-    void ClearMeters();
+    void clearMeters();
     void showTime(const QString& time);
 
   private:
-    QWidget* BuildMeters();
+    QWidget* buildMeters();
 
-    std::array<LevelMeter*, 2> MainVolumeMeter_{};
+    std::array<LevelMeter*, 2> mainVolumeMeter_{};
     QSlider* sliderMainMetersAdjust_ = nullptr;
     OscilloscopeView* scope_ = nullptr;
     SpectrumView* spectrum_ = nullptr;

@@ -44,7 +44,7 @@ double ChoiceDialog::chosenValue() const {
 
 namespace {
 
-std::optional<double> Ask(ChoiceDialog& dialog, bool centreOnScreen) {
+std::optional<double> ask(ChoiceDialog& dialog, bool centreOnScreen) {
     if (centreOnScreen) {
         dialog.adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -63,7 +63,7 @@ std::optional<double> askAmplifyFactor(QWidget* parent) {
                           {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "X 3"), 3.0},
                           {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "X 2"), 2.0}}},
                         parent);
-    return Ask(dialog, true);
+    return ask(dialog, true);
 }
 
 std::optional<double> askSilenceSeconds(QWidget* parent) {
@@ -73,7 +73,7 @@ std::optional<double> askSilenceSeconds(QWidget* parent) {
                           {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "2 Seconds"), 2.0},
                           {QT_TRANSLATE_NOOP("oq::ChoiceDialog", "1 Second"), 1.0}}},
                         parent);
-    return Ask(dialog, false);
+    return ask(dialog, false);
 }
 
 }  // namespace oq

@@ -18,7 +18,7 @@ namespace oq {
 namespace {
 
 // The picture of a recorded take: a small wave.
-QIcon RecordedPicture() {
+QIcon recordedPicture() {
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -71,7 +71,7 @@ QWidget* RecorderPanel::buildTakeRow() {
     }
     btnDummyRecorded_ = new QPushButton(row);
     btnDummyRecorded_->setObjectName(QStringLiteral("btnDummyRecorded"));
-    btnDummyRecorded_->setIcon(RecordedPicture());
+    btnDummyRecorded_->setIcon(recordedPicture());
     btnDummyRecorded_->hide();
     markers_ = new TakeMarkers(row);
     grid->addWidget(markers_, 1, 0, 1, 8);
@@ -105,7 +105,7 @@ void RecorderPanel::follow() {
             display_.start();
         } else {
             display_.stop();
-            capture_->ClearMeters();
+            capture_->clearMeters();
         }
     });
 }

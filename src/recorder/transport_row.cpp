@@ -10,7 +10,7 @@ namespace oq {
 
 namespace {
 
-QPushButton* RecorderButton(const char* name, const QString& caption, const QString& tip,
+QPushButton* recorderButton(const char* name, const QString& caption, const QString& tip,
                             QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -25,13 +25,13 @@ TransportRow::TransportRow(Recorder& recorder, QWidget* parent)
     : QWidget(parent), recorder_(recorder) {
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
-    cmdRecord_ = RecorderButton("cmdRecord", tr("Record"), tr("Record"), this);
-    cmdPlayStop_ = RecorderButton("cmdPlayStop", tr("Play"), tr("Play"), this);
-    QPushButton* stop = RecorderButton("cmdStop", tr("Stop"), tr("Stop"), this);
+    cmdRecord_ = recorderButton("cmdRecord", tr("Record"), tr("Record"), this);
+    cmdPlayStop_ = recorderButton("cmdPlayStop", tr("Play"), tr("Play"), this);
+    QPushButton* stop = recorderButton("cmdStop", tr("Stop"), tr("Stop"), this);
     QPushButton* trash =
-        RecorderButton("cmdTrash", tr("Trash"), tr("Trash current recording"), this);
+        recorderButton("cmdTrash", tr("Trash"), tr("Trash current recording"), this);
     QPushButton* save =
-        RecorderButton("cmdSaveWaveFile", tr("Save"), tr("Save current recording"), this);
+        recorderButton("cmdSaveWaveFile", tr("Save"), tr("Save current recording"), this);
     connect(cmdRecord_, &QPushButton::clicked, this, [this] { recorder_.record(); });
     connect(cmdPlayStop_, &QPushButton::clicked, this, [this] { recorder_.play(); });
     connect(stop, &QPushButton::clicked, this, [this] { recorder_.stop(); });
@@ -40,11 +40,11 @@ TransportRow::TransportRow(Recorder& recorder, QWidget* parent)
     for (QPushButton* button : {cmdRecord_, cmdPlayStop_, stop, trash, save})
         line->addWidget(button);
     line->addSpacing(12);
-    line->addWidget(BuildFormats());
+    line->addWidget(buildFormats());
     line->addStretch(1);
 }
 
-QWidget* TransportRow::BuildFormats() {
+QWidget* TransportRow::buildFormats() {
     // The rates follow the tool tips, whatever the buttons are called.
     const struct {
         const char* name;
@@ -68,7 +68,7 @@ QWidget* TransportRow::BuildFormats() {
     auto* rateGroup = new QButtonGroup(frame);
     for (const auto& format : formats) {
         QPushButton* button =
-            RecorderButton(format.name, tr(format.caption), tr(format.tip), frame);
+            recorderButton(format.name, tr(format.caption), tr(format.tip), frame);
         button->setCheckable(true);
         if (format.channels) {
             channelGroup->addButton(button);

@@ -19,7 +19,7 @@ class TransportRow : public QWidget {
     QPushButton& playStopButton() const { return *cmdPlayStop_; }
 
   private:
-    QWidget* BuildFormats();
+    QWidget* buildFormats();
 
     Recorder& recorder_;
     QPushButton* cmdRecord_ = nullptr;

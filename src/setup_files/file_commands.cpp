@@ -37,14 +37,14 @@ class MidiInQuietMeanwhile {
 };
 
 // File systems whose folders hold no music and may not even list (reading /proc/kcore hangs).
-bool IsSystemFileSystem(const QByteArray& type) {
+bool isSystemFileSystem(const QByteArray& type) {
     static const QByteArray kTypes[] = {"proc",    "sysfs",      "devtmpfs", "devpts",
                                         "debugfs", "tracefs",    "cgroup",   "cgroup2",
                                         "bpf",     "securityfs", "pstore",   "configfs"};
     return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
 }
 
-MessagePrompt Question(const QString& text, PromptButton defaultButton) {
+MessagePrompt questionPrompt(const QString& text, PromptButton defaultButton) {
     return MessagePrompt{kProgramTitle,
                          text,
                          PromptIcon::Question,
@@ -65,24 +65,24 @@ FileCommands::FileCommands(Context& context, WaveChannels& channels, const GmNam
       settings_(settings),
       events_(events) {}
 
-QString FileCommands::TitleFor(const QString& path) {
+QString FileCommands::titleFor(const QString& path) {
     const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
     return tr("Tarvik Radio - Orvelle Quindara - ") + name;
 }
 
-bool FileCommands::IsUsableFolder(const QString& folder) {
+bool FileCommands::isUsableFolder(const QString& folder) {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable()) {
         return false;
     }
-    return !IsSystemFileSystem(QStorageInfo(info.absoluteFilePath()).fileSystemType());
+    return !isSystemFileSystem(QStorageInfo(info.absoluteFilePath()).fileSystemType());
 }
 
 QString FileCommands::startFolder() const {
     const QString last = settings_.value(QStringLiteral("Files"), QStringLiteral("LastFolder"));
-    if (IsUsableFolder(last)) return last;
+    if (isUsableFolder(last)) return last;
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    if (IsUsableFolder(music)) return music;
+    if (isUsableFolder(music)) return music;
     return QDir::homePath();
 }
 
@@ -90,63 +90,63 @@ namespace {
 
 const QString kFilesGroup = QStringLiteral("Files");
 
-QString RecentKey(int index) {
+QString recentKey(int index) {
     return QStringLiteral("Recent%1").arg(index + 1);
 }
 
 }  // namespace
 
-QStringList FileCommands::RecentFiles() const {
+QStringList FileCommands::recentFiles() const {
     QStringList files;
     for (int i = 0; i < kRecentFiles; ++i) {
-        const QString path = settings_.value(kFilesGroup, RecentKey(i));
+        const QString path = settings_.value(kFilesGroup, recentKey(i));
         if (!path.isEmpty()) files << path;
     }
     return files;
 }
 
-void FileCommands::KeepRecent(const QStringList& files) {
+void FileCommands::keepRecent(const QStringList& files) {
     for (int i = 0; i < kRecentFiles; ++i) {
-        settings_.setValue(kFilesGroup, RecentKey(i), i < files.size() ? files[i] : QString());
+        settings_.setValue(kFilesGroup, recentKey(i), i < files.size() ? files[i] : QString());
     }
 }
 
-bool FileCommands::ForgetRecent(const QString& path) {
-    QStringList files = RecentFiles();
+bool FileCommands::forgetRecent(const QString& path) {
+    QStringList files = recentFiles();
     if (files.removeAll(QFileInfo(path).absoluteFilePath()) == 0) return false;
-    KeepRecent(files);
+    keepRecent(files);
     return true;
 }
 
 // Called only once a file was read or written there.
-void FileCommands::Remember(const QString& path) {
+void FileCommands::remember(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     settings_.setValue(kFilesGroup, QStringLiteral("LastFolder"), QFileInfo(path).absolutePath());
-    QStringList files = RecentFiles();
+    QStringList files = recentFiles();
     files.removeAll(absolute);
     files.prepend(absolute);
-    KeepRecent(files);
+    keepRecent(files);
 }
 
-QString FileCommands::OpenDialog(const FileDialogRequest& request) {
+QString FileCommands::openDialog(const FileDialogRequest& request) {
     MidiInQuietMeanwhile quiet(midiIn_);
     return prompts_.openFileName(request);
 }
 
-QString FileCommands::SaveDialog(const FileDialogRequest& request) {
+QString FileCommands::saveDialog(const FileDialogRequest& request) {
     MidiInQuietMeanwhile quiet(midiIn_);
     return prompts_.saveFileName(request);
 }
 
-bool FileCommands::SaveChangesFirst() {
+bool FileCommands::saveChangesFirst() {
     if (!context_.FileChanged) return true;
     // Yes and No as always; Escape and the close box take back the command instead of
     // throwing the changes away.
-    MessagePrompt question = Question(tr(kSaveChanges), PromptButton::Yes);
+    MessagePrompt question = questionPrompt(tr(kSaveChanges), PromptButton::Yes);
     question.escapeButton = PromptButton::Cancel;
     switch (prompts_.message(question)) {
         case PromptButton::Yes:
-            return Save();
+            return save();
         case PromptButton::No:
             return true;
         default:
@@ -154,8 +154,8 @@ bool FileCommands::SaveChangesFirst() {
     }
 }
 
-void FileCommands::New() {
-    if (!SaveChangesFirst()) return;
+void FileCommands::newFile() {
+    if (!saveChangesFirst()) return;
     InitializeAllMidiNotes(context_, names_, channels_);
     context_.CurrentFileName.clear();
     context_.GlobalTranspose = 0;
@@ -165,21 +165,21 @@ void FileCommands::New() {
 }
 
 void FileCommands::open() {
-    if (!SaveChangesFirst()) return;
+    if (!saveChangesFirst()) return;
     const QString path =
-        OpenDialog(FileDialogRequest{tr("Open"), tr(kSetupFilter), startFolder(), QString()});
+        openDialog(FileDialogRequest{tr("Open"), tr(kSetupFilter), startFolder(), QString()});
     if (!path.isEmpty()) load(path);
 }
 
-void FileCommands::OpenFile(const QString& path) {
+void FileCommands::openFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         QString text =
             tr("This setup file cannot be found:\n%1").arg(QDir::toNativeSeparators(path));
-        if (ForgetRecent(path)) text += tr("\n\nIt is taken off the recent files.");
+        if (forgetRecent(path)) text += tr("\n\nIt is taken off the recent files.");
         prompts_.message(notice(text, PromptIcon::Exclamation));
         return;
     }
-    if (SaveChangesFirst()) load(path);
+    if (saveChangesFirst()) load(path);
 }
 
 void FileCommands::load(const QString& path) {
@@ -190,18 +190,18 @@ void FileCommands::load(const QString& path) {
         prompts_.message(notice(result.error, PromptIcon::Critical));
         return;
     }
-    Remember(path);
+    remember(path);
     context_.CurrentFileName = path;
     context_.FileChanged = false;
     emit events_.tableReplaced();
     emit fileEvents_.currentFileChanged(path);
     QStringList missing;
     for (const UnloadedPadWave& wave : result.unloadedWaves) missing << wave.fileName;
-    ReportMissingWaves(missing);
+    reportMissingWaves(missing);
 }
 
 // All the pads' sounds that could not be found, in one message; the slots keep their paths.
-void FileCommands::ReportMissingWaves(const QStringList& files) {
+void FileCommands::reportMissingWaves(const QStringList& files) {
     if (files.isEmpty()) return;
     prompts_.message(
         notice(tr("These sound files could not be loaded; their pads stay silent:\n\n") +
@@ -209,14 +209,14 @@ void FileCommands::ReportMissingWaves(const QStringList& files) {
                PromptIcon::Exclamation));
 }
 
-bool FileCommands::ConfirmReplace(const QString& path) {
+bool FileCommands::confirmReplace(const QString& path) {
     if (!QFileInfo::exists(path)) return true;
-    return prompts_.message(Question(tr("This file already exists. Replace existing file?"),
-                                     PromptButton::No)) == PromptButton::Yes;
+    return prompts_.message(questionPrompt(tr("This file already exists. Replace existing file?"),
+                                           PromptButton::No)) == PromptButton::Yes;
 }
 
 // The old file is replaced only once the new one is complete, so nothing is deleted first.
-bool FileCommands::WriteTo(const QString& path) {
+bool FileCommands::writeTo(const QString& path) {
     emit events_.busy(true);
     const SetupFileSaveResult result = SaveSetupFile(context_.NoteSlots, path);
     emit events_.busy(false);
@@ -224,7 +224,7 @@ bool FileCommands::WriteTo(const QString& path) {
         prompts_.message(notice(result.error, PromptIcon::Critical));
         return false;
     }
-    Remember(path);
+    remember(path);
     context_.CurrentFileName = path;
     context_.FileChanged = false;
     emit fileEvents_.currentFileChanged(path);
@@ -234,28 +234,28 @@ bool FileCommands::WriteTo(const QString& path) {
 namespace {
 
 // A name typed without an extension gets the setup files' own.
-QString WithSetExtension(const QString& path) {
+QString withSetExtension(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     return path + QStringLiteral(".set");
 }
 
 }  // namespace
 
-bool FileCommands::Save() {
+bool FileCommands::save() {
     QString path = context_.CurrentFileName;
     if (path.isEmpty()) {
-        path = WithSetExtension(SaveDialog(
+        path = withSetExtension(saveDialog(
             FileDialogRequest{tr("Save"), tr(kArrangeFilter), startFolder(), QString()}));
-        if (path.isEmpty() || !ConfirmReplace(path)) return false;
+        if (path.isEmpty() || !confirmReplace(path)) return false;
     }
-    return WriteTo(path);
+    return writeTo(path);
 }
 
-bool FileCommands::SaveAs() {
-    const QString path = WithSetExtension(SaveDialog(FileDialogRequest{
+bool FileCommands::saveAs() {
+    const QString path = withSetExtension(saveDialog(FileDialogRequest{
         tr("Save As"), tr(kSetupFilter), startFolder(), context_.CurrentFileName}));
-    if (path.isEmpty() || !ConfirmReplace(path)) return false;
-    return WriteTo(path);
+    if (path.isEmpty() || !confirmReplace(path)) return false;
+    return writeTo(path);
 }
 
 bool FileCommands::AnyRecordedMaterialUnsaved() const {
@@ -263,7 +263,7 @@ bool FileCommands::AnyRecordedMaterialUnsaved() const {
                        [](bool unsaved) { return unsaved; });
 }
 
-void FileCommands::Exit() {
+void FileCommands::exit() {
     if (context_.Recording || context_.Playing) return;
     if (AnyRecordedMaterialUnsaved()) {
         prompts_.message(
@@ -273,16 +273,16 @@ void FileCommands::Exit() {
     emit fileEvents_.closeRequested();
 }
 
-bool FileCommands::CloseAllowed() {
+bool FileCommands::closeAllowed() {
     const bool busy = context_.Recording || context_.Playing;
     // The arrangement: a cancelled question or a save that did not happen (dialog cancelled,
     // replace refused, write failed) keeps the window open.
-    if (!busy && !SaveChangesFirst()) return false;
+    if (!busy && !saveChangesFirst()) return false;
     // The takes: never while one records or plays; unsaved ones are offered a last chance.
     if (busy) return false;
     if (AnyRecordedMaterialUnsaved()) {
         const MessagePrompt question =
-            Question(tr("Do yo want to save any recorded material?"), PromptButton::Yes);
+            questionPrompt(tr("Do yo want to save any recorded material?"), PromptButton::Yes);
         if (prompts_.message(question) == PromptButton::Yes) return false;
     }
     return true;

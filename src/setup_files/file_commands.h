@@ -36,49 +36,49 @@ class FileCommands {
                  MidiInputGate& midiIn, Prompts& prompts, SettingsStore& settings,
                  ProgramEvents& events);
 
-    static QString TitleFor(const QString& path);  // "" gives the untitled caption
+    static QString titleFor(const QString& path);  // "" gives the untitled caption
 
-    void New();
+    void newFile();
     void open();
     // Open without the dialog, for a file named some other way: on the command line, dropped on
     // the window or chosen from File > Open Recent. A file that is gone is said so and taken off
     // the recent files.
-    void OpenFile(const QString& path);
+    void openFile(const QString& path);
     // True when the arrangement was written.
-    bool Save();
-    bool SaveAs();
-    void Exit();
+    bool save();
+    bool saveAs();
+    void exit();
 
     // The two checks when the window is about to close, in their order; true lets it close.
-    bool CloseAllowed();
+    bool closeAllowed();
     bool AnyRecordedMaterialUnsaved() const;
 
     // Where the next file dialog starts: the last folder used, else the music folder or home.
     QString startFolder() const;
     // The setup files last opened or saved, the latest first; at most kRecentFiles.
-    QStringList RecentFiles() const;
+    QStringList recentFiles() const;
     static constexpr int kRecentFiles = 8;
     FileEvents& fileEvents() { return fileEvents_; }
 
     // A folder a file dialog may start in: one the user can list, on a disk, not /proc or /sys.
-    static bool IsUsableFolder(const QString& folder);
+    static bool isUsableFolder(const QString& folder);
 
   private:
     // Offers to save unsaved changes. False when the command must stop: the question was
     // cancelled (Escape, the close box) or the save it asked for did not happen.
-    bool SaveChangesFirst();
-    bool WriteTo(const QString& path);
-    bool ConfirmReplace(const QString& path);
+    bool saveChangesFirst();
+    bool writeTo(const QString& path);
+    bool confirmReplace(const QString& path);
     void load(const QString& path);
     // A file read or written: its folder is where the next dialog starts, and it heads the
     // recent files.
-    void Remember(const QString& path);
+    void remember(const QString& path);
     // True when `path` was among the recent files.
-    bool ForgetRecent(const QString& path);
-    void KeepRecent(const QStringList& files);
-    QString OpenDialog(const FileDialogRequest& request);
-    QString SaveDialog(const FileDialogRequest& request);
-    void ReportMissingWaves(const QStringList& files);
+    bool forgetRecent(const QString& path);
+    void keepRecent(const QStringList& files);
+    QString openDialog(const FileDialogRequest& request);
+    QString saveDialog(const FileDialogRequest& request);
+    void reportMissingWaves(const QStringList& files);
 
     Context& context_;
     WaveChannels& channels_;

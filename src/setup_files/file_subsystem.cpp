@@ -21,7 +21,7 @@ FileSubsystem::FileSubsystem(Program& program, QWidget& window)
       window_(window) {
     FileEvents& events = commands_->fileEvents();
     connect(&events, &FileEvents::currentFileChanged, this,
-            [this](const QString& path) { window_.setWindowTitle(FileCommands::TitleFor(path)); });
+            [this](const QString& path) { window_.setWindowTitle(FileCommands::titleFor(path)); });
     connect(&events, &FileEvents::closeRequested, this, [this] { window_.close(); });
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
@@ -39,43 +39,43 @@ void FileSubsystem::addMenuEntries(MenuBar& menus) {
         connect(MenuBar::addEntry(file, QString::fromLatin1(name), caption, shortcut),
                 &QAction::triggered, this, command);
     };
-    entry("mnuNew", tr("New"), QKeySequence::New, [&commands] { commands.New(); });
+    entry("mnuNew", tr("New"), QKeySequence::New, [&commands] { commands.newFile(); });
     file.addSeparator();
     entry("mnuOpen", tr("Open"), QKeySequence::Open, [&commands] { commands.open(); });
     QMenu* recent = MenuBar::addSubmenu(file, QStringLiteral("mnuOpenRecent"), tr("Open &Recent"));
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] { ListRecentFiles(*recent); });
-    entry("mnuSave", tr("Save"), QKeySequence::Save, [&commands] { commands.Save(); });
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { listRecentFiles(*recent); });
+    entry("mnuSave", tr("Save"), QKeySequence::Save, [&commands] { commands.save(); });
     file.addSeparator();
     entry("mnuSaveAs", tr("Save As"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-          [&commands] { commands.SaveAs(); });
+          [&commands] { commands.saveAs(); });
     file.addSeparator();
     entry("mnuExit", tr("Exit"), QKeySequence(QStringLiteral("Ctrl+Q")),
-          [&commands] { commands.Exit(); });
+          [&commands] { commands.exit(); });
 }
 
 bool FileSubsystem::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) return false;
-    if (event->type() == QEvent::Close && !commands_->CloseAllowed()) {
+    if (event->type() == QEvent::Close && !commands_->closeAllowed()) {
         event->ignore();
         return true;
     }
-    return TakeDrop(event);
+    return takeDrop(event);
 }
 
-void FileSubsystem::ListRecentFiles(QMenu& menu) {
+void FileSubsystem::listRecentFiles(QMenu& menu) {
     menu.clear();
-    const QStringList files = commands_->RecentFiles();
+    const QStringList files = commands_->recentFiles();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
         QString shown = QDir::toNativeSeparators(path);
         QAction* item = menu.addAction(tr("&%1 %2").arg(i + 1).arg(shown.replace(u'&', "&&")));
-        connect(item, &QAction::triggered, this, [this, path] { commands_->OpenFile(path); });
+        connect(item, &QAction::triggered, this, [this, path] { commands_->openFile(path); });
     }
     if (files.isEmpty()) menu.addAction(tr("No recent files"))->setEnabled(false);
 }
 
 // One local file whose name ends in .set; the pads take the sound files.
-bool FileSubsystem::TakeDrop(QEvent* event) {
+bool FileSubsystem::takeDrop(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return false;
@@ -92,7 +92,7 @@ bool FileSubsystem::TakeDrop(QEvent* event) {
     // The drag's source waits for the drop to end: the file opens once it has.
     if (type == QEvent::Drop) {
         QMetaObject::invokeMethod(
-            this, [this, path] { commands_->OpenFile(path); }, Qt::QueuedConnection);
+            this, [this, path] { commands_->openFile(path); }, Qt::QueuedConnection);
     }
     return true;
 }

@@ -31,8 +31,8 @@ class FileSubsystem : public QObject, public Subsystem {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ListRecentFiles(QMenu& menu);
-    bool TakeDrop(QEvent* event);
+    void listRecentFiles(QMenu& menu);
+    bool takeDrop(QEvent* event);
 
     std::unique_ptr<FileCommands> commands_;
     QWidget& window_;

@@ -59,7 +59,8 @@ TEST_F(Mp3ConverterTest, RoundTripsKeepLengthAndLevelAndChannelKeywordsPickMixOr
                  {"iSFORCE", 2, left}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keywords);
-        ASSERT_EQ(DecodeMp3(filePath("s.mp3"), filePath("out.wav"), c.keywords), kConversionSuccess);
+        ASSERT_EQ(DecodeMp3(filePath("s.mp3"), filePath("out.wav"), c.keywords),
+                  kConversionSuccess);
         const ReadWave wave = readTestWave(filePath("out.wav"));
         EXPECT_EQ(wave.channels, c.channels);
         EXPECT_NEAR(wave.frames(), kFrames, kMp3Frame);
@@ -121,9 +122,11 @@ TEST_F(Mp3ConverterTest, FailuresNameTheReasonAndLeaveNothing) {
     broken.close();
     EXPECT_NE(DecodeMp3(filePath("broken.mp3"), filePath("x.wav"), ""), kConversionSuccess);
     EXPECT_EQ(DecodeMp3(filePath("missing.mp3"), filePath("x.wav"), ""), kConversionSourceError);
-    EXPECT_EQ(EncodeMp3(StereoWave(), filePath("no folder/x.mp3"), ""), kConversionDestinationError);
-    EXPECT_EQ(EncodeMp3(filePath("source.wav"), filePath("x.mp3"), "", [](int p) { return p < 10; }),
-              kConversionCancelled);
+    EXPECT_EQ(EncodeMp3(StereoWave(), filePath("no folder/x.mp3"), ""),
+              kConversionDestinationError);
+    EXPECT_EQ(
+        EncodeMp3(filePath("source.wav"), filePath("x.mp3"), "", [](int p) { return p < 10; }),
+        kConversionCancelled);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"broken.mp3", "source.wav"}));
 }

@@ -21,12 +21,12 @@ TEST(MetronomeLinkTest, ThePeersShareTheTempoBothWaysAndTheBeatsFallOnTheSession
     AbletonLinkSession session;
     Metronome metronome(context, settings, port, events, nullptr, &session);
     metronome.setLink(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.peers() == 1 && peer.Peers() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.peers() == 1 && peer.peers() == 1; }, 10000));
 
     metronome.setTempo(97);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(peer.Tempo() - 97) < 1e-3; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(peer.tempo() - 97) < 1e-3; }, 1000));
     QSignalSpy followed(&metronome, &Metronome::tempoFollowed);
-    peer.Ask("set-tempo 133.3");
+    peer.ask("set-tempo 133.3");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !followed.isEmpty(); }, 1000));
     EXPECT_EQ(followed.value(0).value(0), 133);
 
@@ -38,7 +38,7 @@ TEST(MetronomeLinkTest, ThePeersShareTheTempoBothWaysAndTheBeatsFallOnTheSession
     std::vector<std::int64_t> due;
     for (std::size_t n = 0; n < port.sent.size(); ++n)
         if (port.sent[n].status == 153) due.push_back(port.sentDue[n]);
-    const std::vector<double> beats = peer.BeatsAt(due);
+    const std::vector<double> beats = peer.beatsAt(due);
     ASSERT_GE(beats.size(), 4u);
     for (std::size_t n = 0; n < beats.size(); ++n) {
         EXPECT_LT(std::abs(beats[n] - std::round(beats[n])) * 60000.0 / 133.3, 1.0) << n;

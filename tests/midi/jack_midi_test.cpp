@@ -201,7 +201,7 @@ TEST(LivePathTest, NotesAreAnsweredAtTheirOwnFrameWhileTheWindowIsBusy) {
     ASSERT_EQ(probe.start(), "");
     const auto seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    const LiveProbe::Answers answers = probe.play(200, seed, &LiveProbe::Stalled);
+    const LiveProbe::Answers answers = probe.play(200, seed, &LiveProbe::stalled);
     ASSERT_EQ(answers.sound.size(), 200u);
     std::ostringstream late;  // "note: sound, MIDI Out" in frames after the note, "-" for none
     const auto frames = [](const std::optional<long>& answer) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 15000) {
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 15000) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
@@ -76,9 +76,9 @@ struct PrivateXServer {
     QString display;
     bool start(const QString& size) {
         xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"});
-        if (!xvfb.waitForStarted() || !WaitFor([&] { return xvfb.canReadLine(); })) return false;
+        if (!xvfb.waitForStarted() || !waitFor([&] { return xvfb.canReadLine(); })) return false;
         display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
-        return WaitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + display.mid(1)); });
+        return waitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + display.mid(1)); });
     }
     ~PrivateXServer() { xvfb.terminate(), xvfb.waitForFinished(3000); }
 };
@@ -150,18 +150,18 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     const ShortMessage zOn{144, 57, 127}, zOff{144, 57, 0};
 
     // Start-up ends by sending the main volume on the default channel.
-    ASSERT_TRUE(WaitFor([&] { return !peer.received().empty(); }))
+    ASSERT_TRUE(waitFor([&] { return !peer.received().empty(); }))
         << running.readAll().toStdString();
     EXPECT_EQ(peer.received().front(), (ShortMessage{176, 7, 100}));
 
     std::size_t mark = peer.received().size();
     peer.send({144, 60, 100});
-    ASSERT_TRUE(WaitFor([&] { return sentSince(mark).size() >= 4; }));
+    ASSERT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }));
     EXPECT_EQ(sentSince(mark),
               (std::vector<ShortMessage>{{176, 0, 0}, {192, 0, 0}, {176, 10, 63}, {144, 60, 127}}));
 
     QString windowId;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         windowId = windowNamed("Tarvik Radio - Orvelle Quindara");
         return !windowId.isEmpty();
     }));
@@ -173,7 +173,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     xdotool({"keydown", "z"});
     QTest::qWait(2000);
     xdotool({"keyup", "z"});
-    ASSERT_TRUE(WaitFor([&] { return CountOf(sentSince(mark), zOff) >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return CountOf(sentSince(mark), zOff) >= 1; }));
     QTest::qWait(300);
     EXPECT_EQ(CountOf(sentSince(mark), zOn), 1);
     EXPECT_EQ(CountOf(sentSince(mark), zOff), 1);
@@ -186,19 +186,19 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
 
     // Ctrl+O, then Escape: Ctrl is not left stuck, and the other program's connection stays.
     xdotool({"key", "ctrl+o"});
-    ASSERT_TRUE(WaitFor([&] { return !windowNamed("^Open$").isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !windowNamed("^Open$").isEmpty(); }));
     QTest::qWait(300);
     xdotool({"key", "Escape"});
-    ASSERT_TRUE(WaitFor([&] { return windowNamed("^Open$").isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return windowNamed("^Open$").isEmpty(); }));
     focusWindow();
     mark = peer.received().size();
     xdotool({"key", "z"});
-    EXPECT_TRUE(WaitFor([&] { return CountOf(sentSince(mark), zOn) == 1; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return CountOf(sentSince(mark), zOn) == 1; }, 3000))
         << "Z plays after Ctrl+O and Escape";
     mark = peer.received().size();
     std::vector<unsigned char> note{144, 61, 100};
     other.sendMessage(&note);
-    EXPECT_TRUE(WaitFor(
+    EXPECT_TRUE(waitFor(
         [&] {
             return CountOf(sentSince(mark), {144, 61, 127}) == 1;
         },
@@ -207,17 +207,17 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
 
     // File > Open with the keyboard: Ctrl+O, the path typed into the dialog, Enter.
     xdotool({"key", "ctrl+o"});
-    ASSERT_TRUE(WaitFor([&] { return !windowNamed("^Open$").isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !windowNamed("^Open$").isEmpty(); }));
     QTest::qWait(300);
     xdotool({"type", "--delay", "5", setupFile});
     xdotool({"key", "Return"});
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         return !windowNamed("Tarvik Radio - Orvelle Quindara - custom.set").isEmpty();
     })) << "the title names the opened file";
 
     mark = peer.received().size();
     peer.send({144, 60, 100});
-    ASSERT_TRUE(WaitFor([&] { return sentSince(mark).size() >= 4; }));
+    ASSERT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }));
     EXPECT_EQ(sentSince(mark),
               (std::vector<ShortMessage>{{178, 0, 1}, {194, 7, 0}, {178, 10, 20}, {146, 64, 90}}));
 
@@ -225,17 +225,17 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     ASSERT_TRUE(QFile::remove(wave));
     peer.send({144, 72, 100});
     QString box;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         box = windowNamed("^Orvelle Quindara$");
         return !box.isEmpty();
     })) << "no message for the missing file";
     mark = peer.received().size();
     peer.send({144, 60, 100});
-    EXPECT_TRUE(WaitFor([&] { return sentSince(mark).size() >= 4; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }, 3000))
         << "a pad struck while the box is up sounds at once";
     xdotool({"windowfocus", "--sync", box});
     xdotool({"key", "Return"});
-    EXPECT_TRUE(WaitFor([&] { return windowNamed("^Orvelle Quindara$").isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return windowNamed("^Orvelle Quindara$").isEmpty(); }));
 
     // SIGTERM (a session logging out): all notes off, and the JACK clients closed before the end,
     // so the server answers the next client at once. Killed, it left the server stalled 10-25 s.
@@ -294,17 +294,17 @@ TEST(ProgramOnWayland, TheWindowShowsAndAKeyPlaysOncePerPress) {
         running.kill(), running.waitForFinished(3000);
         weston.terminate(), weston.waitForFinished(3000);
     });
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(home.filePath("oq-wayland")); }));
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(home.filePath("oq-wayland")); }));
     running.setProcessChannelMode(QProcess::MergedChannels);
     start(running, "env", {"-u", "DISPLAY", OQ_PROGRAM_PATH, setupFile});
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         return output("weston-debug", {"scene-graph"})
             .contains("top-level window 'Tarvik Radio - Orvelle Quindara - week.set'");
     })) << running.readAll().toStdString();
     output("xdotool", {"search", "--name", "Weston Compositor", "windowfocus", "--sync"});
     auto sent = [&](const ShortMessage& message) { return CountOf(peer.received(), message); };
     output("xdotool", {"keydown", "z", "sleep", "2", "keyup", "z"});
-    ASSERT_TRUE(WaitFor([&] { return sent({144, 57, 0}) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return sent({144, 57, 0}) == 1; }));
     QTest::qWait(300);
     EXPECT_EQ(sent({144, 57, 127}), 1);
     EXPECT_EQ(sent({144, 57, 0}), 1);

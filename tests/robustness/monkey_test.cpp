@@ -45,7 +45,7 @@ struct MonkeyTest : RecorderTest {
     // The first broken promise, or "".
     QString Problem() {
         const Context& context = program->context();
-        if (program->window().windowTitle() != FileCommands::TitleFor(context.CurrentFileName))
+        if (program->window().windowTitle() != FileCommands::titleFor(context.CurrentFileName))
             return "title " + program->window().windowTitle() + " for " + context.CurrentFileName;
         const struct {
             const char* field;

@@ -11,7 +11,7 @@ struct LinkPeerProcess {
     ~LinkPeerProcess() { process.kill(), process.waitForFinished(5000); }
 
     // The numbers in the peer's answer; none when it gave none within 5 s.
-    std::vector<double> Ask(const QString& command) {
+    std::vector<double> ask(const QString& command) {
         process.write((command + '\n').toUtf8());
         while (!process.canReadLine())
             if (!process.waitForReadyRead(5000)) return {};
@@ -20,13 +20,13 @@ struct LinkPeerProcess {
             if (!word.trimmed().isEmpty()) numbers.push_back(word.toDouble());
         return numbers;
     }
-    double Peers() { return Ask(QStringLiteral("state")).at(0); }
-    double Tempo() { return Ask(QStringLiteral("state")).at(1); }
+    double peers() { return ask(QStringLiteral("state")).at(0); }
+    double tempo() { return ask(QStringLiteral("state")).at(1); }
     // The session's beat by the peer at each steady-clock time.
-    std::vector<double> BeatsAt(const std::vector<std::int64_t>& timesNs) {
+    std::vector<double> beatsAt(const std::vector<std::int64_t>& timesNs) {
         QString command = QStringLiteral("beats");
         for (std::int64_t ns : timesNs) command += ' ' + QString::number(ns);
-        return Ask(command);
+        return ask(command);
     }
 
     QProcess process;

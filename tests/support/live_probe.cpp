@@ -20,14 +20,14 @@ namespace {
 
 constexpr int kGapCycles = 3;
 
-void RunEventLoop(int milliseconds) {
+void runEventLoop(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
 // Where the first of `frames` (in order) at or after `from` and before `to` is, from `note`.
-std::optional<long> FirstAnswer(const std::vector<jack_nframes_t>& frames, std::size_t skip,
+std::optional<long> firstAnswer(const std::vector<jack_nframes_t>& frames, std::size_t skip,
                                 long from, long to, long note) {
     const auto first =
         std::lower_bound(frames.begin() + std::ptrdiff_t(skip), frames.end(), jack_nframes_t(from));
@@ -76,9 +76,9 @@ QString LiveProbe::start() {
         }
         peer_.send({144, kPadNote, 127});
         peer_.send({144, kSlotNote, 127});
-        RunEventLoop(50);
+        runEventLoop(50);
     }
-    RunEventLoop(100);
+    runEventLoop(100);
     return QString();
 }
 
@@ -122,24 +122,24 @@ LiveProbe::Answers LiveProbe::play(int notes, unsigned seed, const std::function
                               : std::numeric_limits<long>::max();
         // The answers to the note before are over by the cycle before this note's.
         const long from = frame - long(period), to = next - long(period);
-        answers.sound.push_back(FirstAnswer(sounding, soundBefore, from, to, frame));
-        answers.midiOut.push_back(FirstAnswer(heard, heardBefore, from, to, frame));
+        answers.sound.push_back(firstAnswer(sounding, soundBefore, from, to, frame));
+        answers.midiOut.push_back(firstAnswer(heard, heardBefore, from, to, frame));
     }
     return answers;
 }
 
-void LiveProbe::Stalled() {
+void LiveProbe::stalled() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
     while (std::chrono::steady_clock::now() < until) {
     }
-    RunEventLoop(50);
+    runEventLoop(50);
 }
 
-void LiveProbe::Idle() {
-    RunEventLoop(100);
+void LiveProbe::idle() {
+    runEventLoop(100);
 }
 
-long Percentile(std::vector<long> values, double fraction) {
+long percentile(std::vector<long> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];

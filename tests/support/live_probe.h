@@ -47,8 +47,8 @@ class LiveProbe {
 
     // Ways for the user-interface thread to spend 100 ms: busy for 50 ms without looking at an
     // event, then its event loop for 50 ms; or its event loop throughout.
-    static void Stalled();
-    static void Idle();
+    static void stalled();
+    static void idle();
 
   private:
     QTemporaryDir dir_;
@@ -64,4 +64,4 @@ class LiveProbe {
 };
 
 // The fraction-th of the values once sorted (0.99: the 99th percentile); 0 for none.
-long Percentile(std::vector<long> values, double fraction);
+long percentile(std::vector<long> values, double fraction);

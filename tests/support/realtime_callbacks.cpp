@@ -25,7 +25,7 @@ using Registrations = std::array<Registration<Callback>, 64>;
 
 // The owner's slot, a free one for a new owner, null when all are taken.
 template <typename Callback>
-Registration<Callback>* SlotFor(Registrations<Callback>& table, const void* owner) {
+Registration<Callback>* slotFor(Registrations<Callback>& table, const void* owner) {
     Registration<Callback>* free = nullptr;
     for (auto& slot : table) {
         if (slot.owner == owner) return &slot;
@@ -35,7 +35,7 @@ Registration<Callback>* SlotFor(Registrations<Callback>& table, const void* owne
 }
 
 template <typename Function>
-Function Next(const char* name) {
+Function resolveNext(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
@@ -43,31 +43,31 @@ Registrations<pa_stream_request_cb_t> writeCallbacks;
 Registrations<pa_stream_request_cb_t> readCallbacks;
 Registrations<JackProcessCallback> processCallbacks;
 
-void PulseTrampoline(pa_stream* stream, std::size_t bytes, void* slot) {
+void pulseTrampoline(pa_stream* stream, std::size_t bytes, void* slot) {
     const oq::RealtimeSection section;
     auto& registration = *static_cast<Registration<pa_stream_request_cb_t>*>(slot);
     registration.callback(stream, bytes, registration.user);
 }
 
-int JackTrampoline(jack_nframes_t frames, void* slot) {
+int jackTrampoline(jack_nframes_t frames, void* slot) {
     const oq::RealtimeSection section;
     auto& registration = *static_cast<Registration<JackProcessCallback>*>(slot);
     return registration.callback(frames, registration.user);
 }
 
 // Registers through the library's own function, wrapped where a slot is left.
-void SetPulseCallback(Registrations<pa_stream_request_cb_t>& table, const char* name,
+void setPulseCallback(Registrations<pa_stream_request_cb_t>& table, const char* name,
                       pa_stream* stream, pa_stream_request_cb_t callback, void* user) {
     static_assert(std::is_same_v<decltype(&pa_stream_set_write_callback),
                                  decltype(&pa_stream_set_read_callback)>);
-    const auto next = Next<decltype(&pa_stream_set_write_callback)>(name);
-    Registration<pa_stream_request_cb_t>* slot = SlotFor(table, stream);
+    const auto next = resolveNext<decltype(&pa_stream_set_write_callback)>(name);
+    Registration<pa_stream_request_cb_t>* slot = slotFor(table, stream);
     if (!callback || !slot) {
         if (slot && slot->owner == stream) *slot = {};
         return next(stream, callback, user);
     }
     *slot = {stream, callback, user};
-    next(stream, &PulseTrampoline, slot);
+    next(stream, &pulseTrampoline, slot);
 }
 
 }  // namespace
@@ -75,19 +75,20 @@ void SetPulseCallback(Registrations<pa_stream_request_cb_t>& table, const char* 
 extern "C" {
 
 void pa_stream_set_write_callback(pa_stream* stream, pa_stream_request_cb_t callback, void* user) {
-    SetPulseCallback(writeCallbacks, "pa_stream_set_write_callback", stream, callback, user);
+    setPulseCallback(writeCallbacks, "pa_stream_set_write_callback", stream, callback, user);
 }
 
 void pa_stream_set_read_callback(pa_stream* stream, pa_stream_request_cb_t callback, void* user) {
-    SetPulseCallback(readCallbacks, "pa_stream_set_read_callback", stream, callback, user);
+    setPulseCallback(readCallbacks, "pa_stream_set_read_callback", stream, callback, user);
 }
 
 int jack_set_process_callback(jack_client_t* client, JackProcessCallback callback, void* user) {
-    const auto next = Next<decltype(&jack_set_process_callback)>("jack_set_process_callback");
-    Registration<JackProcessCallback>* slot = SlotFor(processCallbacks, client);
+    const auto next =
+        resolveNext<decltype(&jack_set_process_callback)>("jack_set_process_callback");
+    Registration<JackProcessCallback>* slot = slotFor(processCallbacks, client);
     if (!callback || !slot) return next(client, callback, user);
     *slot = {client, callback, user};
-    return next(client, &JackTrampoline, slot);
+    return next(client, &jackTrampoline, slot);
 }
 
 // With PA_STREAM_AUTO_TIMING_UPDATE, libpulse asks the server for fresh timing from inside
@@ -97,13 +98,13 @@ int jack_set_process_callback(jack_client_t* client, JackProcessCallback callbac
 int pa_stream_write(pa_stream* stream, const void* data, std::size_t bytes, pa_free_cb_t free,
                     std::int64_t offset, pa_seek_mode_t seek) {
     const oq::RealtimeExemption libraryWork;
-    return Next<decltype(&pa_stream_write)>("pa_stream_write")(stream, data, bytes, free, offset,
-                                                               seek);
+    return resolveNext<decltype(&pa_stream_write)>("pa_stream_write")(stream, data, bytes, free,
+                                                                      offset, seek);
 }
 
 // A closed client's process callback is never called again.
 int jack_client_close(jack_client_t* client) {
-    const int result = Next<decltype(&jack_client_close)>("jack_client_close")(client);
+    const int result = resolveNext<decltype(&jack_client_close)>("jack_client_close")(client);
     for (auto& slot : processCallbacks) {
         if (slot.owner == client) slot = {};
     }

@@ -34,7 +34,7 @@ struct Options {
 
 constexpr int kBandHz = 16000;
 
-Options ParseKeywords(const QString& keywords, bool encoding) {
+Options parseKeywords(const QString& keywords, bool encoding) {
     Options options;
     for (const QString& word : keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (word.startsWith(QLatin1String("iLevel")) && word.size() == 7 && word[6].isDigit()) {
@@ -58,7 +58,7 @@ Options ParseKeywords(const QString& keywords, bool encoding) {
     return options;
 }
 
-int OutputChannels(ChannelMap map, int inputChannels) {
+int outputChannels(ChannelMap map, int inputChannels) {
     switch (map) {
         case ChannelMap::Keep:
             return inputChannels;
@@ -70,7 +70,7 @@ int OutputChannels(ChannelMap map, int inputChannels) {
 }
 
 // Turns `frames` frames of `in` (inChannels each) into `out` (outChannels each).
-void MapChannels(ChannelMap map, const float* in, int inChannels, float* out, int outChannels,
+void mapChannels(ChannelMap map, const float* in, int inChannels, float* out, int outChannels,
                  sf_count_t frames) {
     for (sf_count_t f = 0; f < frames; ++f) {
         const float* frame = in + f * inChannels;
@@ -98,14 +98,14 @@ void MapChannels(ChannelMap map, const float* in, int inChannels, float* out, in
     }
 }
 
-QString OpenErrorCode(const QString& path) {
+QString openErrorCode(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) return kConversionSourceError;
     return kConversionFormatError;
 }
 
 // The rate an mp3 of a wave at `rate` is written at (see "if48").
-int Mp3SampleRate(int rate) {
+int mp3SampleRate(int rate) {
     static constexpr int kRates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
     if (rate > 48000) return rate % 44100 == 0 && rate % 48000 != 0 ? 44100 : 48000;
     return *std::ranges::min_element(kRates, {}, [rate](int r) { return std::abs(r - rate); });
@@ -113,7 +113,7 @@ int Mp3SampleRate(int rate) {
 
 // LAME's variable bit rate at the level's quality. Setting the mode makes libsndfile apply the
 // level it holds again, and fail while it holds none: so the level comes first.
-bool ConfigureEncoder(SNDFILE* file, const Options& options) {
+bool configureEncoder(SNDFILE* file, const Options& options) {
     double level = (options.level < 0 ? 2 : options.level) / 10.0;
     int mode = SF_BITRATE_MODE_VARIABLE;
     return sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level)) == SF_TRUE &&
@@ -122,15 +122,15 @@ bool ConfigureEncoder(SNDFILE* file, const Options& options) {
 
 QString convert(const QString& source, const QString& destination, const QString& keywords,
                 const ConversionProgress& progress, ConversionRates* rates, bool encoding) {
-    const Options options = ParseKeywords(keywords, encoding);
+    const Options options = parseKeywords(keywords, encoding);
     SF_INFO inInfo{};
     SndFile in(sf_open(QFile::encodeName(source).constData(), SFM_READ, &inInfo));
-    if (!in) return OpenErrorCode(source);
+    if (!in) return openErrorCode(source);
     if (inInfo.channels < 1 || inInfo.samplerate < 1) return kConversionFormatError;
 
     SF_INFO outInfo{};
-    outInfo.samplerate = encoding ? Mp3SampleRate(inInfo.samplerate) : inInfo.samplerate;
-    outInfo.channels = OutputChannels(options.channels, inInfo.channels);
+    outInfo.samplerate = encoding ? mp3SampleRate(inInfo.samplerate) : inInfo.samplerate;
+    outInfo.channels = outputChannels(options.channels, inInfo.channels);
     if (outInfo.channels > 2) return kConversionFormatError;
     if (rates) *rates = {inInfo.samplerate, outInfo.samplerate};
     outInfo.format =
@@ -147,7 +147,7 @@ QString convert(const QString& source, const QString& destination, const QString
     {
         SndFile out(sf_open(QFile::encodeName(stagedPath).constData(), SFM_WRITE, &outInfo));
         if (!out) return kConversionDestinationError;
-        if (encoding && !ConfigureEncoder(out.get(), options)) return kConversionFormatError;
+        if (encoding && !configureEncoder(out.get(), options)) return kConversionFormatError;
         if (!encoding) sf_command(out.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
         constexpr sf_count_t kBlockFrames = 8192;
@@ -176,7 +176,7 @@ QString convert(const QString& source, const QString& destination, const QString
             if (got <= 0) break;
             const float* block = inBlock.data();
             if (!keep) {
-                MapChannels(options.channels, inBlock.data(), inInfo.channels, outBlock.data(),
+                mapChannels(options.channels, inBlock.data(), inInfo.channels, outBlock.data(),
                             outInfo.channels, got);
                 block = outBlock.data();
             }

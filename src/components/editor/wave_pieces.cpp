@@ -12,7 +12,7 @@ namespace oq {
 
 namespace {
 
-inline std::int16_t Scaled(std::int16_t sample, float gain) {
+inline std::int16_t scaled(std::int16_t sample, float gain) {
     const float value = std::clamp(static_cast<float>(sample) * gain, -32768.0f, 32767.0f);
     return static_cast<std::int16_t>(std::nearbyint(value));
 }
@@ -35,11 +35,11 @@ void amplify(std::int16_t* samples, std::int64_t count, float factor) {
         _mm_storeu_si128(at, _mm_packs_epi32(scale(lo), scale(hi)));
     }
 #endif
-    for (; i < count; ++i) samples[i] = Scaled(samples[i], factor);
+    for (; i < count; ++i) samples[i] = scaled(samples[i], factor);
 }
 
 // Applies a piece's gains to its frames [first, first + count), already in `out`.
-void ApplyGains(const Piece& piece, std::int64_t first, std::int64_t count, int channels,
+void applyGains(const Piece& piece, std::int64_t first, std::int64_t count, int channels,
                 std::int16_t* out) {
     for (int g = 0; g < piece.gainCount; ++g) {
         const PieceGain& gain = piece.gains[static_cast<std::size_t>(g)];
@@ -51,14 +51,14 @@ void ApplyGains(const Piece& piece, std::int64_t first, std::int64_t count, int 
             const float factor = gain.at(first + frame);
             for (int c = 0; c < channels; ++c) {
                 std::int16_t& sample = out[frame * channels + c];
-                sample = Scaled(sample, factor);
+                sample = scaled(sample, factor);
             }
         }
     }
 }
 
 // A piece's frames [first, first + count) into `out`.
-void ReadPiece(const Piece& piece, std::int64_t first, std::int64_t count, int channels,
+void readPiece(const Piece& piece, std::int64_t first, std::int64_t count, int channels,
                std::int16_t* out) {
     const std::size_t samples = static_cast<std::size_t>(count * channels);
     if (!piece.block) {
@@ -75,7 +75,7 @@ void ReadPiece(const Piece& piece, std::int64_t first, std::int64_t count, int c
                         sizeof(std::int16_t) * static_cast<std::size_t>(channels));
         }
     }
-    ApplyGains(piece, first, count, channels, out);
+    applyGains(piece, first, count, channels, out);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void PieceList::read(std::int64_t first, std::int64_t count, std::int16_t* out) 
         const std::int64_t start = ends_[i] - pieces_[i].frames;
         const std::int64_t inPiece = first + done - start;
         const std::int64_t run = std::min(count - done, pieces_[i].frames - inPiece);
-        ReadPiece(pieces_[i], inPiece, run, channels_, out + done * channels_);
+        readPiece(pieces_[i], inPiece, run, channels_, out + done * channels_);
         done += run;
     }
     if (done < count) {
@@ -190,8 +190,8 @@ SamplePeak PieceList::peak(int channel, std::int64_t from, std::int64_t to) cons
             for (int g = 0; g < piece.gainCount; ++g) {
                 const PieceGain& gain = piece.gains[static_cast<std::size_t>(g)];
                 const float g0 = gain.at(a), g1 = gain.at(b - 1);
-                const std::int16_t c[4] = {Scaled(part.min, g0), Scaled(part.min, g1),
-                                           Scaled(part.max, g0), Scaled(part.max, g1)};
+                const std::int16_t c[4] = {scaled(part.min, g0), scaled(part.min, g1),
+                                           scaled(part.max, g0), scaled(part.max, g1)};
                 part = {*std::min_element(c, c + 4), *std::max_element(c, c + 4)};
             }
         }
@@ -218,7 +218,7 @@ std::vector<Piece> withGain(std::vector<Piece> pieces, const PieceGain& gain, in
 Piece rendered(const Piece& piece, int channels) {
     auto samples = std::make_unique_for_overwrite<std::int16_t[]>(
         static_cast<std::size_t>(piece.frames * channels));
-    ReadPiece(piece, 0, piece.frames, channels, samples.get());
+    readPiece(piece, 0, piece.frames, channels, samples.get());
     Piece fresh;
     fresh.block = std::make_shared<const SampleBlock>(std::move(samples), piece.frames, channels);
     fresh.frames = piece.frames;

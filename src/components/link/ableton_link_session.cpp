@@ -14,7 +14,7 @@ struct AbletonLinkSession::Session {
 
     // Link keeps its time on CLOCK_MONOTONIC_RAW, which runs apart from the steady clock: the
     // two are compared afresh at every conversion.
-    std::int64_t SteadyMinusLinkNs() const {
+    std::int64_t steadyMinusLinkNs() const {
         const std::int64_t before = steadyNowNs();
         const auto linkUs = link.clock().micros().count();
         return (before + steadyNowNs()) / 2 - linkUs * 1000;
@@ -91,7 +91,7 @@ void AbletonLinkSession::setTempo(double beatsPerMinute) {
 double AbletonLinkSession::beatAt(std::int64_t steadyNs, double quantum) const {
     std::lock_guard lock(mutex_);
     if (!session_) return double(steadyNs - offStartNs_) / 60e9 * offTempo_;
-    const std::int64_t linkNs = steadyNs - session_->SteadyMinusLinkNs();
+    const std::int64_t linkNs = steadyNs - session_->steadyMinusLinkNs();
     return session_->link.captureAppSessionState().beatAtTime(
         std::chrono::microseconds(linkNs / 1000), quantum);
 }
@@ -100,7 +100,7 @@ std::int64_t AbletonLinkSession::timeOfBeat(double beat, double quantum) const {
     std::lock_guard lock(mutex_);
     if (!session_) return offStartNs_ + std::llround(beat / offTempo_ * 60e9);
     const auto linkUs = session_->link.captureAppSessionState().timeAtBeat(beat, quantum).count();
-    return linkUs * 1000 + session_->SteadyMinusLinkNs();
+    return linkUs * 1000 + session_->steadyMinusLinkNs();
 }
 
 }  // namespace oq

@@ -13,7 +13,7 @@ namespace oq {
 
 namespace {
 
-bool ChangesDevices(const snd_seq_event_t& event) {
+bool changesDevices(const snd_seq_event_t& event) {
     switch (event.type) {
         case SND_SEQ_EVENT_CLIENT_START:
         case SND_SEQ_EVENT_CLIENT_EXIT:
@@ -60,7 +60,7 @@ bool AlsaMidiDeviceWatcher::open() {
     for (int i = 0; i < filled; ++i) {
         auto* notifier = new QSocketNotifier(descriptors[i].fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this,
-                &AlsaMidiDeviceWatcher::ReadAnnouncements);
+                &AlsaMidiDeviceWatcher::readAnnouncements);
     }
     return true;
 }
@@ -72,7 +72,7 @@ void AlsaMidiDeviceWatcher::close() {
 }
 
 // Everything waiting is read, so a client that starts with several ports is one signal.
-void AlsaMidiDeviceWatcher::ReadAnnouncements() {
+void AlsaMidiDeviceWatcher::readAnnouncements() {
     bool changed = false;
     for (;;) {
         snd_seq_event_t* event = nullptr;
@@ -82,7 +82,7 @@ void AlsaMidiDeviceWatcher::ReadAnnouncements() {
             continue;
         }
         if (result < 0) break;
-        if (event != nullptr && ChangesDevices(*event)) changed = true;
+        if (event != nullptr && changesDevices(*event)) changed = true;
     }
     if (changed) emit devicesChanged();
 }

@@ -22,7 +22,7 @@ class AlsaMidiDeviceWatcher : public MidiDeviceWatcher {
   private:
     bool open();
     void close();
-    void ReadAnnouncements();
+    void readAnnouncements();
 
     snd_seq_t* sequencer_ = nullptr;
 };

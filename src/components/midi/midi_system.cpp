@@ -14,7 +14,7 @@ namespace oq {
 
 namespace {
 
-bool Compiled(RtMidi::Api api) {
+bool compiled(RtMidi::Api api) {
     std::vector<RtMidi::Api> apis;
     RtMidi::getCompiledApi(apis);
     return std::find(apis.begin(), apis.end(), api) != apis.end();
@@ -52,9 +52,9 @@ QString midiSystemChoiceName(MidiSystem system) {
 bool midiSystemPresent(MidiSystem system) {
     switch (system) {
         case MidiSystem::Jack:
-            return Compiled(RtMidi::UNIX_JACK) && jackServerRunning();
+            return compiled(RtMidi::UNIX_JACK) && jackServerRunning();
         case MidiSystem::Alsa:
-            return Compiled(RtMidi::LINUX_ALSA) &&
+            return compiled(RtMidi::LINUX_ALSA) &&
                    QFileInfo::exists(QStringLiteral("/dev/snd/seq"));
         case MidiSystem::Automatic:
             break;

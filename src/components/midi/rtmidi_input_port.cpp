@@ -10,7 +10,7 @@ namespace oq {
 
 RtMidiInputPort::RtMidiInputPort(QObject* parent)
     : QueuedMidiInput(parent),
-      alsa_(kOwnInputClientName, "in", [this](RtMidiIn& midi) { return Prepare(midi); }) {
+      alsa_(kOwnInputClientName, "in", [this](RtMidiIn& midi) { return prepare(midi); }) {
     alsa_.setSystem(MidiSystem::Alsa);
 }
 
@@ -27,7 +27,7 @@ JackMidiInput* RtMidiInputPort::jack() const {
     if (jack_) openDevice_ = -1;
     jack_.reset();
     if (!midiSystemPresent(MidiSystem::Jack)) return nullptr;
-    jack_ = std::make_unique<JackMidiInput>(&RtMidiInputPort::OnJackMessage,
+    jack_ = std::make_unique<JackMidiInput>(&RtMidiInputPort::onJackMessage,
                                             const_cast<RtMidiInputPort*>(this));
     if (!jack_->connected()) jack_.reset();
     return jack_.get();
@@ -45,10 +45,10 @@ void RtMidiInputPort::close() {
     openDevice_ = -1;
 }
 
-bool RtMidiInputPort::Prepare(RtMidiIn& midi) {
+bool RtMidiInputPort::prepare(RtMidiIn& midi) {
     try {
         midi.ignoreTypes(true, true, true);
-        midi.setCallback(&RtMidiInputPort::OnMessage, this);
+        midi.setCallback(&RtMidiInputPort::onMessage, this);
         return true;
     } catch (const RtMidiError&) {
         return false;
@@ -79,13 +79,13 @@ void RtMidiInputPort::setMidiSystem(MidiSystem system) {
 }
 
 // Runs on JACK's process thread: nothing here may allocate or lock.
-void RtMidiInputPort::OnJackMessage(const ShortMessage& message, std::int64_t timeNs, bool rendered,
+void RtMidiInputPort::onJackMessage(const ShortMessage& message, std::int64_t timeNs, bool rendered,
                                     void* self) {
     static_cast<RtMidiInputPort*>(self)->deliver(message, timeNs, rendered);
 }
 
 // Runs on the ALSA sequencer's input thread of RtMidi's: nothing here may allocate or lock.
-void RtMidiInputPort::OnMessage(double, std::vector<unsigned char>* bytes, void* self) {
+void RtMidiInputPort::onMessage(double, std::vector<unsigned char>* bytes, void* self) {
     if (bytes == nullptr || bytes->empty()) return;
     const std::size_t size = bytes->size();
     ShortMessage message;

@@ -30,9 +30,9 @@ class RtMidiInputPort : public QueuedMidiInput {
   private:
     // The JACK input, or nullptr where the ALSA sequencer (or nothing) carries MIDI In.
     JackMidiInput* jack() const;
-    bool Prepare(RtMidiIn& midi);
-    static void OnMessage(double timeStamp, std::vector<unsigned char>* bytes, void* self);
-    static void OnJackMessage(const ShortMessage& message, std::int64_t timeNs, bool rendered,
+    bool prepare(RtMidiIn& midi);
+    static void onMessage(double timeStamp, std::vector<unsigned char>* bytes, void* self);
+    static void onJackMessage(const ShortMessage& message, std::int64_t timeNs, bool rendered,
                               void* self);
 
     MidiSystem system_ = MidiSystem::Automatic;

@@ -18,7 +18,7 @@ struct KeyColours {
     QColor top, bottom, text;
 };
 
-KeyColours ColoursOf(bool sharp, bool pressed) {
+KeyColours coloursOf(bool sharp, bool pressed) {
     static const KeyColours kIvory{QColor::fromRgb(0xf6f5f0), QColor::fromRgb(0xdcdad2),
                                    QColor::fromRgb(0x202020)};
     static const KeyColours kIvoryHeld{QColor::fromRgb(0xb4b2aa), QColor::fromRgb(0xcccac2),
@@ -99,7 +99,7 @@ void PianoKey::paintEvent(QPaintEvent*) {
     };
     // The dark key bed shows between the keys and above a held one.
     painter.fillRect(rect(), QColor(0x0e, 0x0e, 0x10));
-    const KeyColours colours = ColoursOf(isSharp(note_), pressed_);
+    const KeyColours colours = coloursOf(isSharp(note_), pressed_);
     if (!pressed_) {
         // The front edge of a raised key, which a held key sinks over.
         painter.fillPath(keyShape(raised.translated(0, depth)), colours.bottom.darker(220));

@@ -22,13 +22,13 @@
 
 namespace {
 
-void SayBusy() {
+void sayBusy() {
     std::fputs("busy\n", stdout);
     std::fflush(stdout);
 }
 
-int SaveForEver(const QString& path) {
-    SayBusy();
+int saveForEver(const QString& path) {
+    sayBusy();
     for (bool newer = true;; newer = !newer) {
         if (!SaveSetupFile(killSaveTable(newer), path).ok()) return 1;
     }
@@ -36,7 +36,7 @@ int SaveForEver(const QString& path) {
 
 // Records a 440 Hz sine in real time into take 1 of a take folder under `base`; the count of
 // frames handed to the device goes into a shared mapping of `counterFile`, which outlives us.
-int RecordForEver(const QString& base, const QString& counterFile) {
+int recordForEver(const QString& base, const QString& counterFile) {
     TakeStore store(base);
     if (!store.open().isEmpty()) return 1;
     OfflineAudioDevice device({kKillRate, 256, 2});
@@ -52,7 +52,7 @@ int RecordForEver(const QString& base, const QString& counterFile) {
     constexpr int kPeriod = 256;
     const auto periodTime = std::chrono::microseconds(kPeriod * 1000000LL / kKillRate);
     auto due = std::chrono::steady_clock::now();
-    SayBusy();
+    sayBusy();
     for (std::int64_t frame = 0;; frame += kPeriod) {
         const std::int64_t at = frame % kKillRate;
         const int count = int(std::min<std::int64_t>(kPeriod, kKillRate - at));
@@ -64,9 +64,9 @@ int RecordForEver(const QString& base, const QString& counterFile) {
 }
 
 // Reverses the whole take and re-saves it, again and again, as the editor does.
-int EditForEver(const QString& path) {
+int editForEver(const QString& path) {
     WaveDocument document;
-    SayBusy();
+    sayBusy();
     for (;;) {
         if (!document.load(path).isEmpty()) return 1;
         document.selectAll();
@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString mode = arguments.value(1);
-    if (mode == "save") return SaveForEver(arguments.value(2));
-    if (mode == "record") return RecordForEver(arguments.value(2), arguments.value(3));
-    if (mode == "edit") return EditForEver(arguments.value(2));
+    if (mode == "save") return saveForEver(arguments.value(2));
+    if (mode == "record") return recordForEver(arguments.value(2), arguments.value(3));
+    if (mode == "edit") return editForEver(arguments.value(2));
     return 2;
 }

@@ -6,14 +6,14 @@ namespace oq {
 
 namespace {
 
-AudioStreamFormat Bounded(AudioStreamFormat format, int channels) {
+AudioStreamFormat bounded(AudioStreamFormat format, int channels) {
     format.sampleRate = std::max(format.sampleRate, 1000);
     format.periodFrames = std::clamp(format.periodFrames, 16, 65536);
     format.channels = channels;
     return format;
 }
 
-std::size_t Samples(const AudioStreamFormat& format) {
+std::size_t samples(const AudioStreamFormat& format) {
     return static_cast<std::size_t>(format.periodFrames) *
            static_cast<std::size_t>(format.channels);
 }
@@ -21,7 +21,7 @@ std::size_t Samples(const AudioStreamFormat& format) {
 }  // namespace
 
 NullOutputDevice::NullOutputDevice(AudioStreamFormat format)
-    : format_(Bounded(format, 2)), period_(Samples(format_)) {}
+    : format_(bounded(format, 2)), period_(samples(format_)) {}
 
 bool NullOutputDevice::start(AudioRenderer& renderer) {
     return clock_.start(format_.sampleRate, format_.periodFrames, [this, &renderer] {
@@ -30,7 +30,7 @@ bool NullOutputDevice::start(AudioRenderer& renderer) {
 }
 
 NullInputDevice::NullInputDevice(AudioStreamFormat format)
-    : format_(Bounded(format, std::clamp(format.channels, 1, 2))), silence_(Samples(format_)) {}
+    : format_(bounded(format, std::clamp(format.channels, 1, 2))), silence_(samples(format_)) {}
 
 bool NullInputDevice::start(AudioCaptureSink& sink) {
     return clock_.start(format_.sampleRate, format_.periodFrames, [this, &sink] {

@@ -10,7 +10,7 @@ namespace oq {
 
 namespace {
 
-RtAudio::Api ToRtAudio(AudioApi api) {
+RtAudio::Api toRtAudio(AudioApi api) {
     switch (api) {
         case AudioApi::Jack:
             return RtAudio::UNIX_JACK;
@@ -25,26 +25,26 @@ RtAudio::Api ToRtAudio(AudioApi api) {
     return RtAudio::RTAUDIO_DUMMY;
 }
 
-int ChannelsOf(const RtAudio::DeviceInfo& info, RtAudioStream::Direction direction) {
+int channelsOf(const RtAudio::DeviceInfo& info, RtAudioStream::Direction direction) {
     return static_cast<int>(direction == RtAudioStream::Direction::Output ? info.outputChannels
                                                                           : info.inputChannels);
 }
 
 // The device with that name, or the default one for an empty name; -1 when there is none.
-int FindDevice(RtAudio& audio, RtAudioStream::Direction direction, const QString& name) {
+int findDevice(RtAudio& audio, RtAudioStream::Direction direction, const QString& name) {
     const unsigned int count = audio.getDeviceCount();
     if (name.isEmpty()) {
         const unsigned int preferred = direction == RtAudioStream::Direction::Output
                                            ? audio.getDefaultOutputDevice()
                                            : audio.getDefaultInputDevice();
-        if (preferred < count && ChannelsOf(audio.getDeviceInfo(preferred), direction) > 0) {
+        if (preferred < count && channelsOf(audio.getDeviceInfo(preferred), direction) > 0) {
             return static_cast<int>(preferred);
         }
     }
     const std::string wanted = name.toStdString();
     for (unsigned int device = 0; device < count; ++device) {
         const RtAudio::DeviceInfo info = audio.getDeviceInfo(device);
-        if (ChannelsOf(info, direction) > 0 && (name.isEmpty() || info.name == wanted)) {
+        if (channelsOf(info, direction) > 0 && (name.isEmpty() || info.name == wanted)) {
             return static_cast<int>(device);
         }
     }
@@ -52,7 +52,7 @@ int FindDevice(RtAudio& audio, RtAudioStream::Direction direction, const QString
 }
 
 // The device's own rate: JACK offers only the server's, PulseAudio its sink's or source's.
-unsigned int ChooseRate(const RtAudio::DeviceInfo& info) {
+unsigned int chooseRate(const RtAudio::DeviceInfo& info) {
     if (info.preferredSampleRate > 0) return info.preferredSampleRate;
     const auto& rates = info.sampleRates;
     if (std::find(rates.begin(), rates.end(), 48000u) != rates.end() || rates.empty()) return 48000;
@@ -92,13 +92,13 @@ bool RtAudioStream::open(Callback callback, void* user) {
     }
     const bool output = direction_ == Direction::Output;
     try {
-        audio_ = std::make_unique<RtAudio>(ToRtAudio(api_));
+        audio_ = std::make_unique<RtAudio>(toRtAudio(api_));
         audio_->showWarnings(false);
-        if (audio_->getCurrentApi() != ToRtAudio(api_)) {
+        if (audio_->getCurrentApi() != toRtAudio(api_)) {
             return fail(QCoreApplication::translate("oq::RtAudioStream", "%1 is not built in")
                             .arg(audioApiText(api_)));
         }
-        const int device = FindDevice(*audio_, direction_, deviceName_);
+        const int device = findDevice(*audio_, direction_, deviceName_);
         if (device < 0) {
             const QString what = output ? QCoreApplication::translate("oq::RtAudioStream", "output")
                                         : QCoreApplication::translate("oq::RtAudioStream", "input");
@@ -110,7 +110,7 @@ bool RtAudioStream::open(Callback callback, void* user) {
                           .arg(what, deviceName_));
         }
         const RtAudio::DeviceInfo info = audio_->getDeviceInfo(static_cast<unsigned int>(device));
-        const int channels = std::min(channels_, ChannelsOf(info, direction_));
+        const int channels = std::min(channels_, channelsOf(info, direction_));
         if (channels < channels_ && output) {
             return fail(
                 QCoreApplication::translate("oq::RtAudioStream", "\"%1\" is not a stereo device")
@@ -124,7 +124,7 @@ bool RtAudioStream::open(Callback callback, void* user) {
         options.streamName = output ? "Orvelle Quindara Audio Out" : "Orvelle Quindara Audio In";
         unsigned int frames = static_cast<unsigned int>(periodFrames_);
         audio_->openStream(output ? &parameters : nullptr, output ? nullptr : &parameters,
-                           RTAUDIO_FLOAT32, ChooseRate(info), &frames, callback, user, &options);
+                           RTAUDIO_FLOAT32, chooseRate(info), &frames, callback, user, &options);
         if (!audio_->isStreamOpen())
             return fail(
                 QCoreApplication::translate("oq::RtAudioStream", "the stream did not open"));
@@ -179,13 +179,13 @@ QStringList rtAudioDeviceNames(AudioApi api, RtAudioStream::Direction direction)
     if (api == AudioApi::Automatic || api == AudioApi::None) return names;
     if (!audioApiUnavailableReason(api).isEmpty()) return names;
     try {
-        RtAudio audio(ToRtAudio(api));
+        RtAudio audio(toRtAudio(api));
         audio.showWarnings(false);
-        if (audio.getCurrentApi() != ToRtAudio(api)) return names;
+        if (audio.getCurrentApi() != toRtAudio(api)) return names;
         const unsigned int count = audio.getDeviceCount();
         for (unsigned int device = 0; device < count; ++device) {
             const RtAudio::DeviceInfo info = audio.getDeviceInfo(device);
-            if (ChannelsOf(info, direction) > 0) names << QString::fromStdString(info.name);
+            if (channelsOf(info, direction) > 0) names << QString::fromStdString(info.name);
         }
     } catch (const RtAudioError&) {
         // A server that went away mid-way offers what was found so far.
