@@ -37,8 +37,8 @@ class JackInput : public AudioInputDevice {
             input.deviceId = audio_->getDefaultInputDevice();
             input.nChannels = 2;
             unsigned int frames = 64;
-            audio_->openStream(nullptr, &input, RTAUDIO_FLOAT32, kServerRate, &frames, &Callback,
-                               this);
+            audio_->openStream(nullptr, &input, RTAUDIO_FLOAT32, kServerRate, &frames,
+                               &streamCallback, this);
             format_ = {int(audio_->getStreamSampleRate()), int(frames), 2};
             audio_->startStream();
         } catch (const RtAudioError& error) {
@@ -66,8 +66,8 @@ class JackInput : public AudioInputDevice {
     int overflows() const { return overflows_.load(); }
 
   private:
-    static int Callback(void*, void* input, unsigned int frames, double, RtAudioStreamStatus status,
-                        void* self) {
+    static int streamCallback(void*, void* input, unsigned int frames, double,
+                              RtAudioStreamStatus status, void* self) {
         auto* device = static_cast<JackInput*>(self);
         if (status & RTAUDIO_INPUT_OVERFLOW) device->overflows_.fetch_add(1);
         device->sink_->capture(static_cast<const float*>(input), int(frames), 2);

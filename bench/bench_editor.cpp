@@ -144,7 +144,9 @@ void edit_60min_ms(benchmark::State& state) {
         for (const auto& [name, edit] : edits()) {
             // Each edit as the player makes them, seconds apart: the disk has written the last.
             ::sync();
-            const double ms = milliseconds([&] {
+            // Named again for the lambda: clang 14, which the naming check runs on, cannot
+            // capture a structured binding.
+            const double ms = milliseconds([&, name = name, &edit = edit] {
                 if (!edit(take.document) || !take.document.save(take.path).isEmpty()) {
                     state.SkipWithError(name);
                 }
