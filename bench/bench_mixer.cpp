@@ -10,6 +10,7 @@
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -200,6 +201,17 @@ static void trigger_latency_frames(benchmark::State& state) {
     slot.NoteFunction = SlotFunction::Wave;  // a pad that plays its file once
     slot.WaveFileName = hit;
     slot.WaveAssigned = true;
+    // The pad's sound is decoded ahead on the worker; a press before that would never be heard.
+    dispatcher.tableEdited();
+    QElapsedTimer waited;
+    waited.start();
+    while (engine.channels().channel(60).sound() == nullptr && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (engine.channels().channel(60).sound() == nullptr) {
+        state.SkipWithError("the pad's sound was not decoded");
+        return;
+    }
     double worst = 0;
     for (auto _ : state) {
         dispatcher.AllWaveSoundsOff();
@@ -207,7 +219,8 @@ static void trigger_latency_frames(benchmark::State& state) {
         dispatcher.showNotices();
         dispatcher.ProcessInputData(144, 60, 100);
         long frames = kPeriod;  // the device's own buffering of one period
-        for (bool heard = false; !heard;) {
+        bool heard = false;
+        while (!heard && frames < kDeviceRate) {
             const std::vector<float>& period = device.pull();
             for (int i = 0; i < kPeriod && !heard; ++i) {
                 if (period[2 * i] != 0.0f || period[2 * i + 1] != 0.0f) {
@@ -216,6 +229,10 @@ static void trigger_latency_frames(benchmark::State& state) {
                 }
             }
             if (!heard) frames += kPeriod;
+        }
+        if (!heard) {
+            state.SkipWithError("the pad was not heard within a second");
+            return;
         }
         worst = std::max(worst, static_cast<double>(frames));
     }
