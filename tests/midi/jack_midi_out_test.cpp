@@ -49,12 +49,15 @@ TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     EXPECT_EQ(check.report(), "");
 }
 
-// One cycle's port buffer takes some 2700 such messages here, not 6144.
+// One cycle's port buffer takes some 2700 such messages here, not 6144: a full buffer holds the
+// rest back without JACK's error report, which locks.
 TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
+    const RealtimeCheck check;
     MidiSetup jackSetup{context, midiIn, jackOut, events};
     for (int sweep = 0; sweep < 3; ++sweep) jackSetup.AllMidiNotesOff();
     EXPECT_EQ(arrived(3 * 16 * 128), noteOffSweeps(3));
     EXPECT_FALSE(jackOut.isBehind());
+    EXPECT_EQ(check.report(), "");
 }
 
 // The server stopped holds its cycle up; its clients stay and carry on once it continues.

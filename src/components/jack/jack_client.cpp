@@ -27,6 +27,8 @@ bool ignored(std::uint8_t status) {
 bool writeEvent(void* buffer, int offset, const ShortMessage& message) {
     const auto length = static_cast<std::size_t>(wireLength(message));
     if (length == 0) return true;  // nothing that can be sent
+    // Asked first: reserving in a full buffer makes JACK report the error, which locks.
+    if (jack_midi_max_event_size(buffer) < length) return false;
     jack_midi_data_t* data =
         jack_midi_event_reserve(buffer, static_cast<jack_nframes_t>(offset), length);
     if (data == nullptr) return false;
