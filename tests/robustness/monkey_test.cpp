@@ -89,8 +89,7 @@ struct MonkeyTest : RecorderTest {
 TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
     bool given = false;
     const unsigned seed = qEnvironmentVariable("OQ_MONKEY_SEED").toUInt(&given);
-    random.seed(given ? seed : std::random_device{}());
-    const unsigned used = given ? seed : unsigned(random());
+    const unsigned used = given ? seed : std::random_device{}();
     random.seed(used);
     answererRandom.seed(used);
     const int actions = qEnvironmentVariableIsSet("OQ_MONKEY_ACTIONS")
