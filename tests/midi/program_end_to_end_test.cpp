@@ -1,7 +1,6 @@
 // The whole program as a player runs it: the built orvelle-quindara under Xvfb with the JACK
 // server, a MIDI keyboard and a sound module played by JACK clients of the test, and a setup
 // file opened through File > Open with the keyboard, as a person would.
-#include "components/prompts/scripted_prompts.h"
 #include "engine/gm_names.h"
 #include "midi_fixture.h"
 #include "support/jack_peer.h"
@@ -9,12 +8,9 @@
 #include "support/sound_servers.h"
 
 #include "components/audio/playback/recording_wave_channels.h"
-#include "setup_files/setup_file_format.h"
-#include "support/wave_files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 

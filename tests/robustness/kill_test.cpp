@@ -1,6 +1,5 @@
 #include "recorder/take_store.h"
 #include "setup_files/setup_file.h"
-#include "setup_files/setup_file_format.h"
 #include "support/capture_signals.h"
 #include "support/kill_scenes.h"
 #include "support/setup_file_builders.h"

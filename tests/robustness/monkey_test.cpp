@@ -1,11 +1,9 @@
 // Random user actions on the real window and its dialogs; OQ_MONKEY_SEED replays a run (each run
 // names its seed first), OQ_MONKEY_ACTIONS sets its length, OQ_MONKEY_TRACE lists the actions.
-#include "base/text_values.h"
 #include "setup_files/file_commands.h"
 #include "support/recorder_fixture.h"
 #include "support/slot_text.h"
 
-#include <QMenu>
 #include <QMenuBar>
 
 #include <functional>
