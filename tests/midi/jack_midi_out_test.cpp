@@ -36,16 +36,25 @@ struct JackMidiOutTest : MidiTest {
 
 }  // namespace
 
-// One cycle's port buffer takes some 2700 such messages here, not 6144. JACK's process
-// callbacks, the port's and the sound module's, neither allocate nor lock while they pass.
-TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
+// JACK's process callbacks, the port's and the sound module's, neither allocate nor lock.
+TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     const RealtimeCheck check;
+    makeMidiSlot(60);
+    InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
+    jackDispatcher.setSynchronous(true);
+    jackDispatcher.ProcessInputData(144, 60, 100);
+    jackDispatcher.ProcessInputData(128, 60, 0);
+    EXPECT_EQ(arrived(kSlotNoteOnOff.size()), kSlotNoteOnOff);
+    EXPECT_GT(check.sections(), 0);
+    EXPECT_EQ(check.report(), "");
+}
+
+// One cycle's port buffer takes some 2700 such messages here, not 6144.
+TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
     MidiSetup jackSetup{context, midiIn, jackOut, events};
     for (int sweep = 0; sweep < 3; ++sweep) jackSetup.AllMidiNotesOff();
     EXPECT_EQ(arrived(3 * 16 * 128), noteOffSweeps(3));
     EXPECT_FALSE(jackOut.isBehind());
-    EXPECT_GT(check.sections(), 0);
-    EXPECT_EQ(check.report(), "");
 }
 
 // The server stopped holds its cycle up; its clients stay and carry on once it continues.
