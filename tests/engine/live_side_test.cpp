@@ -34,13 +34,8 @@ struct LiveSideTest : DispatchTest {
         }
         return -1;
     }
-    LiveEvent NoteOn(int note, std::int64_t timeNs) {
-        LiveEvent event;
-        event.status = 144;
-        event.note = static_cast<std::uint8_t>(note);
-        event.velocity = 100;
-        event.timeNs = timeNs;
-        return event;
+    static LiveEvent NoteOn(std::int64_t timeNs) {
+        return {.status = 144, .note = 60, .velocity = 100, .timeNs = timeNs};
     }
 };
 
@@ -54,17 +49,17 @@ TEST_F(LiveSideTest, AStampedNoteStartsAPeriodLaterAtItsOwnFrame) {
         live.AllWaveSoundsOff();
         device->pull(4);
         const std::int64_t now = device->clockNs();
-        ASSERT_TRUE(live.live().postFromWindow(NoteOn(60, now + frame * frameNs + frameNs / 2)));
+        ASSERT_TRUE(live.live().postFromWindow(NoteOn(now + frame * frameNs + frameNs / 2)));
         EXPECT_EQ(FirstSound(device->pull()), frame);
     }
     live.AllWaveSoundsOff();
     device->pull(4);
-    ASSERT_TRUE(live.live().postFromWindow(NoteOn(60, device->clockNs() - 5 * device->periodNs())));
+    ASSERT_TRUE(live.live().postFromWindow(NoteOn(device->clockNs() - 5 * device->periodNs())));
     EXPECT_EQ(FirstSound(device->pull()), 0);
     // One that belongs to a later period waits for it.
     live.AllWaveSoundsOff();
     device->pull(4);
-    ASSERT_TRUE(live.live().postFromWindow(NoteOn(60, device->clockNs() + device->periodNs())));
+    ASSERT_TRUE(live.live().postFromWindow(NoteOn(device->clockNs() + device->periodNs())));
     EXPECT_EQ(FirstSound(device->pull()), -1);
     EXPECT_EQ(FirstSound(device->pull()), 0);
 }
@@ -181,4 +176,25 @@ TEST_F(LiveSideTest, APadStartedInAChokeGroupFadesTheOthersOfTheGroupAtItsFrame)
     for (std::size_t at = first - 1; at < first - 1 + 2 * 96; at += 2)
         EXPECT_LE(sound[at] - sound[at + 2], 0.5f / 96 + 1e-6f) << at;
     EXPECT_EQ(sound[first - 1 + 2 * 96], 0.5f) << "60 is silent, 64 plays on";
+}
+
+TEST_F(LiveSideTest, PlaysAtTheSlotsLevelsAndAPressOnAStartedPadStopsIt) {
+    NoteSlot& slot = MakeWavePad(60, "2");
+    slot.WaveVolume = -2000;  // a tenth
+    slot.WavePan = -10000;    // the right side 100 dB down
+    decoded(live, engine);
+    live.ProcessInputData(144, 60, 100);
+    device->pull();  // the fade-in
+    const std::vector<float>& period = device->pull();
+    EXPECT_NEAR(period[100], 0.05f, 1e-4f);
+    EXPECT_NEAR(period[101], 0.0f, 1e-5f);
+    live.showNotices();
+    EXPECT_EQ(Playing(60), "True");
+
+    // Held down twice without a release: the second press stops it.
+    live.ProcessInputData(144, 60, 100);
+    device->pull();
+    live.showNotices();
+    EXPECT_EQ(Playing(60), "False");
+    EXPECT_EQ(device->pull()[100], 0.0f);
 }

@@ -1,17 +1,7 @@
 // Pads played end to end: the dispatcher and its real-time side over the real mixer, rendered
 // on the offline device period by period as a sound card would ask for them.
-#include "components/audio/audio_engine.h"
-#include "components/audio/devices/offline_audio_device.h"
-#include "components/midi/loopback_midi.h"
-#include "components/prompts/scripted_prompts.h"
-#include "components/settings/memory_settings_store.h"
-#include "engine/gm_names.h"
-#include "engine/input_dispatcher.h"
-#include "engine/note_slots.h"
-#include "engine/program_events.h"
-#include "support/wave_files.h"
+#include "support/dispatch_fixture.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 

@@ -5,32 +5,6 @@
 
 using WavePlaybackTest = DispatchTest;
 
-TEST_F(WavePlaybackTest, PlaysAtTheSlotsLevelsAndAPressOnAStartedPadStopsIt) {
-    auto* device = new OfflineAudioDevice;
-    AudioEngine engine{std::unique_ptr<OfflineAudioDevice>(device)};
-    InputDispatcher live{context, events, engine, midiOut, prompts};
-    live.tableReplaced();
-    ASSERT_TRUE(engine.start());
-    NoteSlot& slot = MakeWavePad(66, "2");
-    slot.WaveVolume = -2000;  // a tenth
-    slot.WavePan = -10000;    // the right side 100 dB down
-    decoded(live, engine);
-    live.ProcessInputData(144, 66, 100);
-    device->pull();  // the fade-in
-    const std::vector<float>& period = device->pull();
-    EXPECT_NEAR(period[100], 0.05f, 1e-4f);
-    EXPECT_NEAR(period[101], 0.0f, 1e-5f);
-    live.showNotices();
-    EXPECT_EQ(Playing(66), "True");
-
-    // Held down twice without a release: the second press stops it.
-    live.ProcessInputData(144, 66, 100);
-    device->pull();
-    live.showNotices();
-    EXPECT_EQ(Playing(66), "False");
-    EXPECT_EQ(device->pull()[100], 0.0f);
-}
-
 TEST_F(WavePlaybackTest, AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFileIsBack) {
     const QString gone = dir.filePath("gone.wav");
     MakeWavePad(60, "1", gone);

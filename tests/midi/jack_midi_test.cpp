@@ -220,14 +220,12 @@ TEST(LivePathTest, NotesAreAnsweredAtTheirOwnFrameWhileTheWindowIsBusy) {
 // With the sound on JACK and MIDI Out on another device (here the loopback, as the ALSA sequencer
 // would be), a MIDI slot's messages go to the device chosen, not to the client's own port.
 TEST_F(JackMidiTest, WithTheSoundOnJackTheSlotsPlayOnTheMidiOutChosen) {
-    REQUIRE_JACK_SERVER();
     JackPeer peer;
     AudioEngine jackAudio(std::make_unique<JackOutputDevice>(peer.soundDevice()));
     InputDispatcher jackDispatcher(context, events, jackAudio, midiOut, prompts);
     ASSERT_TRUE(jackAudio.start());
     midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
-    makeMidiSlot(60);
     jackDispatcher.ProcessInputData(144, 60, 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));
     EXPECT_EQ(midiOut.sent, kSlotNoteOn);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace oq {  // where the printer finds it
@@ -32,15 +33,7 @@ struct ModalPrompts : ScriptedPrompts {
 };
 
 // One key display change: the pad note and whether it was shown pressed.
-struct KeyShown {
-    int note;
-    bool pressed;
-    bool operator==(const KeyShown&) const = default;
-};
-
-inline void PrintTo(const KeyShown& key, std::ostream* out) {
-    *out << key.note << (key.pressed ? " pressed" : " raised");
-}
+using KeyShown = std::pair<int, bool>;
 
 // The MIDI operations over loopback ports, with the real dispatcher behind them (each note
 // handled as it comes, the pads on an offline engine), and a record of the status texts and key
@@ -85,10 +78,6 @@ struct MidiTest : ::testing::Test {
         slot.WaveLooped = true;
         slot.WaveFileName = file.isNull() ? padSound : file;
         slot.WaveAssigned = true;
-        slot.WaveFrequency = 0;
-        slot.WaveVolume = 0;
-        slot.WavePan = 0;
-        slot.WavePlaying = false;
         return slot;
     }
 };

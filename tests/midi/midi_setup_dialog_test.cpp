@@ -98,6 +98,10 @@ TEST_F(MidiSetupDialogTest, ListsTheDevicesByNameAndStoresTheChosenNameWhole) {
     outList->setCurrentIndex(1);
     QTest::mouseClick(button(*again, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(Stored("MIDI_OutputName"), tooLong);
+    // Without an In device OK stores -1 and says so; the Out port still opens.
+    EXPECT_EQ(Stored("MIDI_Input"), "-1");
+    EXPECT_EQ(statusTexts, QStringList{"No avaliable Midi In Devices detected"});
+    EXPECT_EQ(midiOut.deviceIndex(), 1);
 }
 
 TEST_F(MidiSetupDialogTest, ListsFollowDevicesThatComeAndGoKeepingTheSelectionByName) {
@@ -110,8 +114,7 @@ TEST_F(MidiSetupDialogTest, ListsFollowDevicesThatComeAndGoKeepingTheSelectionBy
     EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), (QStringList{"Organ", "Synth", "Drums"}));
     EXPECT_EQ(List(*dialog, "ComboMIDIOUT")->currentText(), "Drums");
     EXPECT_EQ(List(*dialog, "ComboMIDIIN")->count(), 0);
-    EXPECT_EQ(setup.devices().MidiDeviceNamesLength,
-              15);  // the fingerprint OK stores is of these lists
+    EXPECT_EQ(setup.devices().MidiDeviceNamesLength, 15) << "OK stores these lists' fingerprint";
 }
 
 TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
@@ -125,14 +128,6 @@ TEST_F(MidiSetupDialogTest, OkStoresTheKeysInOrderAndOpensBothPorts) {
     EXPECT_EQ(setup.devices().MidiOutDevice, 1);
     EXPECT_EQ(midiIn.deviceIndex(), 0);
     EXPECT_EQ(midiOut.deviceIndex(), 1);
-
-    // Without an In device OK stores -1 and says so; the Out port still opens.
-    midiIn.setDeviceNames({});
-    MidiSetupDialog noIn(setup, settings);
-    QTest::mouseClick(button(noIn, "cmdOK"), Qt::LeftButton);
-    EXPECT_EQ(Stored("MIDI_Input"), "-1");
-    EXPECT_EQ(statusTexts, QStringList{"No avaliable Midi In Devices detected"});
-    EXPECT_TRUE(midiOut.isOpen());
 }
 
 TEST_F(MidiSetupDialogTest, CancelEscapeAndCloseBoxStoreNothingAndGiveTheOutPortBack) {

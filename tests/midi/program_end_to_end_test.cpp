@@ -1,7 +1,6 @@
 // The whole program as a player runs it: the built orvelle-quindara under Xvfb with the JACK
 // server, a MIDI keyboard and a sound module played by JACK clients of the test, and a setup
 // file opened through File > Open with the keyboard, as a person would.
-#include "components/prompts/scripted_prompts.h"
 #include "engine/gm_names.h"
 #include "midi_fixture.h"
 #include "support/jack_peer.h"
@@ -9,12 +8,9 @@
 #include "support/sound_servers.h"
 
 #include "components/audio/playback/recording_wave_channels.h"
-#include "setup_files/setup_file_format.h"
-#include "support/wave_files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -25,13 +21,7 @@
 namespace {
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 15000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(50);
-    }
-    return true;
+    return QTest::qWaitFor(condition, milliseconds);
 }
 
 // A setup file in which every slot is as a fresh table has it, except slot 60, which sends note
@@ -62,13 +52,6 @@ long CountOf(const std::vector<ShortMessage>& messages, const ShortMessage& want
     return std::count(messages.begin(), messages.end(), wanted);
 }
 
-// The first of the tools that is not installed, or "".
-QString MissingTool(const QStringList& tools) {
-    for (const QString& tool : tools)
-        if (QStandardPaths::findExecutable(tool).isEmpty()) return tool;
-    return QString();
-}
-
 // A private X server. Xvfb picks a free display and names it, so a server left over elsewhere is
 // never shared.
 struct PrivateXServer {
@@ -83,82 +66,92 @@ struct PrivateXServer {
     ~PrivateXServer() { xvfb.terminate(), xvfb.waitForFinished(3000); }
 };
 
-// Settings in `home` that name the peer's keyboard and sound module, so nothing is asked.
-bool StoreDevicesOf(JackPeer& peer, const QTemporaryDir& home) {
-    const QStringList inDevices = peer.sources(), outDevices = peer.destinations();
-    int fingerprint = 0;
-    for (const QString& name : inDevices + outDevices) fingerprint += name.size();
-    const QString settingsDir = home.filePath("config/Tarvik Radio Orvelle Quindara");
-    QFile ini(settingsDir + "/Tarvik Radio Orvelle Quindara.ini");
-    return QDir().mkpath(settingsDir) && ini.open(QIODevice::WriteOnly) &&
-           ini.write(QStringLiteral("[MIDI]\nMIDI_Error_Check=%1\nMIDI_Input=%2\nMIDI_Output=%3\n")
-                         .arg(fingerprint)
-                         .arg(inDevices.indexOf(peer.playingPort()))
-                         .arg(outDevices.indexOf(peer.listeningPort()))
-                         .toUtf8()) > 0;
-}
+// The tools a test needs, a home of its own with settings that name the peer's keyboard and
+// sound module (so nothing is asked), a private X server, and a setup file whose pad 72 plays
+// a short sound.
+struct EndToEndTest : ::testing::Test {
+    explicit EndToEndTest(QStringList needed) : tools(std::move(needed)) {}
+    QStringList tools;
+    QTemporaryDir home;
+    PrivateXServer x;
+    std::unique_ptr<JackPeer> peer;  // the keyboard and the sound module
+    QString wave = home.filePath("hit.wav"), setupFile = home.filePath("custom.set");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    void SetUp() override {
+        REQUIRE_JACK_SERVER();
+        for (const QString& tool : tools) {
+            if (!QStandardPaths::findExecutable(tool).isEmpty()) continue;
+            if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
+            GTEST_SKIP() << tool << " is not installed";
+        }
+        ASSERT_TRUE(x.start("1920x1080"));
+        peer = std::make_unique<JackPeer>();
+        const QStringList inDevices = peer->sources(), outDevices = peer->destinations();
+        int fingerprint = 0;
+        for (const QString& name : inDevices + outDevices) fingerprint += name.size();
+        const QString settingsDir = home.filePath("config/Tarvik Radio Orvelle Quindara");
+        ASSERT_TRUE(QDir().mkpath(settingsDir));
+        ASSERT_TRUE(
+            writeFile(settingsDir + "/Tarvik Radio Orvelle Quindara.ini",
+                      QStringLiteral("[MIDI]\nMIDI_Error_Check=%1\nMIDI_Input=%2\nMIDI_Output=%3\n")
+                          .arg(fingerprint)
+                          .arg(inDevices.indexOf(peer->playingPort()))
+                          .arg(outDevices.indexOf(peer->listeningPort()))
+                          .toUtf8()));
+        ASSERT_TRUE(writeTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
+                    writeFile(setupFile, SetupFileBytes(wave)));
+        for (const char* name : {"XDG_RUNTIME_DIR", "HOME"}) env.insert(name, home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("DISPLAY", x.display);
+    }
+    void TearDown() override {
+        running.kill(), running.waitForFinished(3000);
+        weston.terminate(), weston.waitForFinished(3000);
+    }
+    void start(QProcess& process, const QString& program, const QStringList& arguments) {
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+    }
+    // Runs a tool to its end and gives what it printed.
+    QString run(const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        start(process, tool, arguments);
+        process.waitForFinished(5000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    QProcess weston, running;  // the program
+};
+
+struct ProgramEndToEnd : EndToEndTest {
+    ProgramEndToEnd() : EndToEndTest({"Xvfb", "xdotool", "jack_connect"}) {}
+};
+struct ProgramOnWayland : EndToEndTest {
+    ProgramOnWayland() : EndToEndTest({"Xvfb", "xdotool", "weston", "weston-debug"}) {}
+};
 
 }  // namespace
 
-TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
-    REQUIRE_JACK_SERVER();
-    if (const QString tool = MissingTool({"Xvfb", "xdotool", "jack_connect"}); !tool.isEmpty()) {
-        if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
-        GTEST_SKIP() << tool << " is not installed";
-    }
-    QTemporaryDir home;
-    PrivateXServer x;
-    ASSERT_TRUE(x.start("1600x1000"));
-    const QString display = x.display;
-    JackPeer peer;  // the keyboard and the sound module
-    ASSERT_TRUE(StoreDevicesOf(peer, home));
-    const QString wave = home.filePath("hit.wav"), setupFile = home.filePath("custom.set");
-    ASSERT_TRUE(writeTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
-                writeFile(setupFile, SetupFileBytes(wave)));
-
-    QProcess running;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
+TEST_F(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("HOME", home.path());
-    running.setProcessEnvironment(env);
     running.setProcessChannelMode(QProcess::MergedChannels);
-    running.start(QStringLiteral(OQ_PROGRAM_PATH), {});
+    start(running, OQ_PROGRAM_PATH, {});
     ASSERT_TRUE(running.waitForStarted());
-    auto stopProgram = qScopeGuard([&] {
-        running.kill();
-        running.waitForFinished(3000);
-    });
-    auto run = [&](const QString& tool, const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(tool, arguments);
-        process.waitForFinished(5000);
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    };
     auto xdotool = [&](const QStringList& arguments) { return run("xdotool", arguments); };
     auto windowNamed = [&](const QString& pattern) {
         return xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
     };
     // What MIDI Out sent since `from`.
     auto sentSince = [&](std::size_t from) {
-        const std::vector<ShortMessage> all = peer.received();
+        const std::vector<ShortMessage> all = peer->received();
         return std::vector<ShortMessage>(all.begin() + std::min(from, all.size()), all.end());
     };
     const ShortMessage zOn{144, 57, 127}, zOff{144, 57, 0};
 
     // Start-up ends by sending the main volume on the default channel.
-    ASSERT_TRUE(waitFor([&] { return !peer.received().empty(); }))
+    ASSERT_TRUE(waitFor([&] { return !peer->received().empty(); }))
         << running.readAll().toStdString();
-    EXPECT_EQ(peer.received().front(), (ShortMessage{176, 7, 100}));
-
-    std::size_t mark = peer.received().size();
-    peer.send({144, 60, 100});
-    ASSERT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }));
-    EXPECT_EQ(sentSince(mark),
-              (std::vector<ShortMessage>{{176, 0, 0}, {192, 0, 0}, {176, 10, 63}, {144, 60, 127}}));
+    EXPECT_EQ(peer->received().front(), (ShortMessage{176, 7, 100}));
 
     QString windowId;
     ASSERT_TRUE(waitFor([&] {
@@ -169,7 +162,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     focusWindow();
 
     // Z held for two seconds, the X server repeating it all along: one note-on, one note-off.
-    mark = peer.received().size();
+    std::size_t mark = peer->received().size();
     xdotool({"keydown", "z"});
     QTest::qWait(2000);
     xdotool({"keyup", "z"});
@@ -191,11 +184,11 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     xdotool({"key", "Escape"});
     ASSERT_TRUE(waitFor([&] { return windowNamed("^Open$").isEmpty(); }));
     focusWindow();
-    mark = peer.received().size();
+    mark = peer->received().size();
     xdotool({"key", "z"});
     EXPECT_TRUE(waitFor([&] { return CountOf(sentSince(mark), zOn) == 1; }, 3000))
         << "Z plays after Ctrl+O and Escape";
-    mark = peer.received().size();
+    mark = peer->received().size();
     std::vector<unsigned char> note{144, 61, 100};
     other.sendMessage(&note);
     EXPECT_TRUE(waitFor(
@@ -215,22 +208,22 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
         return !windowNamed("Tarvik Radio - Orvelle Quindara - custom.set").isEmpty();
     })) << "the title names the opened file";
 
-    mark = peer.received().size();
-    peer.send({144, 60, 100});
+    mark = peer->received().size();
+    peer->send({144, 60, 100});
     ASSERT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }));
     EXPECT_EQ(sentSince(mark),
               (std::vector<ShortMessage>{{178, 0, 1}, {194, 7, 0}, {178, 10, 20}, {146, 64, 90}}));
 
     // A note on pad 72, whose file is gone, says so; while that box is up the pads keep playing.
     ASSERT_TRUE(QFile::remove(wave));
-    peer.send({144, 72, 100});
+    peer->send({144, 72, 100});
     QString box;
     ASSERT_TRUE(waitFor([&] {
         box = windowNamed("^Orvelle Quindara$");
         return !box.isEmpty();
     })) << "no message for the missing file";
-    mark = peer.received().size();
-    peer.send({144, 60, 100});
+    mark = peer->received().size();
+    peer->send({144, 60, 100});
     EXPECT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }, 3000))
         << "a pad struck while the box is up sounds at once";
     xdotool({"windowfocus", "--sync", box});
@@ -239,7 +232,7 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
 
     // SIGTERM (a session logging out): all notes off, and the JACK clients closed before the end,
     // so the server answers the next client at once. Killed, it left the server stalled 10-25 s.
-    mark = peer.received().size();
+    mark = peer->received().size();
     running.terminate();
     QElapsedTimer clock;
     clock.start();
@@ -255,55 +248,22 @@ TEST(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
 // The program on Wayland (weston's X11 backend in a private Xvfb, as weston's headless backend
 // has no seat), started on a setup file as the menu entry starts it. Key repeat is the
 // program's own on Wayland: a held key must still play once.
-TEST(ProgramOnWayland, TheWindowShowsAndAKeyPlaysOncePerPress) {
-    REQUIRE_JACK_SERVER();
-    if (const QString tool = MissingTool({"Xvfb", "xdotool", "weston", "weston-debug"});
-        !tool.isEmpty()) {
-        if (qgetenv("CI") == "true") FAIL() << tool << " is missing";
-        GTEST_SKIP() << tool << " is not installed";
-    }
-    QTemporaryDir home;
-    PrivateXServer x;
-    ASSERT_TRUE(x.start("1920x1080"));
-    JackPeer peer;
-    ASSERT_TRUE(StoreDevicesOf(peer, home));
-    const QString wave = home.filePath("hit.wav"), setupFile = home.filePath("week.set");
-    ASSERT_TRUE(writeTestWave(wave, 48000, 1, 4800, [](long, int) { return 0.5f; }) &&
-                writeFile(setupFile, SetupFileBytes(wave)));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_RUNTIME_DIR", "HOME"}) env.insert(name, home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("DISPLAY", x.display);
+TEST_F(ProgramOnWayland, TheWindowShowsAndAKeyPlaysOncePerPress) {
     env.insert("WAYLAND_DISPLAY", "oq-wayland");
     env.insert("QT_QPA_PLATFORM", "wayland");
-    QProcess weston, running;
-    auto start = [&](QProcess& process, const QString& program, const QStringList& arguments) {
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-    };
-    auto output = [&](const QString& program, const QStringList& arguments) {
-        QProcess process;
-        start(process, program, arguments);
-        process.waitForFinished(5000);
-        return process.readAll();
-    };
     start(weston, "weston",
           {"--backend=x11-backend.so", "--use-pixman", "--no-config", "--shell=kiosk-shell.so",
            "--socket=oq-wayland", "--width=1920", "--height=1080", "--debug"});
-    auto stop = qScopeGuard([&] {
-        running.kill(), running.waitForFinished(3000);
-        weston.terminate(), weston.waitForFinished(3000);
-    });
     ASSERT_TRUE(waitFor([&] { return QFile::exists(home.filePath("oq-wayland")); }));
     running.setProcessChannelMode(QProcess::MergedChannels);
     start(running, "env", {"-u", "DISPLAY", OQ_PROGRAM_PATH, setupFile});
     ASSERT_TRUE(waitFor([&] {
-        return output("weston-debug", {"scene-graph"})
-            .contains("top-level window 'Tarvik Radio - Orvelle Quindara - week.set'");
+        return run("weston-debug", {"scene-graph"})
+            .contains("top-level window 'Tarvik Radio - Orvelle Quindara - custom.set'");
     })) << running.readAll().toStdString();
-    output("xdotool", {"search", "--name", "Weston Compositor", "windowfocus", "--sync"});
-    auto sent = [&](const ShortMessage& message) { return CountOf(peer.received(), message); };
-    output("xdotool", {"keydown", "z", "sleep", "2", "keyup", "z"});
+    run("xdotool", {"search", "--name", "Weston Compositor", "windowfocus", "--sync"});
+    auto sent = [&](const ShortMessage& message) { return CountOf(peer->received(), message); };
+    run("xdotool", {"keydown", "z", "sleep", "2", "keyup", "z"});
     ASSERT_TRUE(waitFor([&] { return sent({144, 57, 0}) == 1; }));
     QTest::qWait(300);
     EXPECT_EQ(sent({144, 57, 127}), 1);

@@ -4,7 +4,6 @@
 #include "recorder/take_store.h"
 #include "support/file_size_limit.h"
 #include "support/menu_entry.h"
-#include "support/program_fixture.h"
 #include "support/recorder_fixture.h"
 #include "support/setup_file_builders.h"
 

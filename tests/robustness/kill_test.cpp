@@ -1,6 +1,5 @@
 #include "recorder/take_store.h"
 #include "setup_files/setup_file.h"
-#include "setup_files/setup_file_format.h"
 #include "support/capture_signals.h"
 #include "support/kill_scenes.h"
 #include "support/setup_file_builders.h"
@@ -17,13 +16,13 @@ namespace {
 // Each run kills at other moments; the seed comes with every failure.
 struct KillTest : ::testing::Test {
     const unsigned seed = std::random_device{}();
+    const testing::ScopedTrace trace{__FILE__, __LINE__, testing::Message() << "seed " << seed};
     std::mt19937 random{seed};
     int Moment(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
     QTemporaryDir folder;
 };
 
 TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatItLeft) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
     const QString path = folder.filePath("song.set");
     const QByteArray versions[] = {encodeSetupFile(killSaveTable(false)).bytes,
                                    encodeSetupFile(killSaveTable(true)).bytes};
@@ -35,10 +34,7 @@ TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatI
                                 "x.song.set.oq-saving-ABC123",
                                 "other.set.oq-saving-ABC123",
                                 ".song.set.Ab12Cd"};
-    for (const QString& name : others) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) > 0);
-    }
+    for (const QString& name : others) ASSERT_TRUE(writeFile(folder.filePath(name), name.toUtf8()));
     ASSERT_TRUE(SaveSetupFile(killSaveTable(false), path).ok());
     int broken = 0;
     for (int kill = 0; kill < 60; ++kill) {
@@ -60,7 +56,6 @@ TEST_F(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsWhatI
 }
 
 TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::int64_t worstLostMs = 0;
     for (int kill = 0; kill < 50; ++kill) {
         const QString base = folder.filePath(QString::number(kill));
@@ -85,7 +80,6 @@ TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {
 }
 
 TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::optional<TakeStore> store(folder.path());
     ASSERT_EQ(store->open(), QString());
     const QString path = store->takeFile(0);

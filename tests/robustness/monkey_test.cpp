@@ -1,11 +1,9 @@
 // Random user actions on the real window and its dialogs; OQ_MONKEY_SEED replays a run (each run
 // names its seed first), OQ_MONKEY_ACTIONS sets its length, OQ_MONKEY_TRACE lists the actions.
-#include "base/text_values.h"
 #include "setup_files/file_commands.h"
 #include "support/recorder_fixture.h"
 #include "support/slot_text.h"
 
-#include <QMenu>
 #include <QMenuBar>
 
 #include <functional>
@@ -89,8 +87,7 @@ struct MonkeyTest : RecorderTest {
 TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
     bool given = false;
     const unsigned seed = qEnvironmentVariable("OQ_MONKEY_SEED").toUInt(&given);
-    random.seed(given ? seed : std::random_device{}());
-    const unsigned used = given ? seed : unsigned(random());
+    const unsigned used = given ? seed : std::random_device{}();
     random.seed(used);
     answererRandom.seed(used);
     const int actions = qEnvironmentVariableIsSet("OQ_MONKEY_ACTIONS")

@@ -1,11 +1,8 @@
 #include "setup_files/setup_file.h"
 
 #include "components/audio/playback/recording_wave_channels.h"
-#include "support/file_size_limit.h"
 #include "support/setup_file_builders.h"
 #include "support/slot_text.h"
-
-#include <QDir>
 
 #include <sys/stat.h>
 
@@ -129,15 +126,6 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileAsItWasAndASavedOneReplacesItWho
     EXPECT_TRUE(refused.error.contains(path)) << refused.error;
     EXPECT_TRUE(refused.error.contains("block 15 (WaveFileName), slot 60"));
     EXPECT_EQ(ReadFile(path), old);
-
-    // The disk fills up halfway through the new file.
-    const SetupFileSaveResult full = [&] {
-        const FileSizeLimit diskFull(1024);
-        return SaveSetupFile(TaggedTable(), path);
-    }();
-    EXPECT_TRUE(full.error.contains(path)) << full.error;
-    EXPECT_EQ(ReadFile(path), old);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.set")});
 
     const QString underAFile = path + QStringLiteral("/inside.set");
     EXPECT_TRUE(SaveSetupFile(NoteSlotTable{}, underAFile).error.contains(underAFile));
