@@ -295,11 +295,12 @@ TEST_F(MainWindowTest, TheSubsystemsMakeTheMenusAndMidiSetupCancelledKeepsThePor
     const QStringList expected{
         "&File: mnuNew New (Ctrl+N), |, mnuOpen Open (Ctrl+O), mnuOpenRecent Open &Recent [], "
         "mnuSave Save (Ctrl+S), |, mnuSaveAs Save As (Ctrl+Shift+S), |, mnuExit Exit (Ctrl+Q)",
-        "&Edit Audio: mnuUndo Undo (Ctrl+Z), |, mnuCut Cut, mnuCopy Copy, mnuPaste Paste, |, "
-        "mnuSelectAll Select All, mnuDeselect Deselect, |, mnuDelete Delete, |, "
-        "mnuSilenceSelectedRegion Silence Selected Region, mnuInsertSilence Insert Silence, |, "
-        "mnuVolume Volume, |, mnuFadeIn Fade In, mnuFadeOut Fade Out, |, mnuReverse Reverse, |, "
-        "mnuZoomIn Zoom In, mnuZoomOut Zoom Out, mnuPanLeft Pan Left, mnuPanRight Pan Right",
+        "&Edit Audio: mnuUndo Undo (Ctrl+Z) -, |, mnuCut Cut -, mnuCopy Copy -, mnuPaste Paste -, "
+        "|, mnuSelectAll Select All -, mnuDeselect Deselect -, |, mnuDelete Delete -, |, "
+        "mnuSilenceSelectedRegion Silence Selected Region -, mnuInsertSilence Insert Silence -, "
+        "|, mnuVolume Volume -, |, mnuFadeIn Fade In -, mnuFadeOut Fade Out -, |, "
+        "mnuReverse Reverse -, |, mnuZoomIn Zoom In -, mnuZoomOut Zoom Out -, "
+        "mnuPanLeft Pan Left -, mnuPanRight Pan Right -",
         "&Settings: mnuMidiSetup MIDI Setup, mnuAudioSetup Audio Setup -, |, "
         "mnuGlobalInstrumentChange Global Instrument Change, "
         "mnuGlobalMidiTranspose Global MIDI Transpose [mnuTransposeDown Tranpose Semitone Down "

@@ -15,6 +15,7 @@
 namespace {
 
 struct AudioSetupDialogTest : ::testing::Test {
+    MemorySettingsStore settings;
     OfflineAudioDevice* device = nullptr;
     std::unique_ptr<AudioEngine> offline;
 
