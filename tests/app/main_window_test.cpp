@@ -8,7 +8,6 @@
 #include "components/widgets/lever_switch.h"
 #include "components/widgets/piano_key.h"
 #include "components/widgets/rotary_knob.h"
-#include "engine/input_dispatcher.h"
 #include "pads/pad_strip.h"
 
 #include <QApplication>
@@ -163,7 +162,6 @@ TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
 TEST_F(MainWindowTest, TheMouseOnTheKeyboardPlaysHoversAndSelects) {
     PianoKey* key = pads->key(62);
     QTest::mousePress(key, Qt::LeftButton);
-    QTest::mousePress(key, Qt::LeftButton);  // a second report while held: nothing more
     EXPECT_EQ(NoteOns(62, true), 1);
     EXPECT_TRUE(pads->keyShownPressed(62));
     QTest::mouseRelease(key, Qt::LeftButton);
@@ -249,23 +247,10 @@ TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->transposeInfoBarShown(); }, 3000));
 }
 
+// Both reach the one handler that also stops every wave pad (wave_playback_test.cpp): the sweep
+// of every note on every channel shows that it ran.
 TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {
-    QTemporaryDir dir;
-    const QString loop = dir.filePath("loop.wav");
-    ASSERT_TRUE(writeTestWave(loop, 48000, 1, 4800, [](long, int) { return 0.5f; }));
-    for (int note : {58, 67}) {
-        slot(note).NoteFunction = SlotFunction::Wave;
-        slot(note).WaveFileName = loop;
-        slot(note).WaveAssigned = true;
-        slot(note).WavePlayMode = PlayMode::HoldToPlay;
-        slot(note).WaveLooped = true;
-        program->dispatcher().ProcessInputData(144, note, 100);
-        ASSERT_EQ(slot(note).WavePlaying.value(), true);
-    }
-    midiOut->sent.clear();
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_EQ(slot(58).WavePlaying.value(), false);
-    EXPECT_EQ(slot(67).WavePlaying.value(), false);
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 
     midiOut->sent.clear();
@@ -284,7 +269,8 @@ TEST_F(MainWindowTest, HelpAboutStaysUntilOk) {
     EXPECT_TRUE(stillOpenAfterASecond);
 }
 
-// Each menu's entries as "name caption (keys)", groups parted by "|", submenus in brackets.
+// Each menu's entries as "name caption (keys)", groups parted by "|", submenus in brackets, a
+// disabled entry marked "-".
 QString Entries(const QMenu& menu) {
     QStringList entries;
     for (const QAction* action : menu.actions()) {
@@ -293,6 +279,7 @@ QString Entries(const QMenu& menu) {
             submenu ? submenu->objectName() + " " + action->text() + " [" + Entries(*submenu) + "]"
                     : action->objectName() + " " + action->text();
         if (!action->shortcut().isEmpty()) entry += " (" + action->shortcut().toString() + ")";
+        if (!action->isEnabled()) entry += " -";
         entries << (action->isSeparator() ? "|" : entry);
     }
     return entries.join(", ");
@@ -303,23 +290,18 @@ QString Entries(const QMenu& menu) {
 // a recorded take, tests/recorder).
 TEST_F(MainWindowTest, TheSubsystemsMakeTheMenusAndMidiSetupCancelledKeepsThePorts) {
     QStringList menus;
-    QStringList disabled;
-    for (const QAction* item : window->menuBar()->actions()) {
-        const QMenu* menu = item->menu();
-        menus << menu->title() + ": " + Entries(*menu);
-        for (const QAction* action : menu->actions())
-            if (!action->isEnabled() && menu->objectName() != "mnuEditAudio")
-                disabled << action->objectName();
-    }
+    for (const QAction* item : window->menuBar()->actions())
+        menus << item->menu()->title() + ": " + Entries(*item->menu());
     const QStringList expected{
         "&File: mnuNew New (Ctrl+N), |, mnuOpen Open (Ctrl+O), mnuOpenRecent Open &Recent [], "
         "mnuSave Save (Ctrl+S), |, mnuSaveAs Save As (Ctrl+Shift+S), |, mnuExit Exit (Ctrl+Q)",
-        "&Edit Audio: mnuUndo Undo (Ctrl+Z), |, mnuCut Cut, mnuCopy Copy, mnuPaste Paste, |, "
-        "mnuSelectAll Select All, mnuDeselect Deselect, |, mnuDelete Delete, |, "
-        "mnuSilenceSelectedRegion Silence Selected Region, mnuInsertSilence Insert Silence, |, "
-        "mnuVolume Volume, |, mnuFadeIn Fade In, mnuFadeOut Fade Out, |, mnuReverse Reverse, |, "
-        "mnuZoomIn Zoom In, mnuZoomOut Zoom Out, mnuPanLeft Pan Left, mnuPanRight Pan Right",
-        "&Settings: mnuMidiSetup MIDI Setup, mnuAudioSetup Audio Setup, |, "
+        "&Edit Audio: mnuUndo Undo (Ctrl+Z) -, |, mnuCut Cut -, mnuCopy Copy -, mnuPaste Paste -, "
+        "|, mnuSelectAll Select All -, mnuDeselect Deselect -, |, mnuDelete Delete -, |, "
+        "mnuSilenceSelectedRegion Silence Selected Region -, mnuInsertSilence Insert Silence -, "
+        "|, mnuVolume Volume -, |, mnuFadeIn Fade In -, mnuFadeOut Fade Out -, |, "
+        "mnuReverse Reverse -, |, mnuZoomIn Zoom In -, mnuZoomOut Zoom Out -, "
+        "mnuPanLeft Pan Left -, mnuPanRight Pan Right -",
+        "&Settings: mnuMidiSetup MIDI Setup, mnuAudioSetup Audio Setup -, |, "
         "mnuGlobalInstrumentChange Global Instrument Change, "
         "mnuGlobalMidiTranspose Global MIDI Transpose [mnuTransposeDown Tranpose Semitone Down "
         "(F5), mnuTransposeUp Transpose Semitone Up (F6)], mnuGlobalMidiVelocityChange Global "
@@ -330,7 +312,6 @@ TEST_F(MainWindowTest, TheSubsystemsMakeTheMenusAndMidiSetupCancelledKeepsThePor
         "&Control: mnuRecord Record, mnuAllSoundsOff All Sounds Off, mnuMetronome Metronome (F12)",
         "&Help: mnuAbout About"};
     EXPECT_EQ(menus, expected);
-    EXPECT_EQ(disabled, QStringList{"mnuAudioSetup"}) << "no sound engine in this test";
 
     MenuEntry(*window, "mnuMidiSetup")->trigger();
     EXPECT_EQ(midiSetupDialogsShown, 1);

@@ -14,16 +14,26 @@
 
 namespace {
 
+struct AudioSetupDialogTest : ::testing::Test {
+    MemorySettingsStore settings;
+    OfflineAudioDevice* device = nullptr;
+    std::unique_ptr<AudioEngine> offline;
+
+    void startOffline(AudioStreamFormat format) {
+        auto output = std::make_unique<OfflineAudioDevice>(format);
+        device = output.get();
+        offline = std::make_unique<AudioEngine>(std::move(output));
+        offline->start();
+    }
+    QString stored(const char* key) const { return settings.value("Audio", key, "<none>"); }
+};
+
 QComboBox* List(const QDialog& dialog, const char* name) {
     return dialog.findChild<QComboBox*>(QLatin1String(name));
 }
 
-void ClickOk(const QDialog& dialog) {
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-}
-
 QString Latency(const QDialog& dialog) {
-    return dialog.findChild<QLabel*>(QStringLiteral("lblLatency"))->text();
+    return dialog.findChild<QLabel*>("lblLatency")->text();
 }
 
 void Choose(QComboBox* list, const QString& text) {
@@ -32,41 +42,24 @@ void Choose(QComboBox* list, const QString& text) {
     list->setCurrentIndex(index);
 }
 
-QString Stored(const SettingsStore& settings, const char* key) {
-    return settings.value(QStringLiteral("Audio"), QLatin1String(key), QStringLiteral("<none>"));
+void ClickOk(const QDialog& dialog) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
 }
-
-void Store(SettingsStore& settings, const char* key, const QString& text) {
-    settings.setValue(QStringLiteral("Audio"), QLatin1String(key), text);
-}
-
-struct OfflineEngine {
-    explicit OfflineEngine(AudioStreamFormat format) {
-        auto output = std::make_unique<OfflineAudioDevice>(format);
-        device = output.get();
-        engine = std::make_unique<AudioEngine>(std::move(output));
-        engine->start();
-    }
-    OfflineAudioDevice* device;
-    std::unique_ptr<AudioEngine> engine;
-};
 
 }  // namespace
 
-TEST(AudioSetupDialogTest, LatencyFollowsThePeriodAtTheEnginesRate) {
-    MemorySettingsStore settings;
-    OfflineEngine at44{{44100, 256, 2}};
-    AudioSetupDialog dialog(*at44.engine, settings);
+TEST_F(AudioSetupDialogTest, LatencyFollowsThePeriodAtTheEnginesRate) {
+    startOffline({44100, 256, 2});
+    AudioSetupDialog dialog(*offline, settings);
     Choose(List(dialog, "ComboPeriod"), "2048");
     EXPECT_EQ(Latency(dialog), "46.4 ms");
-    at44.engine->stop();  // a stopped engine has no rate: 48 kHz is assumed
-    EXPECT_EQ(Latency(AudioSetupDialog(*at44.engine, settings)), "5.3 ms");
+    offline->stop();  // a stopped engine has no rate: 48 kHz is assumed
+    EXPECT_EQ(Latency(AudioSetupDialog(*offline, settings)), "5.3 ms");
 }
 
-TEST(AudioSetupDialogTest, OkStoresTheChoiceAndRestartsTheEngineCancelDoesNeither) {
-    MemorySettingsStore settings;
-    Store(settings, "Api", "None");
-    Store(settings, "PeriodFrames", "300");  // set by hand, so not among the choices
+TEST_F(AudioSetupDialogTest, OkStoresTheChoiceAndRestartsTheEngineCancelDoesNeither) {
+    settings.setValue("Audio", "Api", "None");
+    settings.setValue("Audio", "PeriodFrames", "300");  // set by hand, so not among the choices
     AudioEngine engine(settings);
     engine.start();
     const AudioOutputDevice* before = engine.outputDevice();
@@ -78,7 +71,7 @@ TEST(AudioSetupDialogTest, OkStoresTheChoiceAndRestartsTheEngineCancelDoesNeithe
         Choose(List(dialog, "ComboPeriod"), "2048");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     }
-    EXPECT_EQ(Stored(settings, "PeriodFrames"), "300");
+    EXPECT_EQ(stored("PeriodFrames"), "300");
     EXPECT_EQ(engine.outputDevice(), before);
 
     AudioSetupDialog dialog(engine, settings);
@@ -86,31 +79,28 @@ TEST(AudioSetupDialogTest, OkStoresTheChoiceAndRestartsTheEngineCancelDoesNeithe
     EXPECT_FALSE(List(dialog, "ComboAudioOUT")->isEnabled());
     Choose(List(dialog, "ComboPeriod"), "512");
     ClickOk(dialog);
-    EXPECT_EQ(Stored(settings, "Api"), "None");
-    EXPECT_EQ(Stored(settings, "PeriodFrames"), "512");
+    EXPECT_EQ(stored("Api"), "None");
+    EXPECT_EQ(stored("PeriodFrames"), "512");
     ASSERT_TRUE(engine.isRunning());
     EXPECT_EQ(engine.outputDevice()->format().periodFrames, 512);
 }
 
-TEST(AudioSetupDialogTest, TestPlaysAShortToneThroughTheRunningEngine) {
-    MemorySettingsStore settings;
-    OfflineEngine offline{{48000, 256, 2}};
-    AudioSetupDialog dialog(*offline.engine, settings);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdTestAudio")),
-                      Qt::LeftButton);
+TEST_F(AudioSetupDialogTest, TestPlaysAShortToneThroughTheRunningEngine) {
+    startOffline({48000, 256, 2});
+    AudioSetupDialog dialog(*offline, settings);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdTestAudio"), Qt::LeftButton);
     // 0.3 s of 440 Hz at half level on both sides, with 10 ms ramps at its ends, then silence.
-    const ReadWave played{48000, 2, offline.device->pull(80)};
+    const ReadWave played{48000, 2, device->pull(80)};
     for (int side : {0, 1}) {
         EXPECT_LT(deviation(played, side, 0.5, 440, 480, 13920), 1e-4) << side;
         EXPECT_EQ(deviation(played, side, 0, 0, 14400, played.frames()), 0) << side;
     }
-    EXPECT_EQ(Stored(settings, "Api"), "<none>");
+    EXPECT_EQ(stored("Api"), "<none>");
 }
 
-TEST(AudioSetupDialogTest, JackOffersTheServersDevicesAndOkPlaysThroughIt) {
+TEST_F(AudioSetupDialogTest, JackOffersTheServersDevicesAndOkPlaysThroughIt) {
     REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
-    MemorySettingsStore settings;
-    Store(settings, "Api", "None");
+    settings.setValue("Audio", "Api", "None");
     AudioEngine engine(settings);
     engine.start();
     AudioSetupDialog dialog(engine, settings);
@@ -118,19 +108,18 @@ TEST(AudioSetupDialogTest, JackOffersTheServersDevicesAndOkPlaysThroughIt) {
     Choose(List(dialog, "ComboAudioAPI"), "JACK");
     ASSERT_TRUE(output->isEnabled());
     ASSERT_GE(output->count(), 2);  // "Default" and the server's own
-    const QString device = output->itemText(1);
+    const QString chosen = output->itemText(1);
     output->setCurrentIndex(1);
     ClickOk(dialog);
 
-    EXPECT_EQ(Stored(settings, "Api"), "JACK");
-    EXPECT_EQ(Stored(settings, "OutputDevice"), device);
+    EXPECT_EQ(stored("Api"), "JACK");
+    EXPECT_EQ(stored("OutputDevice"), chosen);
     EXPECT_TRUE(engine.outputDescription().startsWith("JACK 48 kHz")) << engine.outputDescription();
 }
 
-TEST(AudioSetupDialogTest, PulseAudioListsTheServersDevicesAndTheLatencyItReports) {
+TEST_F(AudioSetupDialogTest, PulseAudioListsTheServersDevicesAndTheLatencyItReports) {
     REQUIRE_SOUND_SERVER(pulseServerAnswers(), "PulseAudio");
-    MemorySettingsStore settings;
-    Store(settings, "Api", "PulseAudio");
+    settings.setValue("Audio", "Api", "PulseAudio");
     AudioEngine engine(settings);
     ASSERT_TRUE(engine.start());
     AudioSetupDialog dialog(engine, settings);

@@ -1,5 +1,6 @@
 #include "conversion/audio_conversion_dialog.h"
 #include "components/prompts/scripted_prompts.h"
+#include "support/setup_file_builders.h"
 #include "support/wave_files.h"
 
 #include <QCoreApplication>
@@ -56,18 +57,14 @@ TEST_F(AudioConversionTest, DirectionSwitchClearsCaptionsAndConvertNeedsASource)
 TEST_F(AudioConversionTest, ExistingDestinationAnsweredNoChangesNothing) {
     prompts_.chooseFileNext(writeWave(dir_.filePath("song.wav")));
     dialog_->cmdSource->click();
-    QFile old(dir_.filePath("song.mp3"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    ASSERT_TRUE(writeFile(dir_.filePath("song.mp3"), "old"));
     prompts_.answerNext(PromptButton::No);
     dialog_->cmdConvert->click();
     ASSERT_EQ(prompts_.shownMessages.size(), 1);
     EXPECT_EQ(prompts_.shownMessages[0].defaultButton, PromptButton::No);
     EXPECT_TRUE(dialog_->cmdConvert->isEnabled());
     EXPECT_EQ(dialog_->InfoStatusBar->currentMessage(), "");
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(ReadFile(dir_.filePath("song.mp3")), "old");
 }
 
 TEST_F(AudioConversionTest, BlanksAndCapitalsConvertAndLeaveNoStagedFile) {

@@ -1,4 +1,5 @@
 #include "components/converter/mp3_converter.h"
+#include "support/setup_file_builders.h"
 #include "support/wave_files.h"
 
 #include <QDir>
@@ -116,10 +117,7 @@ TEST_F(Mp3ConverterTest, WavesAboveWhatAnMp3HoldsAreResampled) {
 }
 
 TEST_F(Mp3ConverterTest, FailuresNameTheReasonAndLeaveNothing) {
-    QFile broken(filePath("broken.mp3"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write(QByteArray("ID3\x03") + QByteArray(5000, '\x5a'));
-    broken.close();
+    ASSERT_TRUE(writeFile(filePath("broken.mp3"), QByteArray("ID3\x03") + QByteArray(5000, 'Z')));
     EXPECT_NE(DecodeMp3(filePath("broken.mp3"), filePath("x.wav"), ""), kConversionSuccess);
     EXPECT_EQ(DecodeMp3(filePath("missing.mp3"), filePath("x.wav"), ""), kConversionSourceError);
     EXPECT_EQ(EncodeMp3(StereoWave(), filePath("no folder/x.mp3"), ""),

@@ -18,18 +18,26 @@
 
 namespace {
 
-TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) {
-    REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
-    constexpr std::size_t kBeats = 200;
-    JackMidiReader soundModule(kBeats + 16);
+constexpr std::size_t kBeats = 200;
+
+// The metronome at 250 beats a minute on MIDI Out, into a JACK client standing for a sound module.
+struct MetronomeJackTest : ::testing::Test {
+    JackMidiReader soundModule{1000};
     RtMidiOutputPort port;
-    ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())))
-        << port.errorText().toStdString();
     Context context;
     MemorySettingsStore settings;
     ProgramEvents events;
-    Metronome metronome(context, settings, port, events);
-    metronome.setTempo(250);
+    Metronome metronome{context, settings, port, events};
+
+    void SetUp() override {
+        REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
+        ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())))
+            << port.errorText().toStdString();
+        metronome.setTempo(250);
+    }
+};
+
+TEST_F(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) {
     metronome.setRunning(true);
     // The user-interface thread stalls for 50 ms at a time, as a long redraw would.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -66,15 +74,7 @@ TEST(MetronomeJackTest, TwoHundredBeatsAt250KeepTheirTimesWhileTheWindowIsBusy) 
     EXPECT_TRUE(stray.empty() || stray.back() != kBeats - 1) << "the last beat drifted";
 }
 
-TEST(MetronomeJackTest, MidiClockStartsOnABeatTicks24TimesABeatAndStopsWithTheMetronome) {
-    REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
-    JackMidiReader soundModule(1000);
-    RtMidiOutputPort port;
-    ASSERT_TRUE(port.open(port.deviceNames().indexOf(soundModule.portName())));
-    Context context;
-    MemorySettingsStore settings;
-    ProgramEvents events;
-    Metronome metronome(context, settings, port, events);
+TEST_F(MetronomeJackTest, MidiClockStartsOnABeatTicks24TimesABeatAndStopsWithTheMetronome) {
     const ShortMessage start{0xFA}, clock{0xF8}, stop{0xFC}, beat{153, 37, 120};
     const auto waitFor = [&](const ShortMessage& message, long times) {
         return QTest::qWaitFor(
@@ -84,7 +84,6 @@ TEST(MetronomeJackTest, MidiClockStartsOnABeatTicks24TimesABeatAndStopsWithTheMe
             },
             10000);
     };
-    metronome.setTempo(250);
     metronome.setRunning(true);
     ASSERT_TRUE(waitFor(beat, 2));
     metronome.setMidiClock(true);  // from the next beat on

@@ -3,6 +3,7 @@
 #include "pickers/staff_canvas.h"
 #include "pickers/staff_geometry.h"
 #include "support/dispatch_fixture.h"
+#include "support/setup_file_builders.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -167,11 +168,8 @@ TEST_F(NotePickerTest, BrowsingStopsAtBothEndsDefaultReloadsAndCloseTakesTheMark
 
 TEST_F(NotePickerTest, ListFilesShorterThanTheSlotsNumbersSelectNothing) {
     QTemporaryDir dir;
-    for (const char* name : {"/genmidi.txt", "/genmididrums.txt"}) {
-        QFile file(dir.path() + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("One\r\nTwo\r\n");
-    }
+    for (const char* name : {"/genmidi.txt", "/genmididrums.txt"})
+        ASSERT_TRUE(writeFile(dir.path() + name, "One\r\nTwo\r\n"));
     GmNames shortLists(dir.path() + "/genmidi.txt", dir.path() + "/genmididrums.txt", prompts);
     context.NoteSlots.edit(60).MidiPatch = 5;
     open(60, shortLists);

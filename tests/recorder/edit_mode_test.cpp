@@ -34,21 +34,16 @@ struct EditModeTest : RecorderTest {
 
 TEST_F(EditModeTest, LabelsShowTheSelectionInSecondsInTheSystemsNumberFormat) {
     recordTake(88200, 0.25f);
-    const struct {
-        QLocale locale;
-        const char* start;
-        const char* end;
-        const char* length;
-    } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), "0.500 Sec.", "1.000 Sec.",
-         "0.50000 Sec."},
-        {QLocale(QLocale::German, QLocale::Germany), "0,500 Sec.", "1,000 Sec.", "0,50000 Sec."}};
-    for (const auto& c : cases) {
-        QLocale::setDefault(c.locale);
+    // Start, end and length.
+    const std::pair<QLocale, QString> cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "0.500 Sec. 1.000 Sec. 0.50000 Sec."},
+        {QLocale(QLocale::German, QLocale::Germany), "0,500 Sec. 1,000 Sec. 0,50000 Sec."}};
+    for (const auto& [locale, shown] : cases) {
+        QLocale::setDefault(locale);
         document().setSelection(22050, 44100);
-        EXPECT_EQ(label("lblStartPosition"), c.start);
-        EXPECT_EQ(label("lblEndPosition"), c.end);
-        EXPECT_EQ(label("lblSelectedRegion"), c.length);
+        EXPECT_EQ(label("lblStartPosition") + ' ' + label("lblEndPosition") + ' ' +
+                      label("lblSelectedRegion"),
+                  shown);
         document().setSelection(0, 0);
     }
     QLocale::setDefault(QLocale::c());

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct RecorderJackTest : SinePadTest {};
+using RecorderJackTest = SinePadTest;
 
 TEST_F(RecorderJackTest, ATakeHoldsWhatThePadPlayedForAsLongAsItRecorded) {
     REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");

@@ -12,15 +12,7 @@
 
 namespace {
 
-// The take's level in dB, past its first half second.
-double takeLevel(const QString& file) {
-    const ReadWave take = readTestWave(file);
-    double sum = 0;
-    for (long f = take.rate / 2; f < take.frames(); ++f) sum += std::pow(take.samples[f * 2], 2);
-    return 10 * std::log10(2 * sum / std::max(1.0, take.frames() - take.rate / 2.0));
-}
-
-struct RecorderPipeWireTest : SinePadTest {};
+using RecorderPipeWireTest = SinePadTest;
 
 TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComesBack) {
     REQUIRE_PIPEWIRE();
@@ -42,12 +34,17 @@ TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComes
     const PulseServerSwap swap("unix:" + dir.filePath("native").toUtf8());
     ASSERT_NO_FATAL_FAILURE(playSine("PulseAudio", "auto_null.monitor"));
     Recorder& recorder = program->recorder().recorder();
-    auto recordTake = [&](int take) {
-        recorder.selectTake(take);
+    // A take's level in dB, past its first half second.
+    auto recordTake = [&](int index) {
+        recorder.selectTake(index);
         recorder.record();
         QTest::qWait(1500);
         recorder.stop();
-        return takeLevel(recorder.CurrentTakeFile());
+        const ReadWave take = readTestWave(recorder.CurrentTakeFile());
+        double sum = 0;
+        for (long f = take.rate / 2; f < take.frames(); ++f)
+            sum += std::pow(take.samples[f * 2], 2);
+        return 10 * std::log10(2 * sum / std::max(1.0, take.frames() - take.rate / 2.0));
     };
     EXPECT_NEAR(recordTake(0), -6.02, 1.0);
 

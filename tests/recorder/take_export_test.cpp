@@ -1,14 +1,9 @@
 // "Save current recording": a take becomes the player's wave file, or stays when it cannot.
 #include "recorder/take_export.h"
 #include "support/recorder_fixture.h"
+#include "support/setup_file_builders.h"
 
 namespace {
-
-QString writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    return path;
-}
 
 TEST_F(RecorderTest, AFailedCopyKeepsTheTakeAndSavingOverAFileAnsweredYesEmptiesIt) {
     button("Save current recording")->click();
@@ -18,7 +13,8 @@ TEST_F(RecorderTest, AFailedCopyKeepsTheTakeAndSavingOverAFileAnsweredYesEmpties
     const QString take = recordTake(4410, 0.5f);
     QTemporaryDir folder;
     // A file where the folder should be: nothing can be written there, not even by root.
-    const QString unwritable = writeFile(folder.filePath("plain"), "x") + "/mine.wav";
+    ASSERT_TRUE(writeFile(folder.filePath("plain"), "x"));
+    const QString unwritable = folder.filePath("plain/mine.wav");
     prompts->chooseFileNext(unwritable);
     button("Save current recording")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder().takeExport().copying(); }, 5000));
@@ -28,7 +24,8 @@ TEST_F(RecorderTest, AFailedCopyKeepsTheTakeAndSavingOverAFileAnsweredYesEmpties
     EXPECT_TRUE(QFile::exists(take));
     EXPECT_TRUE(editModeShown());
 
-    const QString destination = writeFile(folder.filePath("mine.wav"), "an older file");
+    const QString destination = folder.filePath("mine.wav");
+    ASSERT_TRUE(writeFile(destination, "an older file"));
     prompts->chooseFileNext(destination);
     prompts->answerNext(PromptButton::Yes);
     button("Save current recording")->click();

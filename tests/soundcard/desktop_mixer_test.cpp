@@ -1,5 +1,6 @@
 #include "soundcard/desktop_mixer.h"
 #include "components/prompts/scripted_prompts.h"
+#include "support/setup_file_builders.h"
 
 #include <QFile>
 
@@ -9,12 +10,10 @@ TEST(DesktopMixerTest, StartsTheFirstMixerOnPathWithItsArgumentsElseSaysSo) {
     QTemporaryDir bin;
     const QString started = bin.filePath("started");
     for (const char* name : {"pwvucontrol", "gnome-control-center"}) {
-        QFile script(bin.filePath(name));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(
-            QStringLiteral("#!/bin/sh\necho \"${0##*/} $*\" > '%1'\n").arg(started).toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        const QString script = bin.filePath(name);
+        ASSERT_TRUE(writeFile(
+            script, QString("#!/bin/sh\necho \"${0##*/} $*\" > '%1'\n").arg(started).toUtf8()));
+        QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     }
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.path().toUtf8());

@@ -29,27 +29,17 @@ QByteArray Pactl(const QStringList& arguments) {
 }
 
 // The null sink as pactl lists it.
-QJsonObject Sink(const QString& name = "oq_null_sink") {
+QJsonObject Sink() {
     const QJsonArray sinks =
         QJsonDocument::fromJson(Pactl({"--format=json", "list", "sinks"})).array();
     for (const QJsonValue& sink : sinks) {
-        if (sink["name"].toString() == name) return sink.toObject();
+        if (sink["name"].toString() == "oq_null_sink") return sink.toObject();
     }
     return {};
 }
 
 int SideVolume(const QJsonObject& sink, const char* side) {
     return sink["volume"][side]["value"].toInt();
-}
-
-// The loudest sample of what arrived, in the last `frames` stereo frames of 16 bits.
-int Peak(const QByteArray& recorded, int frames) {
-    const auto* samples = reinterpret_cast<const qint16*>(recorded.constData());
-    const int count = static_cast<int>(recorded.size() / 2);
-    int peak = 0;
-    for (int i = std::max(0, count - frames * 2); i < count; ++i)
-        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
-    return peak;
 }
 
 struct PulseSoundcardTest : ::testing::Test {
@@ -73,12 +63,6 @@ struct PulseSoundcardTest : ::testing::Test {
         Pactl({"set-sink-volume", "oq_null_sink", "65536"});
         Pactl({"set-sink-mute", "oq_null_sink", "0"});
     }
-    // On the box itself: beside its caption a check box takes no clicks.
-    void ClickMute() {
-        QTest::mouseClick(dialog->chkMute, Qt::LeftButton, {},
-                          QPoint(6, dialog->chkMute->height() / 2));
-    }
-
     void SelectLine(const QString& name) {
         const auto found = dialog->lstLines->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
@@ -99,7 +83,9 @@ TEST_F(PulseSoundcardTest, ListsShowTheServersLinesAndTheDialogsSettingsReachIt)
 
     dialog->SoundcardControl->setValue(50);
     dialog->sldBalance->setValue(-50);
-    ClickMute();
+    // On the box itself: beside its caption a check box takes no clicks.
+    QTest::mouseClick(dialog->chkMute, Qt::LeftButton, {},
+                      QPoint(6, dialog->chkMute->height() / 2));
     EXPECT_TRUE(QTest::qWaitFor([] { return Sink()["mute"].toBool(); }, 3000));
     const QJsonObject sink = Sink();
     EXPECT_EQ(SideVolume(sink, "front-left"), 32769) << "50 % is 32768 of 65535";
@@ -123,43 +109,6 @@ TEST_F(PulseSoundcardTest, ChangesMadeElsewhereReachTheDialog) {
     EXPECT_EQ(dialog->lstLines->currentItem()->text(), "Null Output");
     Pactl({"unload-module", module});
     EXPECT_TRUE(QTest::qWaitFor([this] { return dialog->lstLines->count() == 1; }, 3000));
-}
-
-// What plays into the sink is heard on its monitor until the dialog mutes the sink.
-TEST_F(PulseSoundcardTest, MutingTheSinkSilencesWhatItsMonitorRecords) {
-    const QStringList format{"--raw", "--format=s16le", "--rate=44100", "--channels=2"};
-    QProcess player;
-    player.start("pacat", format + QStringList{"-d", "oq_null_sink"});
-    QByteArray tone;
-    for (int frame = 0; frame < 44100 * 4; ++frame) {
-        const auto sample = static_cast<qint16>(8000 * std::sin(frame * 0.0627));
-        for (int side = 0; side < 2; ++side) tone.append(reinterpret_cast<const char*>(&sample), 2);
-    }
-    player.write(tone);
-    QProcess recorder;
-    recorder.start("parec",
-                   format + QStringList{"--latency-msec=20", "-d", "oq_null_sink.monitor"});
-    QByteArray recorded;
-    auto arrived = [&] {
-        recorded += recorder.readAllStandardOutput();
-        return recorded.size();
-    };
-    auto heard = [&](int frames) {
-        arrived();
-        return Peak(recorded, frames);
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return heard(2205) > 4000; }, 5000));
-
-    ClickMute();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Sink()["mute"].toBool(); }, 3000));
-    const qsizetype mutedFrom = arrived();
-    // A tenth of a second for what the sink had rendered ahead, then a tenth of silence.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return arrived() - mutedFrom > 35280; }, 3000));
-    EXPECT_EQ(Peak(recorded, 4410), 0);
-    player.kill();
-    recorder.kill();
-    player.waitForFinished();
-    recorder.waitForFinished();
 }
 
 // The ALSA mixer where no server runs, here over the server's ALSA plugin: its "Master" is

@@ -39,12 +39,6 @@ struct SoundcardDialogTest : DispatchTest {
         dialog = new SoundcardVolumesDialog(mixer, &keys);
     }
     void TearDown() override { delete dialog.data(); }
-    // On the box itself: beside its caption a check box takes no clicks.
-    void ClickMute() {
-        QTest::mouseClick(dialog->chkMute, Qt::LeftButton, {},
-                          QPoint(6, dialog->chkMute->height() / 2));
-    }
-
     // What the dialog shows of the selected line: volume figure, fader, balance, mute.
     QString shown() const {
         return QStringLiteral("%1 %2 %3%4 %5")
@@ -86,7 +80,9 @@ TEST_F(SoundcardDialogTest, ControlsWriteTheSelectedLineAndALineWithoutBalanceGe
     dialog->lstLines->setCurrentRow(0);
     dialog->sldBalance->setValue(30);
     dialog->show();
-    ClickMute();
+    // On the box itself: beside its caption a check box takes no clicks.
+    QTest::mouseClick(dialog->chkMute, Qt::LeftButton, {},
+                      QPoint(6, dialog->chkMute->height() / 2));
     dialog->SoundcardControl->setValue(100);
     EXPECT_EQ(mixer.writes, QStringList({"1 balance 30", "1 mute 1", "1 volume 65535"}));
     EXPECT_EQ(shown(), "65535 100 30 muted");
