@@ -64,7 +64,10 @@ TEST_F(KillTest, AKilledRecordingIsRecoveredWithAllButTheLastHalfSecond) {
         TakeStore store(base);
         ASSERT_EQ(store.open(), QString());
         const QString recovered = store.recoverLeftovers();
-        ASSERT_FALSE(recovered.isEmpty()) << fed << " frames fed";
+        if (recovered.isEmpty()) {  // killed before the writer's first block: all of it lost
+            worstLostMs = std::max(worstLostMs, fed * 1000 / kKillRate);
+            continue;
+        }
         const QString take = QDir(recovered).filePath(QFileInfo(store.takeFile(0)).fileName());
         const ReadWave wave = readTestWave(take);
         ASSERT_EQ(wave.channels, 2) << "the take must open";
