@@ -39,7 +39,7 @@ TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComes
     };
     ASSERT_TRUE(startServer());
     auto stopServer = qScopeGuard([&] { server.terminate(), server.waitForFinished(); });
-    const PulseServerSwap swap("unix:" + dir.filePath("native").toUtf8());
+    const EnvironmentSwap swap("PULSE_SERVER", "unix:" + dir.filePath("native").toUtf8());
     ASSERT_NO_FATAL_FAILURE(playSine("PulseAudio", "auto_null.monitor"));
     Recorder& recorder = program->recorder().recorder();
     auto recordTake = [&](int take) {
