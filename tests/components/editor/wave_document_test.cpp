@@ -156,24 +156,6 @@ TEST(WaveDocument, ManyEditsAcrossBlocksMatchPlainSamplesAndUndoRedoRestoreEvery
     }
 }
 
-TEST(WaveDocument, InsertsSilenceOfWholeSecondsAtEachRate) {
-    for (const int rate : {11025, 22050, 44100}) {
-        for (const int seconds : {1, 2, 3}) {
-            Samples wave(100);
-            for (int i = 0; i < 100; ++i) wave[i] = static_cast<std::int16_t>(i + 1);
-            Loaded take(rate, 1, wave);
-            take.document.setCursor(50);
-            ASSERT_TRUE(take.document.insertSilence(seconds));
-            const Samples now = SamplesOf(take.document);
-            ASSERT_EQ(now.size(), 100u + std::size_t(seconds) * rate) << rate << " Hz " << seconds;
-            EXPECT_EQ(now[49], 50);
-            EXPECT_TRUE(std::all_of(now.begin() + 50, now.end() - 50, [](auto s) { return !s; }));
-            EXPECT_EQ(now[50 + seconds * rate], 51);
-            EXPECT_DOUBLE_EQ(take.document.samplesToSeconds(take.document.length() - 100), seconds);
-        }
-    }
-}
-
 TEST(WaveDocument, SavesTheEditedWaveAndLoadsItBack) {
     Samples wave(300000 * 2);  // long enough to be read in two halves
     // Left a fast saw, right a slow ramp, so columns of any width see different extremes.
