@@ -78,9 +78,6 @@ struct Reference {
         samples.erase(samples.begin() + a * channels, samples.begin() + b * channels);
         samples.insert(samples.begin() + a * channels, insert.begin(), insert.end());
     }
-    Samples slice(qint64 a, qint64 b) const {
-        return Samples(samples.begin() + a * channels, samples.begin() + b * channels);
-    }
     // Reversing the samples reverses the frames but swaps the sides; each frame swaps them back.
     void reverse(qint64 a, qint64 b) {
         std::reverse(samples.begin() + a * channels, samples.begin() + b * channels);
@@ -113,7 +110,8 @@ TEST(WaveDocument, ManyEditsAcrossBlocksMatchPlainSamplesAndUndoRedoRestoreEvery
         d.setSelection(a, b);
         switch (random() % 6) {
             case 0:
-                clipboard = reference.slice(a, b);
+                clipboard.assign(reference.samples.begin() + a * 2,
+                                 reference.samples.begin() + b * 2);
                 d.cut();
                 reference.splice(a, b, {});
                 versions.push_back(reference.samples);  // cut and paste are two steps
