@@ -33,7 +33,7 @@ QString fiveMinuteWave(const QTemporaryDir& dir) {
                                       0.2 * std::sin(2 * M_PI * 1760 * t * (1 + 0.1 * c)) +
                                       0.05 * ((noise >> 16) / 32768.0 - 1.0));
         },
-        true);
+        kPcm16Wave);
     return path;
 }
 

@@ -2,6 +2,7 @@
 #include "components/audio/devices/audio_api.h"
 #include "components/audio/devices/offline_audio_device.h"
 #include "components/settings/memory_settings_store.h"
+#include "support/sound_servers.h"
 #include "support/wave_files.h"
 
 #include <algorithm>
@@ -24,19 +25,8 @@ float Loudest(const std::vector<float>& samples) {
 
 // Points JACK and PulseAudio clients at servers that do not exist, for the life of the object.
 struct NoSoundServers {
-    const QByteArray jack = qgetenv("JACK_DEFAULT_SERVER"), pulse = qgetenv("PULSE_SERVER");
-    NoSoundServers() {
-        qputenv("JACK_DEFAULT_SERVER", "oq-no-such-server");
-        qputenv("PULSE_SERVER", "unix:/nonexistent/oq-no-such-socket");
-    }
-    ~NoSoundServers() {
-        restore("JACK_DEFAULT_SERVER", jack);
-        restore("PULSE_SERVER", pulse);
-    }
-    static void restore(const char* name, const QByteArray& value) {
-        if (value.isNull()) qunsetenv(name);
-        if (!value.isNull()) qputenv(name, value);
-    }
+    EnvironmentSwap jack{"JACK_DEFAULT_SERVER", "oq-no-such-server"};
+    EnvironmentSwap pulse{"PULSE_SERVER", "unix:/nonexistent/oq-no-such-socket"};
 };
 
 struct NullSink : AudioCaptureSink {

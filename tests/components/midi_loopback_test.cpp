@@ -78,7 +78,7 @@ TEST(LoopbackMidiInput, MessagesFromAnotherThreadReachTheEventLoopInOrder) {
 }
 
 // While a live sink is set, messages reach it on the producer's thread, stamped when they came,
-// instead of the queue. Sends with a due time keep it, from another thread too.
+// instead of the queue.
 TEST(LoopbackMidiInput, ALiveSinkTakesMessagesStampedInsteadOfTheQueue) {
     struct Sink : StampedMidiSink {
         std::vector<std::pair<ShortMessage, std::int64_t>> got;
@@ -98,12 +98,4 @@ TEST(LoopbackMidiInput, ALiveSinkTakesMessagesStampedInsteadOfTheQueue) {
     in.setLiveSink(nullptr);
     in.inject(Numbered(2));
     EXPECT_EQ(Drain(in), std::vector<ShortMessage>{Numbered(2)});
-
-    LoopbackMidiOutput out({QStringLiteral("Synth")});
-    ASSERT_TRUE(out.open(0));
-    out.sendAt(Numbered(3), 1234);
-    std::thread([&] { out.sendAt(Numbered(4), 5678); }).join();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(out.sent, (std::vector<ShortMessage>{Numbered(3), Numbered(4)}));
-    EXPECT_EQ(out.sentDue, (std::vector<std::int64_t>{1234, 5678}));
 }

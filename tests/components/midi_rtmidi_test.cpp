@@ -2,6 +2,7 @@
 #include "components/midi/rtmidi_client.h"
 #include "components/midi/rtmidi_input_port.h"
 #include "components/midi/rtmidi_output_port.h"
+#include "support/sound_servers.h"
 
 #include <QFile>
 
@@ -32,8 +33,7 @@ TEST(RtMidiBackend, RecognisesTheProgramsOwnPortsOnly) {
 // and neither alsa-lib nor RtMidi prints to the terminal.
 TEST(RtMidiBackend, WithoutAnyMidiSystemThereAreNoDevices) {
     if (QFile::exists(QStringLiteral("/dev/snd/seq"))) GTEST_SKIP() << "an ALSA sequencer is here";
-    const QByteArray savedServer = qgetenv("JACK_DEFAULT_SERVER");
-    qputenv("JACK_DEFAULT_SERVER", "oq-no-such-server");
+    const EnvironmentSwap noJack("JACK_DEFAULT_SERVER", "oq-no-such-server");
     silenceAlsaLibErrors();
     testing::internal::CaptureStderr();
     {
@@ -54,9 +54,4 @@ TEST(RtMidiBackend, WithoutAnyMidiSystemThereAreNoDevices) {
         out.close();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    if (savedServer.isNull()) {
-        qunsetenv("JACK_DEFAULT_SERVER");
-    } else {
-        qputenv("JACK_DEFAULT_SERVER", savedServer);
-    }
 }

@@ -37,7 +37,7 @@ struct PadSoundTest : ::testing::Test {
     QString LongSound(const char* name) {
         const QString file = dir.filePath(QLatin1String(name));
         EXPECT_TRUE(writeTestWave(
-            file, 48000, 2, 60 * 48000, [](long, int) { return 0.25f; }, true));
+            file, 48000, 2, 60 * 48000, [](long, int) { return 0.25f; }, kPcm16Wave));
         return file;
     }
 

@@ -31,7 +31,7 @@ TEST_F(RecorderPipeWireTest, APadRecordsGoesSilentWhileTheServerRestartsAndComes
     };
     ASSERT_TRUE(startServer());
     auto stopServer = qScopeGuard([&] { server.terminate(), server.waitForFinished(); });
-    const PulseServerSwap swap("unix:" + dir.filePath("native").toUtf8());
+    const EnvironmentSwap swap("PULSE_SERVER", "unix:" + dir.filePath("native").toUtf8());
     ASSERT_NO_FATAL_FAILURE(playSine("PulseAudio", "auto_null.monitor"));
     Recorder& recorder = program->recorder().recorder();
     // A take's level in dB, past its first half second.

@@ -8,7 +8,7 @@ namespace {
 
 void WriteTake(const QString& path, long frames) {
     ASSERT_TRUE(writeTestWave(
-        path, 44100, 1, frames, [](long f, int) { return f % 2 ? 0.5f : -0.5f; }, true));
+        path, 44100, 1, frames, [](long f, int) { return f % 2 ? 0.5f : -0.5f; }, kPcm16Wave));
 }
 
 // Two running instances: the second never touches the first one's takes.

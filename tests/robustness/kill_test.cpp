@@ -89,7 +89,7 @@ TEST_F(KillTest, AKilledEditLeavesTheTakeBeforeOrAfterTheEdit) {
     ASSERT_TRUE(writeTestWave(
         path, kKillRate, 2, 3 * kKillRate,
         [](long frame, int c) { return float((frame * 37 + c * 5000) % 20000 - 10000) / 32768; },
-        true));
+        kPcm16Wave));
     const ReadWave before = readTestWave(path);
     ReadWave after = before;
     for (long frame = 0; frame < after.frames(); ++frame) {

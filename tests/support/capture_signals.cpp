@@ -4,7 +4,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -21,19 +20,13 @@ std::vector<float> sineWave(double hertz, int rate, std::int64_t frames,
     return samples;
 }
 
-void feed(OfflineAudioDevice& device, const std::vector<float>& samples, bool realTime) {
+void feed(OfflineAudioDevice& device, const std::vector<float>& samples) {
     std::thread([&] {
-        const AudioStreamFormat format = device.format();
-        const std::size_t period = std::size_t(format.periodFrames) * format.channels;
-        const auto periodTime =
-            std::chrono::duration<double>(double(format.periodFrames) / format.sampleRate);
-        auto due = std::chrono::steady_clock::now();
+        const std::size_t period =
+            std::size_t(device.format().periodFrames) * device.format().channels;
         for (std::size_t at = 0; at < samples.size(); at += period) {
             const std::size_t count = std::min(period, samples.size() - at);
-            device.push(samples.data() + at, static_cast<int>(count / format.channels));
-            if (!realTime) continue;
-            due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(periodTime);
-            std::this_thread::sleep_until(due);
+            device.push(samples.data() + at, static_cast<int>(count / device.format().channels));
         }
     }).join();
 }

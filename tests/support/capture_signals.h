@@ -14,8 +14,8 @@ std::vector<float> sineWave(double hertz, int rate, std::int64_t frames,
                             std::vector<float> amplitudes);
 
 // Pushes `samples` into the device a period at a time from a thread of its own, as a sound
-// card's callback would, and returns when all are in; at the device's pace when `realTime`.
-void feed(OfflineAudioDevice& device, const std::vector<float>& samples, bool realTime = false);
+// card's callback would, and returns when all are in.
+void feed(OfflineAudioDevice& device, const std::vector<float>& samples);
 
 // The length of the sample data as the 44-byte header of a take states it, -1 without one: what
 // a player that trusts the header will play, where libsndfile would also read past it.

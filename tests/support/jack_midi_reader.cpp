@@ -4,9 +4,7 @@
 
 #include <jack/midiport.h>
 
-#include <algorithm>
 #include <chrono>
-#include <limits>
 #include <string>
 
 #include <unistd.h>
@@ -30,22 +28,6 @@ JackMidiReader::~JackMidiReader() {
 
 QString JackMidiReader::portName() const {
     return port_ ? QString::fromUtf8(jack_port_name(port_)) : QString();
-}
-
-std::vector<jack_nframes_t> JackMidiReader::frames() const {
-    return {frames_.begin(), frames_.begin() + std::min(count(), frames_.size())};
-}
-
-std::vector<oq::ShortMessage> JackMidiReader::received() const {
-    return {messages_.begin(), messages_.begin() + std::min(count(), messages_.size())};
-}
-
-std::vector<jack_time_t> JackMidiReader::arrivalTimes() const {
-    return {times_.begin(), times_.begin() + std::min(count(), times_.size())};
-}
-
-std::vector<std::int64_t> JackMidiReader::frameTimes() const {
-    return {frameTimes_.begin(), frameTimes_.begin() + std::min(count(), frameTimes_.size())};
 }
 
 int JackMidiReader::process(jack_nframes_t frames, void* self) {

@@ -6,6 +6,7 @@
 
 #include <jack/jack.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -19,20 +20,24 @@ class JackMidiReader {
     QString portName() const;  // "" when the client did not start
     std::size_t count() const { return count_.load(std::memory_order_acquire); }
     std::size_t cycles() const { return cycles_.load(std::memory_order_acquire); }  // it has run
-    std::vector<oq::ShortMessage> received() const;  // in the order they arrived
+    std::vector<oq::ShortMessage> received() const { return kept(messages_); }      // in order
     // When each arrived, in microseconds of steady_clock: when the cycle that brought it ran, plus
     // the event's place in the cycle.
-    std::vector<jack_time_t> arrivalTimes() const;
+    std::vector<jack_time_t> arrivalTimes() const { return kept(times_); }
     // When each came by the server's clock (its frame in the cycle), in nanoseconds of
     // steady_clock.
-    std::vector<std::int64_t> frameTimes() const;
+    std::vector<std::int64_t> frameTimes() const { return kept(frameTimes_); }
     // The server's frame count at each.
-    std::vector<jack_nframes_t> frames() const;
+    std::vector<jack_nframes_t> frames() const { return kept(frames_); }
     // When the latest cycle began by the server's clock, in nanoseconds of steady_clock.
     std::int64_t cycleNs() const { return cycleNs_.load(std::memory_order_acquire); }
 
   private:
     static int process(jack_nframes_t frames, void* self);
+    template <typename T>
+    std::vector<T> kept(const std::vector<T>& room) const {
+        return {room.begin(), room.begin() + std::ptrdiff_t(std::min(count(), room.size()))};
+    }
 
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;

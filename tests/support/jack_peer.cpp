@@ -78,26 +78,6 @@ void JackPeer::send(std::vector<unsigned char> bytes, jack_nframes_t offset, jac
     outgoing_.push(message);
 }
 
-std::vector<jack_nframes_t> JackPeer::sentFrames() const {
-    return sent_.all();
-}
-
-std::vector<oq::ShortMessage> JackPeer::received() const {
-    return received_.all();
-}
-
-std::vector<jack_nframes_t> JackPeer::receivedFrames() const {
-    return receivedFrames_.all();
-}
-
-std::vector<jack_nframes_t> JackPeer::soundFrames() const {
-    return soundFrames_.all();
-}
-
-std::vector<std::int64_t> JackPeer::sentTimes() const {
-    return sentTimes_.all();
-}
-
 QStringList JackPeer::sources() {
     return ports(listener_, JackPortIsOutput);
 }

@@ -31,13 +31,13 @@ class JackPeer {
     // connected, or of the one after when that cycle has had a message at a later offset; with a
     // `gap`, not before that many cycles after the cycle of the message before.
     void send(std::vector<unsigned char> bytes, jack_nframes_t offset = 0, jack_nframes_t gap = 0);
-    std::vector<jack_nframes_t> sentFrames() const;
-    std::vector<oq::ShortMessage> received() const;
-    std::vector<jack_nframes_t> receivedFrames() const;
+    std::vector<jack_nframes_t> sentFrames() const { return sent_.all(); }
+    std::vector<oq::ShortMessage> received() const { return received_.all(); }
+    std::vector<jack_nframes_t> receivedFrames() const { return receivedFrames_.all(); }
     // The frames where sound came in (anything but silence on both sides).
-    std::vector<jack_nframes_t> soundFrames() const;
+    std::vector<jack_nframes_t> soundFrames() const { return soundFrames_.all(); }
     // When each sent message left by the server's clock, in nanoseconds of steady_clock.
-    std::vector<std::int64_t> sentTimes() const;
+    std::vector<std::int64_t> sentTimes() const { return sentTimes_.all(); }
     // The ports this peer could listen to and play into.
     QStringList sources();
     QStringList destinations();

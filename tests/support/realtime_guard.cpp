@@ -7,24 +7,19 @@
 // A sanitizer owns the malloc family: there its allocator's hooks count the calls instead, and
 // the mutex locks are counted as everywhere (forwarded to the sanitizer's own), except under the
 // thread sanitizer, which must see every lock itself.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define OQ_REALTIME_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define OQ_REALTIME_SANITIZED 1
+#if defined(__has_feature)
+#define OQ_HAS_FEATURE(feature) __has_feature(feature)
+#else
+#define OQ_HAS_FEATURE(feature) 0
 #endif
-#endif
-#ifndef OQ_REALTIME_SANITIZED
+#if defined(__SANITIZE_THREAD__) || OQ_HAS_FEATURE(thread_sanitizer)
+#define OQ_REALTIME_SANITIZED 1
+#define OQ_REALTIME_LOCKS_COUNTED 0
+#elif defined(__SANITIZE_ADDRESS__) || OQ_HAS_FEATURE(address_sanitizer)
+#define OQ_REALTIME_SANITIZED 1
+#define OQ_REALTIME_LOCKS_COUNTED 1
+#else
 #define OQ_REALTIME_SANITIZED 0
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define OQ_REALTIME_LOCKS_COUNTED 0
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define OQ_REALTIME_LOCKS_COUNTED 0
-#endif
-#endif
-#ifndef OQ_REALTIME_LOCKS_COUNTED
 #define OQ_REALTIME_LOCKS_COUNTED 1
 #endif
 
@@ -83,21 +78,12 @@ RealtimeCheck::RealtimeCheck() noexcept {
 long RealtimeCheck::sections() const {
     return sectionCount;
 }
-long RealtimeCheck::allocations() const {
-    return allocationCount;
-}
-long RealtimeCheck::frees() const {
-    return freeCount;
-}
-long RealtimeCheck::locks() const {
-    return lockCount;
-}
 
 std::string RealtimeCheck::report() const {
     const char* first = firstCall.load();
     if (!first) return {};
-    return std::to_string(allocations()) + " allocations, " + std::to_string(frees()) + " frees, " +
-           std::to_string(locks()) + " locks, first " + first;
+    return std::to_string(allocationCount) + " allocations, " + std::to_string(freeCount) +
+           " frees, " + std::to_string(lockCount) + " locks, first " + first;
 }
 
 std::vector<float> pullInRealtimeSections(OfflineAudioDevice& device, int periods) {

@@ -39,10 +39,8 @@ class RealtimeCheck {
   public:
     RealtimeCheck() noexcept;
     long sections() const;
-    long allocations() const;  // every call of the family but free
-    long frees() const;        // free of anything but a null pointer
-    long locks() const;
-    // "" while nothing was caught, else "2 allocations, 1 frees, 0 locks, first aligned_alloc".
+    // "" while nothing was caught, else "2 allocations, 1 frees, 0 locks, first aligned_alloc":
+    // allocations count every call of the family but free, frees those of a non-null pointer.
     std::string report() const;
 };
 

@@ -47,14 +47,15 @@ inline QByteArray SoundServerLog(const char* file) {
 #define REQUIRE_PIPEWIRE() \
     REQUIRE_SOUND_SERVER(qEnvironmentVariableIsSet("OQ_PIPEWIRE_AVAILABLE"), "PipeWire")
 
-// Points libpulse clients (ours, and pactl started meanwhile) at another pulse server for the
-// life of the object: PipeWire's unless given.
-struct PulseServerSwap {
-    const QByteArray saved = qgetenv("PULSE_SERVER");
-    explicit PulseServerSwap(const QByteArray& server = qgetenv("OQ_PIPEWIRE_PULSE_SERVER")) {
-        qputenv("PULSE_SERVER", server);
+// Sets an environment variable for the life of the object (pointing clients at another server,
+// or at none), then puts back what was there before, unset if nothing was.
+struct EnvironmentSwap {
+    EnvironmentSwap(const char* name, const QByteArray& value) : name(name), saved(qgetenv(name)) {
+        qputenv(name, value);
     }
-    ~PulseServerSwap() { qputenv("PULSE_SERVER", saved); }
+    ~EnvironmentSwap() { saved.isNull() ? qunsetenv(name) : qputenv(name, saved); }
+    const char* name;
+    const QByteArray saved;
 };
 
 // Runs `tests` tests of this very program again in a child under `pw-jack`, where the PipeWire

@@ -2,14 +2,12 @@
 
 #include <QFile>
 
-#include <sndfile.h>
-
 bool writeTestWave(const QString& path, int rate, int channels, long frames,
-                   const std::function<float(long, int)>& sample, bool pcm16) {
+                   const std::function<float(long, int)>& sample, int format) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
-    info.format = SF_FORMAT_WAV | (pcm16 ? SF_FORMAT_PCM_16 : SF_FORMAT_FLOAT);
+    info.format = format;
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file) return false;
     std::vector<float> data(static_cast<std::size_t>(frames) * channels);

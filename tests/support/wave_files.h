@@ -2,13 +2,18 @@
 
 #include <QString>
 
+#include <sndfile.h>
+
 #include <functional>
 #include <vector>
 
 // Test sounds written with libsndfile: `frames` frames at `rate`, each channel's sample given by
-// `sample(frame, channel)`. 32-bit float WAV unless `pcm16` is set, so levels stay exact.
+// `sample(frame, channel)`. 32-bit float WAV, so levels stay exact, unless another of libsndfile's
+// formats is given.
+inline constexpr int kPcm16Wave = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 bool writeTestWave(const QString& path, int rate, int channels, long frames,
-                   const std::function<float(long frame, int channel)>& sample, bool pcm16 = false);
+                   const std::function<float(long frame, int channel)>& sample,
+                   int format = SF_FORMAT_WAV | SF_FORMAT_FLOAT);
 
 struct ReadWave {
     int rate = 0;

@@ -54,12 +54,11 @@ TEST(RealtimeCheck, CatchesAndNamesWhatARenderMustNotDo) {
             device.pull();
         }
         c.extra();  // outside a section nothing counts
-        EXPECT_EQ(check.allocations(), 4 * c.allocations);
-        EXPECT_EQ(check.frees(), 4 * c.frees);
-        EXPECT_EQ(check.locks(), 4 * c.locks);
         const bool named = realtimeAllocationsAreNamed() || c.locks;
-        EXPECT_NE(check.report().find(named ? c.first : "an allocation"), std::string::npos)
-            << check.report();
+        EXPECT_EQ(check.report(), std::to_string(4 * c.allocations) + " allocations, " +
+                                      std::to_string(4 * c.frees) + " frees, " +
+                                      std::to_string(4 * c.locks) + " locks, first " +
+                                      (named ? c.first : "an allocation"));
     }
 }
 

@@ -1,30 +1,20 @@
 #include "components/audio/playback/sample_buffer.h"
+#include "support/wave_files.h"
 
 #include <QFile>
-
-#include <sndfile.h>
 
 #include <cmath>
 
 namespace {
 
-// Writes `frames` of a 440 Hz sine in the given format with libsndfile, the right channel the
-// left one's negative.
+// `frames` of a 440 Hz sine in the given format, the right channel the left one's negative.
 bool WriteSine(const QString& path, int format, int channels, int frames = 44100) {
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file) return false;
-    std::vector<float> data(frames * channels);
-    for (int f = 0; f < frames; ++f) {
-        for (int c = 0; c < channels; ++c)
-            data[f * channels + c] = 0.5f * std::sin(2 * M_PI * 440 * f / 44100.0) * (c ? -1 : 1);
-    }
-    const bool ok = sf_writef_float(file, data.data(), frames) == frames;
-    sf_close(file);
-    return ok;
+    return writeTestWave(
+        path, 44100, channels, frames,
+        [](long f, int c) {
+            return float(0.5 * std::sin(2 * M_PI * 440 * f / 44100.0)) * (c ? -1 : 1);
+        },
+        format);
 }
 
 // Writes `bytes` into the file at `at`, making it `size` bytes long first when that is given.

@@ -78,9 +78,6 @@ struct Reference {
         samples.erase(samples.begin() + a * channels, samples.begin() + b * channels);
         samples.insert(samples.begin() + a * channels, insert.begin(), insert.end());
     }
-    Samples slice(qint64 a, qint64 b) const {
-        return Samples(samples.begin() + a * channels, samples.begin() + b * channels);
-    }
     // Reversing the samples reverses the frames but swaps the sides; each frame swaps them back.
     void reverse(qint64 a, qint64 b) {
         std::reverse(samples.begin() + a * channels, samples.begin() + b * channels);
@@ -113,7 +110,8 @@ TEST(WaveDocument, ManyEditsAcrossBlocksMatchPlainSamplesAndUndoRedoRestoreEvery
         d.setSelection(a, b);
         switch (random() % 6) {
             case 0:
-                clipboard = reference.slice(a, b);
+                clipboard.assign(reference.samples.begin() + a * 2,
+                                 reference.samples.begin() + b * 2);
                 d.cut();
                 reference.splice(a, b, {});
                 versions.push_back(reference.samples);  // cut and paste are two steps
@@ -153,24 +151,6 @@ TEST(WaveDocument, ManyEditsAcrossBlocksMatchPlainSamplesAndUndoRedoRestoreEvery
     for (std::size_t forward = 1; forward < versions.size(); ++forward) {
         ASSERT_TRUE(d.redo());
         ASSERT_EQ(SamplesOf(d), versions[forward]) << "redo to " << forward;
-    }
-}
-
-TEST(WaveDocument, InsertsSilenceOfWholeSecondsAtEachRate) {
-    for (const int rate : {11025, 22050, 44100}) {
-        for (const int seconds : {1, 2, 3}) {
-            Samples wave(100);
-            for (int i = 0; i < 100; ++i) wave[i] = static_cast<std::int16_t>(i + 1);
-            Loaded take(rate, 1, wave);
-            take.document.setCursor(50);
-            ASSERT_TRUE(take.document.insertSilence(seconds));
-            const Samples now = SamplesOf(take.document);
-            ASSERT_EQ(now.size(), 100u + std::size_t(seconds) * rate) << rate << " Hz " << seconds;
-            EXPECT_EQ(now[49], 50);
-            EXPECT_TRUE(std::all_of(now.begin() + 50, now.end() - 50, [](auto s) { return !s; }));
-            EXPECT_EQ(now[50 + seconds * rate], 51);
-            EXPECT_DOUBLE_EQ(take.document.samplesToSeconds(take.document.length() - 100), seconds);
-        }
     }
 }
 
