@@ -215,10 +215,17 @@ TEST_F(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
               (std::vector<ShortMessage>{{178, 0, 1}, {194, 7, 0}, {178, 10, 20}, {146, 64, 90}}));
 
     // A note on pad 72, whose file is gone, says so; while that box is up the pads keep playing.
+    // The program hears of the removal through its file watcher, a moment later (longer on a
+    // busy or sanitized run); until then the pad still plays what it had read. So it is struck
+    // again until the box comes.
     ASSERT_TRUE(QFile::remove(wave));
-    peer->send({144, 72, 100});
     QString box;
+    QElapsedTimer sinceStrike;
     ASSERT_TRUE(waitFor([&] {
+        if (!sinceStrike.isValid() || sinceStrike.elapsed() > 250) {
+            peer->send({144, 72, 100});
+            sinceStrike.start();
+        }
         box = windowNamed("^Orvelle Quindara$");
         return !box.isEmpty();
     })) << "no message for the missing file";
