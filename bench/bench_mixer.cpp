@@ -9,8 +9,9 @@
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
+#include "support/wave_files.h"
+#include "wait_until.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -48,21 +49,15 @@ const std::vector<Pad>& allPads() {
         for (int i = 0; i < 16; ++i) {
             Pad pad{dir.filePath(QStringLiteral("pad%1.wav").arg(i)), 0.8 + 0.027 * i, -150 * i,
                     -7500 + 1000 * i};
-            SF_INFO info{};
-            info.samplerate = kFileRate;
-            info.channels = 2;
-            info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-            SNDFILE* file = sf_open(QFile::encodeName(pad.path).constData(), SFM_WRITE, &info);
-            const long frames = long{kFileRate} * kFileSeconds;
-            std::vector<float> data(static_cast<std::size_t>(frames) * 2);
-            for (long f = 0; f < frames; ++f) {
-                const double t = static_cast<double>(f) / kFileRate;
-                data[2 * f] = 0.2f * static_cast<float>(std::sin(2 * M_PI * (110 + 40 * i) * t));
-                data[2 * f + 1] =
-                    0.2f * static_cast<float>(std::sin(2 * M_PI * (165 + 40 * i) * t));
-            }
-            sf_writef_float(file, data.data(), frames);
-            sf_close(file);
+            const double base = 110 + 40 * i;
+            writeTestWave(
+                pad.path, kFileRate, 2, long{kFileRate} * kFileSeconds,
+                [base](long f, int channel) {
+                    const double hertz = channel == 0 ? base : base + 55;
+                    const double t = static_cast<double>(f) / kFileRate;
+                    return 0.2f * static_cast<float>(std::sin(2 * M_PI * hertz * t));
+                },
+                kPcm16Wave);
             made.push_back(pad);
         }
         return made;
@@ -189,26 +184,14 @@ static void trigger_latency_frames(benchmark::State& state) {
     // A hit that starts at full level, so its first frame is not silent by itself.
     QTemporaryDir dir;
     const QString hit = dir.filePath(QStringLiteral("hit.wav"));
-    SF_INFO info{};
-    info.samplerate = kFileRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    SNDFILE* file = sf_open(QFile::encodeName(hit).constData(), SFM_WRITE, &info);
-    const std::vector<float> level(4410, 0.5f);
-    sf_writef_float(file, level.data(), static_cast<sf_count_t>(level.size()));
-    sf_close(file);
+    writeTestWave(hit, kFileRate, 1, 4410, [](long, int) { return 0.5f; });
     NoteSlot& slot = context.NoteSlots.edit(60);
     slot.NoteFunction = SlotFunction::Wave;  // a pad that plays its file once
     slot.WaveFileName = hit;
     slot.WaveAssigned = true;
     // The pad's sound is decoded ahead on the worker; a press before that would never be heard.
     dispatcher.tableEdited();
-    QElapsedTimer waited;
-    waited.start();
-    while (engine.channels().channel(60).sound() == nullptr && waited.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    if (engine.channels().channel(60).sound() == nullptr) {
+    if (!waitUntil([&] { return engine.channels().channel(60).sound() != nullptr; }, 10000)) {
         state.SkipWithError("the pad's sound was not decoded");
         return;
     }

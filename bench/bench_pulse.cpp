@@ -16,8 +16,9 @@
 #include "engine/input_dispatcher.h"
 #include "engine/note_slots.h"
 #include "engine/program_events.h"
+#include "support/wave_files.h"
+#include "wait_until.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -43,17 +44,6 @@ constexpr int kPeriod = 256;
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
-}
-
-// Keeps the user-interface thread's events flowing (the pads decode on a worker) while waiting.
-bool waitUntil(const std::function<bool()>& done, int milliseconds) {
-    const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!done()) {
-        if (Clock::now() > end) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 double median(std::vector<double> values) {
@@ -116,15 +106,7 @@ double settled(AudioOutputDevice& device, Silence& silence, const std::function<
 
 // Writes `frames` mono float frames at 44.1 kHz, each `sample(frame)`.
 QString writeWave(const QString& path, long frames, const std::function<float(long)>& sample) {
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    std::vector<float> data(static_cast<std::size_t>(frames));
-    for (long f = 0; f < frames; ++f) data[static_cast<std::size_t>(f)] = sample(f);
-    sf_writef_float(file, data.data(), frames);
-    sf_close(file);
+    writeTestWave(path, 44100, 1, frames, [&](long frame, int) { return sample(frame); });
     return path;
 }
 
