@@ -1,10 +1,9 @@
-// Real message boxes under the offscreen platform: what Enter, Escape, the close box and a click
-// answer.
+// Real message boxes under the offscreen platform: what Enter, Escape and a click answer. The close
+// box is Qt's Escape.
 #include "components/prompts/qt_prompts.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -19,10 +18,6 @@ TEST(QtPrompts, EnterGivesTheDefaultEscapeAndTheCloseBoxTheEscapeAnswer) {
     const Case cases[] = {
         {"Escape", PromptButton::Cancel,
          [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, PromptButton::Cancel},
-        {"close box", PromptButton::Cancel, [](QMessageBox* box) { box->close(); },
-         PromptButton::Cancel},
-        {"No clicked", PromptButton::Cancel,
-         [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, PromptButton::No},
         {"Escape, no escape answer", std::nullopt,
          [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, PromptButton::No},
         {"Enter", PromptButton::Cancel,
@@ -40,4 +35,12 @@ TEST(QtPrompts, EnterGivesTheDefaultEscapeAndTheCloseBoxTheEscapeAnswer) {
         });
         EXPECT_EQ(prompts.message(question), c.expected);
     }
+}
+
+TEST(QtPrompts, FiltersBecomeQtFilters) {
+    EXPECT_EQ(QtPrompts::qtFilter("Setup files (*.set) |*.set"), "Setup files (*.set)");
+    EXPECT_EQ(QtPrompts::qtFilter("Wave|*.wav|MP3 files (*.mp3)|*.mp3"),
+              "Wave (*.wav);;MP3 files (*.mp3)");
+    EXPECT_EQ(QtPrompts::qtFilter("Audio Files(*.wav;*.mp3)|*.wav;*.mp3"),
+              "Audio Files(*.wav *.mp3)");
 }

@@ -1,4 +1,3 @@
-#include "components/prompts/qt_prompts.h"
 #include "components/settings/qsettings_store.h"
 
 TEST(QSettingsStoreTest, ValuesSurviveARestartAsTextInTheirGroups) {
@@ -14,12 +13,4 @@ TEST(QSettingsStoreTest, ValuesSurviveARestartAsTextInTheirGroups) {
     EXPECT_EQ(reopened.value("MIDI", "MIDI_OutputName"), "Synth: Port 1");
     EXPECT_EQ(reopened.value("Defaults", "MidiVelocity", "127"), "abc");
     EXPECT_FALSE(reopened.contains("Defaults", "MIDI_OutputName"));
-}
-
-TEST(QtPromptsTest, FiltersBecomeQtFilters) {
-    EXPECT_EQ(QtPrompts::qtFilter("Setup files (*.set) |*.set"), "Setup files (*.set)");
-    EXPECT_EQ(QtPrompts::qtFilter("Wave|*.wav|MP3 files (*.mp3)|*.mp3"),
-              "Wave (*.wav);;MP3 files (*.mp3)");
-    EXPECT_EQ(QtPrompts::qtFilter("Audio Files(*.wav;*.mp3)|*.wav;*.mp3"),
-              "Audio Files(*.wav *.mp3)");
 }
