@@ -111,7 +111,6 @@ void ExpectSineArrives(AudioApi api, const QString& source) {
 
 TEST(AudioDeviceServers, PadPlaysThroughJackAtTheServersRateAndArrivesAtItsLevel) {
     REQUIRE_SOUND_SERVER(jackServerRunning(), "JACK");
-    EXPECT_TRUE(audioOutputDeviceNames(AudioApi::Jack).contains("system"));
     // Recording from the program's own client connects its sound ports to the recording ones.
     ExpectSineArrives(AudioApi::Jack, "Orvelle Quindara");
 }

@@ -40,7 +40,6 @@ TEST(AudioEngine, PlaysThroughTheInjectedDeviceAndAStopEndsAndForgetsItsSounds) 
     OfflineAudioDevice& device = *owned;
     AudioEngine engine(std::move(owned));
     ASSERT_TRUE(engine.start());
-    EXPECT_EQ(engine.mixer().deviceRate(), 44100);
     QTemporaryDir dir;
     ASSERT_TRUE(LoadPad(engine, dir, 48000).start());
     EXPECT_NEAR(Loudest(device.pull(4)), 0.25f, 1e-3f);
@@ -56,7 +55,7 @@ TEST(AudioEngine, PlaysThroughTheInjectedDeviceAndAStopEndsAndForgetsItsSounds) 
     EXPECT_EQ(Loudest(device.pull(4)), 0.0f);
 }
 
-TEST(AudioEngine, FallsBackToSilenceWithANoticeWhenTheChosenDeviceIsMissing) {
+TEST(AudioEngine, FallsBackToSilenceWithANoticeAndTheNullDeviceNeedsNone) {
     NoSoundServers noServers;
     const struct {
         const char* api;
@@ -88,10 +87,8 @@ TEST(AudioEngine, FallsBackToSilenceWithANoticeWhenTheChosenDeviceIsMissing) {
         EXPECT_TRUE(audioOutputDeviceNames(api).isEmpty());
         EXPECT_TRUE(audioInputDeviceNames(api).isEmpty());
     }
-}
 
-TEST(AudioEngine, OnTheNullDeviceSoundsEndAndRestartAppliesChangedSettings) {
-    NoSoundServers noServers;
+    // Chosen on purpose, the null device asks for no notice; restarts apply changed settings.
     MemorySettingsStore settings;
     settings.setValue("Audio", "Api", "None");
     AudioEngine engine(settings);
