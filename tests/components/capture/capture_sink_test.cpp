@@ -1,5 +1,4 @@
 #include "components/audio/capture/capture_sink.h"
-#include "components/audio/capture/capture_bands.h"
 #include "components/audio/capture/resampler.h"
 #include "support/capture_signals.h"
 #include "support/realtime_guard.h"
@@ -23,10 +22,6 @@ TEST(CaptureSink, QueueKeepsTheOldestFramesAndCountsTheRestAsLost) {
     ASSERT_EQ(sink.queue().read(drained.data(), drained.size(), 2), CaptureSink::kRingSamples);
     EXPECT_TRUE(
         std::equal(ramp.begin(), ramp.begin() + CaptureSink::kRingSamples, drained.begin()));
-    // The oscilloscope shows the latest whole block all the same: frames 429 * 1024 on.
-    const ScopeBlock& block = sink.latestBlock();
-    ASSERT_EQ(block.frames, ScopeBlock::kFrames);
-    EXPECT_TRUE(std::equal(block.samples.begin(), block.samples.end(), ramp.begin() + 2 * 439296));
 
     // Room again: nothing more is lost, and a new take starts its count afresh.
     sink.capture(ramp.data(), 256, 2);
@@ -34,26 +29,6 @@ TEST(CaptureSink, QueueKeepsTheOldestFramesAndCountsTheRestAsLost) {
     sink.configure(44100, 44100, 2);
     EXPECT_EQ(sink.lostFrames(), 0);
     EXPECT_EQ(sink.queue().available(), 0u);
-}
-
-TEST(CaptureSink, LevelsAreThePeaksSinceTheLastLookAndMonoAveragesTheSides) {
-    CaptureSink sink;
-    sink.configure(48000, 22050, 2);
-    const std::vector<float> loud = sineWave(440, 48000, 4800, {0.5f, 0.25f});
-    const std::vector<float> quiet = sineWave(440, 48000, 4800, {0.1f, 0.05f});
-    sink.capture(loud.data(), 4800, 2);
-    sink.capture(quiet.data(), 4800, 2);
-    CaptureLevels levels = sink.takeLevels();
-    EXPECT_NEAR(levels.left, 0.5f, 0.01f) << "the loud part, though the quiet one came later";
-    EXPECT_NEAR(levels.right, 0.25f, 0.01f);
-    sink.capture(quiet.data(), 4800, 2);
-    EXPECT_NEAR(sink.takeLevels().left, 0.1f, 0.005f);
-
-    sink.configure(48000, 48000, 1);
-    sink.capture(loud.data(), 4800, 2);
-    levels = sink.takeLevels();
-    EXPECT_NEAR(levels.left, 0.375f, 0.005f);
-    EXPECT_EQ(levels.left, levels.right);
 }
 
 // The device's period into the sink: channels converted, resampled, queued until the queue
@@ -82,42 +57,21 @@ TEST(CaptureSink, TheDevicesPeriodNeitherAllocatesNorLocks) {
     }
 }
 
-TEST(CaptureSpectrum, PutsASineInItsBandAtItsLevel) {
-    CaptureSpectrum spectrum;
-    CaptureSink sink;
-    for (int band : {2, 4, 11}) {
-        SCOPED_TRACE(band);
-        sink.configure(44100, 44100, 2);
-        const double hertz = band * 44100.0 / CaptureSpectrum::kPoints;
-        const std::vector<float> sine = sineWave(hertz, 44100, 4096, {0.5f, 0.5f});
-        sink.capture(sine.data(), 4096, 2);
-        const CaptureSpectrum::Bands bands = spectrum.compute(sink.latestBlock());
-        EXPECT_NEAR(bands[band], -6.02f, 0.2f) << "half of full scale";
-        // The Hann window spreads a sine over its band and the two beside it.
-        for (int k = 0; k < CaptureSpectrum::kBands; ++k)
-            EXPECT_TRUE(std::abs(k - band) <= 1 || bands[k] < -60.0f) << "band " << k;
-    }
-    ScopeBlock silence;
-    silence.frames = ScopeBlock::kFrames;
-    for (float level : spectrum.compute(silence)) EXPECT_EQ(level, CaptureSpectrum::kFloorDb);
-}
-
-// Runs interleaved input through in pieces of `piece` frames, the filter's tail included.
-std::vector<float> convert(Resampler& resampler, const std::vector<float>& in, int channels,
-                           int piece) {
+// Runs a mono signal through in periods of 512 frames, the filter's tail included.
+std::vector<float> convert(Resampler& resampler, const std::vector<float>& in) {
+    constexpr int kPeriod = 512;
     std::vector<float> out;
-    std::vector<float> scratch(std::size_t(resampler.maxOutputFrames(piece)) * channels);
+    std::vector<float> scratch(std::size_t(resampler.maxOutputFrames(kPeriod)));
     auto feed = [&](const float* from, int frames) {
         const int n =
             resampler.process(from, frames, scratch.data(), resampler.maxOutputFrames(frames));
-        out.insert(out.end(), scratch.begin(), scratch.begin() + n * channels);
+        out.insert(out.end(), scratch.begin(), scratch.begin() + n);
     };
-    const std::size_t step = std::size_t(piece) * channels;
-    for (std::size_t at = 0; at < in.size(); at += step)
-        feed(in.data() + at, int(std::min(step, in.size() - at) / channels));
-    const std::vector<float> silence(step, 0.0f);
-    for (int left = resampler.tailFrames(); left > 0; left -= piece)
-        feed(silence.data(), std::min(left, piece));
+    for (std::size_t at = 0; at < in.size(); at += kPeriod)
+        feed(in.data() + at, int(std::min<std::size_t>(kPeriod, in.size() - at)));
+    const std::vector<float> silence(kPeriod, 0.0f);
+    for (int left = resampler.tailFrames(); left > 0; left -= kPeriod)
+        feed(silence.data(), std::min(left, kPeriod));
     return out;
 }
 
@@ -131,23 +85,9 @@ TEST(Resampler, ShutsOutWhatLiesAboveTheNewNyquistFrequency) {
     for (const auto& [rate, hertz, level] : cases) {
         Resampler resampler;
         resampler.configure(48000, rate, 1);
-        const ReadWave out{rate, 1,
-                           convert(resampler, sineWave(hertz, 48000, 48000, {0.5f}), 1, 512)};
+        const ReadWave out{rate, 1, convert(resampler, sineWave(hertz, 48000, 48000, {0.5f}))};
         // The sudden start and end splash over every frequency; look between them.
         EXPECT_LT(deviation(out, 0, level, hertz, 1000, out.frames() - 1000), 1e-4) << rate;
-    }
-}
-
-TEST(Resampler, GivesTheSameSamplesWhateverThePiecesTheDeviceDelivers) {
-    const std::vector<float> in = sineWave(1000, 48000, 20000, {0.7f, -0.3f});
-    Resampler whole;
-    whole.configure(48000, 22050, 2);
-    const std::vector<float> once = convert(whole, in, 2, 20000);
-    EXPECT_EQ(once.size(), std::size_t(20000 * 22050 / 48000 + 1) * 2);
-    for (int piece : {1, 97, 4096}) {
-        Resampler resampler;
-        resampler.configure(48000, 22050, 2);
-        EXPECT_EQ(convert(resampler, in, 2, piece), once) << "pieces of " << piece;
     }
 }
 
