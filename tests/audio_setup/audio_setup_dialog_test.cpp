@@ -16,15 +16,6 @@ namespace {
 
 struct AudioSetupDialogTest : ::testing::Test {
     MemorySettingsStore settings;
-    OfflineAudioDevice* device = nullptr;
-    std::unique_ptr<AudioEngine> offline;
-
-    void startOffline(AudioStreamFormat format) {
-        auto output = std::make_unique<OfflineAudioDevice>(format);
-        device = output.get();
-        offline = std::make_unique<AudioEngine>(std::move(output));
-        offline->start();
-    }
     QString stored(const char* key) const { return settings.value("Audio", key, "<none>"); }
 };
 
@@ -47,15 +38,6 @@ void ClickOk(const QDialog& dialog) {
 }
 
 }  // namespace
-
-TEST_F(AudioSetupDialogTest, LatencyFollowsThePeriodAtTheEnginesRate) {
-    startOffline({44100, 256, 2});
-    AudioSetupDialog dialog(*offline, settings);
-    Choose(List(dialog, "ComboPeriod"), "2048");
-    EXPECT_EQ(Latency(dialog), "46.4 ms");
-    offline->stop();  // a stopped engine has no rate: 48 kHz is assumed
-    EXPECT_EQ(Latency(AudioSetupDialog(*offline, settings)), "5.3 ms");
-}
 
 TEST_F(AudioSetupDialogTest, OkStoresTheChoiceAndRestartsTheEngineCancelDoesNeither) {
     settings.setValue("Audio", "Api", "None");
@@ -85,17 +67,25 @@ TEST_F(AudioSetupDialogTest, OkStoresTheChoiceAndRestartsTheEngineCancelDoesNeit
     EXPECT_EQ(engine.outputDevice()->format().periodFrames, 512);
 }
 
-TEST_F(AudioSetupDialogTest, TestPlaysAShortToneThroughTheRunningEngine) {
-    startOffline({48000, 256, 2});
-    AudioSetupDialog dialog(*offline, settings);
+// The latency shown and the test tone both go by the engine's rate, here 44.1 kHz.
+TEST_F(AudioSetupDialogTest, LatencyAndTheTestToneFollowTheRunningEngine) {
+    auto owned = std::make_unique<OfflineAudioDevice>(AudioStreamFormat{44100, 256, 2});
+    OfflineAudioDevice& device = *owned;
+    AudioEngine engine(std::move(owned));
+    ASSERT_TRUE(engine.start());
+    AudioSetupDialog dialog(engine, settings);
+    Choose(List(dialog, "ComboPeriod"), "2048");
+    EXPECT_EQ(Latency(dialog), "46.4 ms");
     QTest::mouseClick(dialog.findChild<QPushButton*>("cmdTestAudio"), Qt::LeftButton);
     // 0.3 s of 440 Hz at half level on both sides, with 10 ms ramps at its ends, then silence.
-    const ReadWave played{48000, 2, device->pull(80)};
+    const ReadWave played{44100, 2, device.pull(80)};
     for (int side : {0, 1}) {
-        EXPECT_LT(deviation(played, side, 0.5, 440, 480, 13920), 1e-4) << side;
-        EXPECT_EQ(deviation(played, side, 0, 0, 14400, played.frames()), 0) << side;
+        EXPECT_LT(deviation(played, side, 0.5, 440, 441, 12789), 1e-4) << side;
+        EXPECT_EQ(deviation(played, side, 0, 0, 13230, played.frames()), 0) << side;
     }
     EXPECT_EQ(stored("Api"), "<none>");
+    engine.stop();  // a stopped engine has no rate: 48 kHz is assumed
+    EXPECT_EQ(Latency(AudioSetupDialog(engine, settings)), "5.3 ms");
 }
 
 TEST_F(AudioSetupDialogTest, JackOffersTheServersDevicesAndOkPlaysThroughIt) {
