@@ -1,6 +1,7 @@
 // The real-time side: notes stamped on the device's clock placed at their frames, and the levels,
-// velocities and choke groups of the table it plays from. MIDI In read in the period itself is
-// answered at its frame on JACK: LivePathTest in tests/midi/jack_midi_test.cpp.
+// velocities and choke groups of the table it plays from, and how long it keeps a table. MIDI In
+// read in the period itself is answered at its frame on JACK: LivePathTest in
+// tests/midi/jack_midi_test.cpp.
 #include "engine/pad_response.h"
 #include "support/dispatch_fixture.h"
 
@@ -55,6 +56,26 @@ TEST_F(LiveSideTest, AStampedNoteStartsAPeriodLaterAtItsOwnFrame) {
     ASSERT_TRUE(live.live().postFromWindow(NoteOn(device->clockNs() + device->periodNs())));
     EXPECT_EQ(FirstSound(device->pull()), -1);
     EXPECT_EQ(FirstSound(device->pull()), 0);
+}
+
+// The real-time side keeps a table as long as a voice plays one of its sounds, and the window
+// frees it once nothing reads it.
+TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
+    context.NoteSlots.edit(60).WaveLooped = true;
+    context.NoteSlots.edit(60).WavePlayMode = PlayMode::Toggle;
+    live.ProcessInputData(144, 60, 100);
+    device->pull(2);
+    for (int velocity = 1; velocity <= 5; ++velocity) {
+        context.NoteSlots.edit(10).MidiVelocity = velocity;
+        live.tableEdited();
+        device->pull();
+        live.showNotices();
+    }
+    EXPECT_EQ(live.tables().heldTables(), 2u) << "the playing sound's table and the newest";
+    live.ProcessInputData(144, 60, 100);  // toggled off
+    device->pull(2);
+    live.showNotices();
+    EXPECT_EQ(live.tables().heldTables(), 1u);
 }
 
 // Levels through the mixer after the fade-in: off plays at full level; linear from -40 dB gives
