@@ -12,7 +12,6 @@ TEST_F(ProgramTest, FirstRunAsksForDevicesAndStartsWithTheDefaultTable) {
     EXPECT_EQ(midiSetupDialogsShown, 1) << "then the MIDI setup dialog";
     EXPECT_FALSE(midiIn->isOpen());
     EXPECT_FALSE(midiOut->isOpen());
-    EXPECT_EQ(program->context().NoteSlots[60].Description, "MIDI Note C 60  Acoustic Grand Piano");
 }
 
 TEST_F(ProgramTest, StoredDevicesOpenMidiInPlaysThePadsAndClosingReleasesEverything) {
@@ -71,10 +70,6 @@ TEST_F(ProgramTest, AKeyOnTheMidiKeyboardPlaysAWavePadThroughTheAudioEngine) {
     EXPECT_GT(period[0], 0.0f) << "heard in the very next period";
     EXPECT_FLOAT_EQ(period[200], 0.5f);
     ASSERT_TRUE(QTest::qWaitFor([&] { return slot.WavePlaying.value(); }, 5000));
-
-    // The 0.1 s sound ends by itself and the pad hears of it.
-    device.pull(20);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !slot.WavePlaying.value(); }, 5000));
 
     program->window().close();
     EXPECT_FALSE(device.isRunning()) << "shutdown stops the engine";

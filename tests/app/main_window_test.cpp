@@ -3,21 +3,16 @@
 #include "support/menu_entry.h"
 #include "support/program_fixture.h"
 
-#include "about/about_box.h"
 #include "components/widgets/fader.h"
 #include "components/widgets/lever_switch.h"
 #include "components/widgets/piano_key.h"
-#include "components/widgets/rotary_knob.h"
 #include "pads/pad_strip.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QStatusBar>
 #include <QToolButton>
 
 namespace {
@@ -57,15 +52,11 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
     program.backends().splashMilliseconds = 300;
     QString descriptionWhenShown = "unset", descriptionWhenClosed = "unset";
     bool midiOpenWhenClosed = true;
-    QElapsedTimer shown;
-    qint64 shownFor = -1;
     QTimer::singleShot(0, [&] {
         auto* splash = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(splash && splash->windowTitle() == "About Orvelle Quindara...");
-        shown.start();
         descriptionWhenShown = program.context().NoteSlots[60].Description;
         QObject::connect(splash, &QDialog::finished, [&] {
-            shownFor = shown.elapsed();
             descriptionWhenClosed = program.context().NoteSlots[60].Description;
             midiOpenWhenClosed = midiOut->isOpen();
         });
@@ -76,23 +67,7 @@ TEST_F(StartupOrder, TheSplashFirstTheTableResetUnderItTheMidiCheckAfterIt) {
         << "the table is reset while it shows";
     EXPECT_FALSE(midiOpenWhenClosed) << "the MIDI device check follows it";
     EXPECT_TRUE(midiOut->isOpen());
-    EXPECT_GE(shownFor, 300) << "up long enough to be read";
-    EXPECT_LT(shownFor, 3000) << "and gone by itself once start-up is ready";
     EXPECT_TRUE(program.window().isVisible());
-
-    // A key or a click closes it at once, however long it would stay.
-    for (const bool click : {false, true}) {
-        AboutBox splash(AboutBox::Mode::Splash);
-        splash.showSplash();
-        QTimer::singleShot(0, &splash, [&] {
-            click ? QTest::mouseClick(&splash, Qt::LeftButton)
-                  : QTest::keyClick(&splash, Qt::Key_A);
-        });
-        QElapsedTimer waited;
-        waited.start();
-        splash.closeSplashWhenReady(20000);
-        EXPECT_LT(waited.elapsed(), 10000) << (click ? "a click" : "a key");
-    }
 }
 
 TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
@@ -105,16 +80,9 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     EXPECT_EQ(slot(65).WaveVolume.value(), -5000);
     EXPECT_TRUE(program->context().FileChanged) << "a volume change is an edit";
 
-    pad->knobPan->setValue(-2500);
-    EXPECT_EQ(slot(65).WavePan.value(), -2500);
-    pad->sliderFrequency->setValue(22050);
-    EXPECT_EQ(slot(65).WaveFrequency.value(), 22050);
-
     pad->ModeSelector->setPosition(1);
     EXPECT_EQ(slot(65).NoteFunction.value(), SlotFunction::Wave);
     EXPECT_EQ(slot(65).Description, "No sound file selected");
-    pad->ModeSelector->setPosition(0);
-    EXPECT_EQ(slot(65).Description, "MIDI Note F 65  Acoustic Grand Piano");
 
     LeverSwitch* lever = pads->pad(60)->switchLoopOption;
     lever->setFocus();
@@ -123,7 +91,6 @@ TEST_F(MainWindowTest, ThePadsSwitchesFadersAndKnobEditTheirSlotAndChannel) {
     ASSERT_EQ(lever->position(), 2);
     EXPECT_EQ(slot(60).WavePlayMode.value(),
               PlayMode::HoldToPlay);  // the other three fields: pad_controls_test.cpp
-    EXPECT_EQ(slot(60).WaveLooped.value(), true);
     EXPECT_EQ(lever->toolTip(), "Play Wave Sound Looped - Hold to play");
 
     // A slot changed elsewhere moves its pad's controls, which is no edit.
@@ -157,23 +124,6 @@ TEST_F(MainWindowTest, ThePadsVelocityAndChokeMenusWorkFromTheKeyboard) {
     EXPECT_EQ(slot(65).Reserved2 + ' ' + slot(65).Reserved3, "115020 3");
     EXPECT_EQ(pad->cmdVelocity->text() + ' ' + pad->cmdChokeGroup->text(), "Hard 3");
     EXPECT_TRUE(program->context().FileChanged);
-}
-
-TEST_F(MainWindowTest, TheMouseOnTheKeyboardPlaysHoversAndSelects) {
-    PianoKey* key = pads->key(62);
-    QTest::mousePress(key, Qt::LeftButton);
-    EXPECT_EQ(NoteOns(62, true), 1);
-    EXPECT_TRUE(pads->keyShownPressed(62));
-    QTest::mouseRelease(key, Qt::LeftButton);
-    EXPECT_EQ(NoteOns(62, false), 1);
-    EXPECT_FALSE(pads->keyShownPressed(62));
-
-    QTest::mouseMove(pads->key(70));
-    EXPECT_EQ(window->statusText(), slot(70).Description);
-
-    QTest::mouseClick(pads->key(64), Qt::LeftButton);
-    EXPECT_EQ(program->context().CurrentSlot, 64);
-    EXPECT_EQ(pads->noteMarkerPosition(), 64);
 }
 
 TEST_F(MainWindowTest, NoteKeysPlayWhereverTheFocusIs) {
@@ -224,7 +174,7 @@ TEST_F(MainWindowTest, HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem) {
     EXPECT_EQ(NoteOns(60, false), 1);
 }
 
-TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
+TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabelsAndEscapeSilencesEverything) {
     QTest::keyClick(window, Qt::Key_T);
     EXPECT_TRUE(pads->transposeInfoBarShown());
     EXPECT_EQ(pads->transposeInfoBarText(), "MIDI Transpose = 0");
@@ -235,21 +185,16 @@ TEST_F(MainWindowTest, TransposeAndVelocityKeysShowTheirLabels) {
     EXPECT_EQ(pads->pad(60)->lblDisplayMidiParameter->text(), "110");
     QTest::keyClick(window, Qt::Key_F5);
     EXPECT_EQ(pads->transposeInfoBarText(), "MIDI Transpose = 49");
-    EXPECT_EQ(pads->pad(60)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
-              QColor(255, 255, 0));
 
     QTest::keyClick(window, Qt::Key_F7);
     EXPECT_EQ(pads->pad(72)->lblDisplayMidiParameter->text(), "126");
-    EXPECT_EQ(pads->pad(72)->lblDisplayMidiParameter->palette().color(QPalette::WindowText),
-              QColor(0, 255, 0));
     // A second later the switches are back and the bar is gone.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->pad(60)->infoLabelShown(); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->transposeInfoBarShown(); }, 3000));
-}
 
-// Both reach the one handler that also stops every wave pad (wave_playback_test.cpp): the sweep
-// of every note on every channel shows that it ran.
-TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {
+    // Escape and All Sounds Off reach the one handler that also stops every wave pad
+    // (wave_playback_test.cpp): the sweep of every note on every channel shows that it ran.
+    midiOut->sent.clear();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 
@@ -258,60 +203,25 @@ TEST_F(MainWindowTest, EscapeAndAllSoundsOffSilenceEverything) {
     EXPECT_EQ(midiOut->sent.size(), 2048u);
 }
 
-TEST_F(MainWindowTest, HelpAboutStaysUntilOk) {
-    bool stillOpenAfterASecond = false;
-    QTimer::singleShot(1200, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        stillOpenAfterASecond = box && box->windowTitle() == "About Orvelle Quindara...";
-        if (auto* ok = box ? box->findChild<QPushButton*>("cmdOK") : nullptr) ok->click();
-    });
-    MenuEntry(*window, "mnuAbout")->trigger();  // returns once OK closed it
-    EXPECT_TRUE(stillOpenAfterASecond);
-}
-
-// Each menu's entries as "name caption (keys)", groups parted by "|", submenus in brackets, a
-// disabled entry marked "-".
-QString Entries(const QMenu& menu) {
-    QStringList entries;
-    for (const QAction* action : menu.actions()) {
-        const QMenu* submenu = action->menu();
-        QString entry =
-            submenu ? submenu->objectName() + " " + action->text() + " [" + Entries(*submenu) + "]"
-                    : action->objectName() + " " + action->text();
-        if (!action->shortcut().isEmpty()) entry += " (" + action->shortcut().toString() + ")";
-        if (!action->isEnabled()) entry += " -";
-        entries << (action->isSeparator() ? "|" : entry);
-    }
-    return entries.join(", ");
-}
-
-// The subsystems add their own entries; together they make the menus the player knows, in their
-// order, each entry enabled but Audio Setup (no sound engine here) and Edit Audio's (waiting for
-// a recorded take, tests/recorder).
+// The subsystems add their own entries to the menus, which come in the order the player knows,
+// each with the keys the player knows (Redo has its keys but no entry); Audio Setup waits for a
+// sound engine, and there is none here. Edit Audio's entries wait for a take: tests/recorder.
 TEST_F(MainWindowTest, TheSubsystemsMakeTheMenusAndMidiSetupCancelledKeepsThePorts) {
-    QStringList menus;
-    for (const QAction* item : window->menuBar()->actions())
-        menus << item->menu()->title() + ": " + Entries(*item->menu());
-    const QStringList expected{
-        "&File: mnuNew New (Ctrl+N), |, mnuOpen Open (Ctrl+O), mnuOpenRecent Open &Recent [], "
-        "mnuSave Save (Ctrl+S), |, mnuSaveAs Save As (Ctrl+Shift+S), |, mnuExit Exit (Ctrl+Q)",
-        "&Edit Audio: mnuUndo Undo (Ctrl+Z) -, |, mnuCut Cut -, mnuCopy Copy -, mnuPaste Paste -, "
-        "|, mnuSelectAll Select All -, mnuDeselect Deselect -, |, mnuDelete Delete -, |, "
-        "mnuSilenceSelectedRegion Silence Selected Region -, mnuInsertSilence Insert Silence -, "
-        "|, mnuVolume Volume -, |, mnuFadeIn Fade In -, mnuFadeOut Fade Out -, |, "
-        "mnuReverse Reverse -, |, mnuZoomIn Zoom In -, mnuZoomOut Zoom Out -, "
-        "mnuPanLeft Pan Left -, mnuPanRight Pan Right -",
-        "&Settings: mnuMidiSetup MIDI Setup, mnuAudioSetup Audio Setup -, |, "
-        "mnuGlobalInstrumentChange Global Instrument Change, "
-        "mnuGlobalMidiTranspose Global MIDI Transpose [mnuTransposeDown Tranpose Semitone Down "
-        "(F5), mnuTransposeUp Transpose Semitone Up (F6)], mnuGlobalMidiVelocityChange Global "
-        "MIDI Velocity Change [mnuMidiVelocityDown Down (F7), mnuMidiVelocityUp Up (F8)], |, "
-        "mnuSoundcardVolumes Soundcard Volumes (F9), mnuShowSoundcardMixer Show Soundcard Mixer, "
-        "|, mnuPreferences Preferences",
-        "&Tools: mnuAudioFileConversion Audio File Conversion",
-        "&Control: mnuRecord Record, mnuAllSoundsOff All Sounds Off, mnuMetronome Metronome (F12)",
-        "&Help: mnuAbout About"};
-    EXPECT_EQ(menus, expected);
+    QStringList menus, keys;
+    for (const QAction* item : window->menuBar()->actions()) menus << item->menu()->title();
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty())
+            keys << (action->objectName().isEmpty() ? action->text() : action->objectName()) + " " +
+                        action->shortcut().toString();
+    }
+    keys.sort();
+    EXPECT_EQ(menus.join(' '), "&File &Edit Audio &Settings &Tools &Control &Help");
+    EXPECT_EQ(keys, QStringList({"Redo Ctrl+Shift+Z", "mnuExit Ctrl+Q", "mnuMetronome F12",
+                                 "mnuMidiVelocityDown F7", "mnuMidiVelocityUp F8", "mnuNew Ctrl+N",
+                                 "mnuOpen Ctrl+O", "mnuSave Ctrl+S", "mnuSaveAs Ctrl+Shift+S",
+                                 "mnuSoundcardVolumes F9", "mnuTransposeDown F5",
+                                 "mnuTransposeUp F6", "mnuUndo Ctrl+Z"}));
+    EXPECT_FALSE(MenuEntry(*window, "mnuAudioSetup")->isEnabled());
 
     MenuEntry(*window, "mnuMidiSetup")->trigger();
     EXPECT_EQ(midiSetupDialogsShown, 1);

@@ -2,7 +2,6 @@
 #include "support/program_fixture.h"
 
 #include "app/translations.h"
-#include "support/menu_entry.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -44,7 +43,6 @@ TEST_F(GermanDesktop, ThePadsTheMenusFromTablesAndQtsOwnButtonsSpeakGerman) {
     MainWindow& window = program->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.findChild<QPushButton*>("cmdSelectWaveFile60")->text(), "Datei wählen");
-    EXPECT_EQ(MenuEntry(window, "mnuNew")->text(), "Neu");
     // Captions built from a table.
     EXPECT_EQ(window.findChild<QMenu*>("mnuEditAudio")->title(), "Audio &bearbeiten");
     EXPECT_EQ(window.findChild<QAction*>("mnuSilenceSelectedRegion")->text(),

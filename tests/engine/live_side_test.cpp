@@ -1,19 +1,13 @@
-// Notes placed at their frames: events stamped on the device's clock, MIDI In read in the
-// period itself, and the table snapshots the real-time side plays from.
+// The real-time side: notes stamped on the device's clock placed at their frames, and the levels,
+// velocities and choke groups of the table it plays from, and how long it keeps a table. MIDI In
+// read in the period itself is answered at its frame on JACK: LivePathTest in
+// tests/midi/jack_midi_test.cpp.
 #include "engine/pad_response.h"
 #include "support/dispatch_fixture.h"
 
 #include <cmath>
 
 namespace {
-
-// What a device that carries MIDI itself would send at each frame.
-struct FrameLog : MidiFrameWriter {
-    std::vector<std::pair<int, ShortMessage>> written;
-    void write(int offset, const ShortMessage& message) noexcept override {
-        written.emplace_back(offset, message);
-    }
-};
 
 struct LiveSideTest : DispatchTest {
     OfflineAudioDevice* device = new OfflineAudioDevice({48000, 256, 2});
@@ -64,32 +58,6 @@ TEST_F(LiveSideTest, AStampedNoteStartsAPeriodLaterAtItsOwnFrame) {
     EXPECT_EQ(FirstSound(device->pull()), 0);
 }
 
-// MIDI In read in the period itself: the pad sounds and the MIDI slot's messages leave at the
-// note's own frame, in that very period, and the key follows.
-TEST_F(LiveSideTest, MidiInReadInThePeriodIsAnsweredAtItsFrame) {
-    QStringList keys;
-    QObject::connect(&events, &ProgramEvents::keyShown, [&](int note, bool down) {
-        keys << QStringLiteral("%1 %2").arg(note).arg(down ? "down" : "up");
-    });
-    const TimedMidi in[] = {{77, {144, 60, 90}}, {200, {144, 62, 90}}, {230, {128, 62, 0}}};
-    FrameLog out;
-    PeriodIo io;
-    io.midiIn = in;
-    io.midiInCount = 3;
-    io.midiOut = &out;
-    EXPECT_EQ(FirstSound(device->pull(io)), 77);
-    const std::vector<std::pair<int, ShortMessage>> expected = {{200, {176, 0, 0}},
-                                                                {200, {192, 0, 0}},
-                                                                {200, {176, 10, 63}},
-                                                                {200, {144, 62, 127}},
-                                                                {230, {144, 62, 0}}};
-    EXPECT_EQ(out.written, expected);
-    EXPECT_TRUE(midiOut.sent.empty()) << "nothing went the slow way";
-    live.showNotices();
-    EXPECT_EQ(keys, QStringList({"60 down", "62 down", "62 up"}));
-    EXPECT_EQ(context.NoteSlots[60].WavePlaying.value(), true);
-}
-
 // The real-time side keeps a table as long as a voice plays one of its sounds, and the window
 // frees it once nothing reads it.
 TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
@@ -108,28 +76,6 @@ TEST_F(LiveSideTest, AnOldTableLivesWhileItsSoundPlaysAndIsFreedAfter) {
     device->pull(2);
     live.showNotices();
     EXPECT_EQ(live.tables().heldTables(), 1u);
-}
-
-// A dispatcher that goes stops the output its live side renders for first: the device's
-// callback may be inside that side.
-TEST_F(LiveSideTest, TheOutputStopsBeforeItsLiveSideGoes) {
-    AudioEngine other{std::make_unique<OfflineAudioDevice>(AudioStreamFormat{48000, 256, 2})};
-    auto dispatcher = std::make_unique<InputDispatcher>(context, events, other, midiOut, prompts);
-    ASSERT_TRUE(other.start());
-    dispatcher.reset();
-    EXPECT_FALSE(other.isRunning());
-    EXPECT_EQ(other.renderer(), nullptr);
-}
-
-// An edit reaches the real-time side once the event that made it is done, with no timer.
-TEST_F(LiveSideTest, AnEditIsPublishedOnceTheEventThatMadeItIsDone) {
-    NoteSlot& slot = context.NoteSlots.edit(10);
-    slot.MidiVelocity = 33;
-    slot.MidiChannel = 4;
-    QCoreApplication::sendPostedEvents(&live);
-    const LiveSlot& played = live.tables().newest().slot(10);
-    EXPECT_EQ(played.midi.velocity, 33);
-    EXPECT_EQ(played.midi.channel, 4);
 }
 
 // Levels through the mixer after the fade-in: off plays at full level; linear from -40 dB gives

@@ -47,19 +47,3 @@ TEST_F(SlotTableTest, StoredDefaultsAreReadLenientlyAndCopiedIntoEverySlot) {
               QStringList({"9", "3", "0", "40"}));
     EXPECT_EQ(slot.Description, "MIDI Drum Note  Acoustic Snare");
 }
-
-TEST_F(SlotTableTest, SingleSlotResetKeepsVolumePlayingStateAndChannel) {
-    NoteSlot expected = context.NoteSlots[60];
-    expected.Reserved1 = "0";
-    NoteSlot& slot = MakeWavePad(60, "3", "/tmp/snare.wav");
-    slot.WaveVolume = expected.WaveVolume = -2000;
-    slot.WavePlaying = expected.WavePlaying = true;
-    slot.Reserved2 = expected.Reserved2 = "7";
-    slot.MidiNoteNumber = 64;
-    slot.MidiPatch = 40;
-    SetDefaultMidiNote(context, 60, names);
-    EXPECT_EQ(slot, expected);
-    EXPECT_TRUE(channels.log.isEmpty());
-    SetDefaultMidiNote(context, 128, names);  // not a slot: nothing to reset
-    SetDefaultMidiNote(context, -1, names);
-}

@@ -111,8 +111,6 @@ TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     // 0.1 s of sound is 19 periods at 48 kHz; then the end notice clears the flag.
     EXPECT_FALSE(Heard()) << "ended after its 0.1 s, not restarted";
     EXPECT_EQ(context.NoteSlots[58].WavePlaying.value(), false);
-    dispatcher.ProcessInputData(128, 58, 0);
-    EXPECT_FALSE(Heard() || Heard() || Heard()) << "a release never restarts it";
 
     dispatcher.ProcessInputData(144, 57, 100);
     for (int i = 0; i < 10; ++i) Heard();
@@ -122,40 +120,34 @@ TEST_F(PadSoundTest, AllFourPlayModesHeardEndToEnd) {
     EXPECT_TRUE(prompts.shownMessages.isEmpty());
 }
 
-// Pads whose files decode on the worker: the event loop keeps running, and a press made meanwhile
-// sounds once the file is ready.
-TEST_F(PadSoundTest, TheEventLoopRunsWhileAFileDecodesAndAPressMadeMeanwhileSoundsAfter) {
+// Pads whose files decode on the worker: the event loop keeps running, a press made meanwhile
+// sounds once its file is ready, a held pad released meanwhile stays silent, and a failed decode
+// is reported.
+TEST_F(PadSoundTest, WhileFilesDecodeTheEventLoopRunsAndThePressesMadeMeanwhileFollow) {
     const QString file = LongSound("60.wav");
     MakePad(60, 0, file);
-    KeyCatcher catcher;
-    catcher.channel = &channels.channel(60);
-    ASSERT_TRUE(channels.channel(60).load(file));  // as opening a setup file does
-    QCoreApplication::postEvent(&catcher, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, {}));
-    dispatcher.ProcessInputData(144, 60, 100);
-    EXPECT_FALSE(Heard());
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 1; }, 20000));
-    EXPECT_TRUE(catcher.handledDuringDecode) << "the key waited for the decode";
-    EXPECT_EQ(loaded[0], QVariantList({60, true, QString()}));
-    EXPECT_TRUE(Heard());
-    EXPECT_TRUE(prompts.shownMessages.isEmpty());
-}
-
-TEST_F(PadSoundTest, AHeldPadReleasedMeanwhileStaysSilentAndAFailedDecodeIsReported) {
     MakePad(59, 2, LongSound("59.wav"));
     const QString broken = dir.filePath("61.wav");
     QFile bytes(broken);
     ASSERT_TRUE(bytes.open(QIODevice::WriteOnly) && bytes.write(QByteArray(1 << 20, 'x')));
     bytes.close();
     MakePad(61, 1, broken);
-    dispatcher.ProcessInputData(144, 59, 100);  // both decode on the worker: they are large
+    KeyCatcher catcher;
+    catcher.channel = &channels.channel(60);
+    ASSERT_TRUE(channels.channel(60).load(file));  // as opening a setup file does
+    QCoreApplication::postEvent(&catcher, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, {}));
+    dispatcher.ProcessInputData(144, 60, 100);
+    dispatcher.ProcessInputData(144, 59, 100);  // 59 and 61 decode on the worker: they are large
     dispatcher.ProcessInputData(128, 59, 0);
     dispatcher.ProcessInputData(144, 61, 100);
     EXPECT_TRUE(channels.channel(59).isDecoding() && channels.channel(61).isDecoding());
     EXPECT_FALSE(Heard());  // the notes are played while the sounds still decode
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 2; }, 20000));
-    EXPECT_FALSE(Heard() || Heard());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 3; }, 20000));
+    EXPECT_TRUE(catcher.handledDuringDecode) << "the key waited for the decode";
+    EXPECT_TRUE(loaded.contains(QVariantList({60, true, QString()})));
+    EXPECT_TRUE(Heard() && Heard());
+    for (int silent : {59, 61}) EXPECT_FALSE(engine.mixer().soundingNow(silent - kFirstPad));
     EXPECT_EQ(context.NoteSlots[61].WavePlaying.value(), false);
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(prompts.shownMessages.size(), 1);

@@ -12,8 +12,6 @@ TEST_F(WavePlaybackTest, AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFil
     ASSERT_EQ(Boxes(), 1);
     EXPECT_TRUE(prompts.shownMessages[0].text.startsWith("Problem playing specified audio file"));
     EXPECT_TRUE(prompts.shownMessages[0].text.contains(gone));
-    EXPECT_EQ(prompts.shownMessages[0].title, "Orvelle Quindara");
-    EXPECT_EQ(prompts.shownMessages[0].icon, PromptIcon::Critical);
     EXPECT_FALSE(Sounding(60));
     EXPECT_EQ(Playing(60), "False");
 

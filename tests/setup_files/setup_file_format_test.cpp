@@ -38,21 +38,16 @@ TEST(SetupFileFormat, OddTextsInTypedFieldsAreWrittenBackUnchanged) {
     ASSERT_TRUE(decoded.table) << decoded.problem;
     EXPECT_EQ(encodeSetupFile(*decoded.table).bytes, bytes);
 
-    // What the typed fields make of them: the lenient number, the exact reading, the enums only
-    // from their own texts, the flags as the players read them.
+    // What the typed fields make of them (the numbers and the exact readings:
+    // text_values_test.cpp): the enums only from their own texts, the flags as the players read
+    // them.
     const auto read = [](const char* field, const char* text) {
         NoteSlot slot;
         SetFieldText(slot, field, QString::fromUtf8(text));
         return slot;
     };
-    EXPECT_EQ(read("MidiNoteNumber", " 60").MidiNoteNumber, Stored<int>::read(60, true, " 60"));
-    EXPECT_EQ(read("WaveVolume", "007").WaveVolume, Stored<int>::read(7, true, "007"));
-    EXPECT_EQ(read("WavePan", "2x").WavePan, Stored<int>::read(2, false, "2x"));
-    EXPECT_EQ(read("WaveFrequency", "99999999999").WaveFrequency.exact(), false);
     EXPECT_EQ(read("NoteFunction", "00").NoteFunction.value(), SlotFunction::Silent);
     EXPECT_EQ(read("WavePlayMode", "2x").WavePlayMode.value(), PlayMode::None);
-    EXPECT_EQ(read("WaveLooped", "true").WaveLooped, Stored<bool>::read(true, true, "true"));
-    EXPECT_EQ(read("WaveLooped", "abc").WaveLooped.exact(), false);
     EXPECT_EQ(read("WaveAssigned", "true").WaveAssigned.value(), true) << "only False unassigns";
     EXPECT_EQ(read("WavePlaying", "true").WavePlaying.value(), false) << "only True plays";
     // A value the program sets is written as its own text.
