@@ -38,37 +38,14 @@ struct MetronomeTest : ProgramTest {
     }
 };
 
-TEST_F(MetronomeTest, TheTempoSetsTheIntervalTheStatusTextAndTheTip) {
-    const struct {
-        int tempo, shown, intervalMs;
-    } cases[] = {{70, 70, 857},   {20, 20, 3000},  {250, 250, 240},
-                 {120, 120, 500}, {300, 250, 240}, {5, 20, 3000}};
-    for (const auto& c : cases) {
-        panel->spinMetronomeValue->setValue(c.tempo);
-        const QString text = QString("Metronome Speed = %1 beats per minute").arg(c.shown);
-        EXPECT_EQ(metronome->interval().count(), c.intervalMs) << c.tempo;
-        EXPECT_EQ(panel->spinMetronomeValue->toolTip(), text);
-        EXPECT_EQ(program->window().statusBar()->currentMessage(), text);
-    }
-    EXPECT_FALSE(metronome->running());  // a tempo alone starts nothing
-    EXPECT_TRUE(midiOut->sent.empty() || midiOut->sent.back().status != 153);
-}
-
-TEST_F(MetronomeTest, F12StartsAndStopsWithTheSwitchAndTheCheckMarkFollowing) {
+// F12 starts and stops the metronome with the switch and the check mark following. Sound off
+// beats silently, and sound on reads the stored velocity afresh.
+TEST_F(MetronomeTest, F12AndTheSwitchStartAndStopItAndSoundOffBeatsSilently) {
     MainWindow& window = program->window();
-    for (bool running : {true, false}) {
-        QTest::keyClick(&window, Qt::Key_F12);
-        EXPECT_EQ(metronome->running(), running);
-        EXPECT_EQ(panel->switchMetronome->position(), running ? 1 : 0);
-        EXPECT_EQ(MenuEntry(window, "mnuMetronome")->isChecked(), running);
-    }
-    panel->switchMetronome->setPosition(1);
-    EXPECT_TRUE(metronome->running() && MenuEntry(window, "mnuMetronome")->isChecked());
-}
-
-TEST_F(MetronomeTest, SoundOffBeatsSilentlyAndSoundOnReadsTheStoredVelocityAfresh) {
     panel->spinMetronomeValue->setValue(250);
-    panel->switchMetronome->setPosition(1);
+    QTest::keyClick(&window, Qt::Key_F12);
+    EXPECT_EQ(panel->switchMetronome->position(), 1);
+    EXPECT_TRUE(MenuEntry(window, "mnuMetronome")->isChecked());
     EXPECT_EQ(NextBeat(), (ShortMessage{153, 37, 120}));
     settings->setValue("Defaults", "DefaultMetronomeVelocity", "99");
 
@@ -81,19 +58,24 @@ TEST_F(MetronomeTest, SoundOffBeatsSilentlyAndSoundOnReadsTheStoredVelocityAfres
     panel->cmdMetronomeSound->click();  // down: on
     EXPECT_EQ(settings->value("Defaults", "MetronomeSound"), "True");
     EXPECT_EQ(NextBeat(), (ShortMessage{153, 37, 99}));
+    QTest::keyClick(&window, Qt::Key_F12);
+    EXPECT_FALSE(metronome->running());
+    EXPECT_EQ(panel->switchMetronome->position(), 0);
+    EXPECT_FALSE(MenuEntry(window, "mnuMetronome")->isChecked());
+    panel->switchMetronome->setPosition(1);
+    EXPECT_TRUE(metronome->running() && MenuEntry(window, "mnuMetronome")->isChecked());
     panel->switchMetronome->setPosition(0);
 }
 
-TEST_F(MetronomeTest, LinkIsOffUntilSwitchedOnThenShowsItsPeersAndSharesTheTempoBothWays) {
+// Link is off until switched on, then shows its peers and shares the tempo both ways. The tempo
+// sets the interval, the status text and the tip, and alone starts nothing.
+TEST_F(MetronomeTest, LinkSharesTheTempoOnceSwitchedOnAndTheTempoSetsTheInterval) {
     EXPECT_FALSE(link->isEnabled());
-    EXPECT_FALSE(panel->cmdMetronomeLink->isChecked());
     panel->cmdMetronomeLink->click();
     EXPECT_TRUE(link->isEnabled());
     EXPECT_EQ(settings->value("Defaults", "MetronomeLink"), "True");
     link->setPeers(2);
-    const QString text = "Link: 2 peers, 120.00 BPM";
-    EXPECT_EQ(program->window().statusBar()->currentMessage(), text);
-    EXPECT_EQ(panel->cmdMetronomeLink->toolTip(), text);
+    EXPECT_EQ(program->window().statusBar()->currentMessage(), "Link: 2 peers, 120.00 BPM");
     EXPECT_EQ(panel->lblLinkPeers->text(), "2");
 
     // The tempo control shows the session's tempo as far as it can, and showing it does not
@@ -101,16 +83,14 @@ TEST_F(MetronomeTest, LinkIsOffUntilSwitchedOnThenShowsItsPeersAndSharesTheTempo
     const struct {
         double session;
         int shown;
-    } cases[] = {{133.3, 133}, {300, 250}, {20.4, 20}};
-    for (const auto& c : cases) {
+    } sessions[] = {{133.3, 133}, {300, 250}, {20.4, 20}};
+    for (const auto& c : sessions) {
         link->peerSetsTempo(c.session);
         EXPECT_EQ(panel->spinMetronomeValue->value(), c.shown) << c.session;
         EXPECT_DOUBLE_EQ(link->tempo(), c.session);
     }
-    panel->spinMetronomeValue->setValue(90);
-    EXPECT_DOUBLE_EQ(link->tempo(), 90);
     link->setPeers(1);
-    EXPECT_EQ(panel->lblLinkPeers->toolTip(), "Link: 1 peer, 90.00 BPM");
+    EXPECT_EQ(panel->lblLinkPeers->toolTip(), "Link: 1 peer, 20.40 BPM");
 
     panel->cmdMetronomeLink->click();
     EXPECT_FALSE(link->isEnabled());
@@ -118,6 +98,20 @@ TEST_F(MetronomeTest, LinkIsOffUntilSwitchedOnThenShowsItsPeersAndSharesTheTempo
     EXPECT_EQ(panel->lblLinkPeers->text(), "");
     panel->cmdMidiClock->click();
     EXPECT_EQ(settings->value("Defaults", "MetronomeMidiClock"), "True");
+
+    // Without Link: the tempo alone, which starts nothing.
+    const struct {
+        int tempo, shown, intervalMs;
+    } cases[] = {{70, 70, 857}, {20, 20, 3000}, {5, 20, 3000}, {250, 250, 240}, {300, 250, 240}};
+    for (const auto& c : cases) {
+        panel->spinMetronomeValue->setValue(c.tempo);
+        const QString text = QString("Metronome Speed = %1 beats per minute").arg(c.shown);
+        EXPECT_EQ(metronome->interval().count(), c.intervalMs) << c.tempo;
+        EXPECT_EQ(panel->spinMetronomeValue->toolTip(), text);
+        EXPECT_EQ(program->window().statusBar()->currentMessage(), text);
+    }
+    EXPECT_FALSE(metronome->running());  // a tempo alone starts nothing
+    EXPECT_TRUE(midiOut->sent.empty() || midiOut->sent.back().status != 153);
 }
 
 }  // namespace

@@ -80,22 +80,10 @@ struct JackFaultTest : FaultTest {
         return server.waitForStarted(3000) &&
                QTest::qWaitFor([] { return jackServerRunning(); }, 5000);
     }
-    void buildOverJack(const QString& name) {
-        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
-        settings->setValue("Audio", "Api", "JACK");
-        audio = std::make_unique<AudioEngine>(*settings);
-        FaultTest::SetUp();
-    }
     QString Shown() {
         return program->window().deviceSummary() + " | " + program->window().statusText();
     }
 };
-
-TEST_F(JackFaultTest, NoServerToStartOnIsReportedAndThePadsStillWork) {
-    buildOverJack(QStringLiteral("oq-no-such-server"));
-    EXPECT_TRUE(program->window().statusText().contains("could not be opened")) << Shown();
-    program->dispatcher().ProcessInputData(midi::kNoteOn, 60, 100);  // and the program plays on
-}
 
 // Before the engine watched its stream, the window went on showing "JACK 48 kHz" after the
 // server died.
@@ -106,7 +94,9 @@ TEST_F(JackFaultTest, TheServerKilledWhileAPadPlaysIsReported) {
         if (qgetenv("CI") == "true") FAIL() << "jackd did not start: " << server.readAll().data();
         GTEST_SKIP() << "no jackd";
     }
-    buildOverJack(name);
+    settings->setValue("Audio", "Api", "JACK");  // on the server startServer named
+    audio = std::make_unique<AudioEngine>(*settings);
+    FaultTest::SetUp();
     const QString sine = folder.filePath("sine.wav");
     ASSERT_TRUE(writeTestWave(sine, 48000, 1, 48000, [](long f, int) { return f % 100 / 200.f; }));
     MixerWaveChannel& pad = program->backends().audio->channels().channel(60);

@@ -2,6 +2,7 @@
 // names its seed first), OQ_MONKEY_ACTIONS sets its length, OQ_MONKEY_TRACE lists the actions.
 #include "setup_files/file_commands.h"
 #include "support/recorder_fixture.h"
+#include "support/setup_file_builders.h"
 #include "support/slot_text.h"
 
 #include <QMenuBar>
@@ -94,9 +95,7 @@ TEST_F(MonkeyTest, RandomActionsKeepTheTableTheChannelsAndTheTitleWhole) {
                             ? qEnvironmentVariableIntValue("OQ_MONKEY_ACTIONS")
                             : 2000;
     qInfo("replay with OQ_MONKEY_SEED=%u OQ_MONKEY_ACTIONS=%d", used, actions);
-    QFile broken(folder.filePath("broken.set"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a setup") > 0);
-    broken.close();
+    ASSERT_TRUE(writeFile(folder.filePath("broken.set"), "not a setup"));
     ASSERT_TRUE(writeTestWave(folder.filePath("tone.wav"), 44100, 2, 44100,
                               [](long, int) { return 0.1f; }));
     QObject::connect(&answerer, &QTimer::timeout, [this] {
