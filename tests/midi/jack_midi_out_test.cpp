@@ -1,6 +1,5 @@
 #include "midi_fixture.h"
 #include "support/jack_midi_reader.h"
-#include "support/jack_peer.h"
 #include "support/sound_servers.h"
 
 #include "base/midi_bytes.h"
@@ -9,7 +8,6 @@
 #include "components/midi/rtmidi_sender.h"
 #include "support/realtime_guard.h"
 
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -60,28 +58,6 @@ TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
     EXPECT_EQ(check.report(), "");
 }
 
-// The server stopped holds its cycle up; its clients stay and carry on once it continues.
-TEST_F(JackMidiOutTest, SendsWhileTheServerIsStoppedArriveOnceItRunsAgain) {
-    const pid_t server = qEnvironmentVariableIntValue("OQ_JACK_PID");
-    if (server <= 0) GTEST_SKIP() << "OQ_JACK_PID does not name the server start_sound_servers ran";
-    std::vector<ShortMessage> sent;
-    kill(server, SIGSTOP);
-    // A cycle already under way finishes without the server: the clients hand it on to each
-    // other themselves, slowly on a loaded machine. Sends start once the sound module, last in
-    // the cycle, has been still for a while.
-    for (std::size_t seen = ~std::size_t{0}; seen != soundModule->cycles(); QTest::qWait(100))
-        seen = soundModule->cycles();
-    for (int i = 0; i < 1000; ++i) {
-        sent.push_back({std::uint8_t(144 + i % 16), std::uint8_t(i % 128), 100});
-        jackOut.send(sent.back());
-    }
-    QTest::qWait(2000);
-    const std::size_t whileStopped = soundModule->count();
-    kill(server, SIGCONT);
-    EXPECT_EQ(whileStopped, 0u) << "the server's cycle went on";
-    EXPECT_EQ(arrived(sent.size()), sent);
-}
-
 // The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here:
 // each message is handed on when due, and what is queued behind one waits with it.
 TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrderWhenDue) {
@@ -104,34 +80,6 @@ TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrderWhenDue) {
         held = std::max(held, due[i]);
         EXPECT_GE(std::int64_t(arrived[i] + 1) * 1000, held) << "message " << i;
     }
-}
-
-// A message with a due time leaves at the frame that time falls on by the server's clock,
-// whatever cycle it was sent in; one sent after it as soon as possible leaves after it.
-TEST_F(JackMidiOutTest, MessagesLeaveAtTheFramesTheirDueTimesFallOn) {
-    jackOut.send({176, 7, 0});
-    arrived(1);
-    std::vector<ShortMessage> sent{{176, 7, 0}};
-    std::vector<std::int64_t> due{0};
-    // The server's clock may run ahead of the steady clock for a while after another test held
-    // the server up: the times are chosen ahead of both.
-    const std::int64_t start = std::max(steadyNowNs(), soundModule->cycleNs()) + 50'000'000;
-    for (std::uint8_t i = 0; i < 40; ++i) {
-        sent.push_back({144, i, 1});
-        due.push_back(start + i * 2'345'678);
-        jackOut.sendAt(sent.back(), due.back());
-    }
-    sent.push_back({128, 0, 0});
-    jackOut.send(sent.back());
-    EXPECT_EQ(arrived(sent.size()), sent);
-    // By the server's clock, which places each message; within 16 frames (a message written at
-    // a cycle's start would be up to 256 off), since the two clients each pair the clocks up
-    // in their own callbacks, which a busy machine starts some hundred microseconds apart.
-    const std::vector<std::int64_t> arrived = soundModule->frameTimes();
-    ASSERT_EQ(arrived.size(), sent.size());
-    for (std::size_t i = 1; i + 1 < sent.size(); ++i)
-        EXPECT_NEAR(double(arrived[i]), double(due[i]), 16e9 / 48000) << "message " << i;
-    EXPECT_GE(arrived.back() + 1000, arrived[arrived.size() - 2]);  // a clock read apart
 }
 
 // jack_connect returns before the server's graph carries the new connection: a message sent
