@@ -12,16 +12,8 @@
 #include "support/wave_files.h"
 
 #include <functional>
-#include <ostream>
 #include <utility>
 #include <vector>
-
-namespace oq {  // where the printer finds it
-inline void PrintTo(const ShortMessage& message, std::ostream* out) {
-    *out << '(' << int(message.status) << ", " << int(message.data1) << ", " << int(message.data2)
-         << ')';
-}
-}  // namespace oq
 
 // Scripted prompts that can run something while a box is up, as a modal box's event loop does.
 struct ModalPrompts : ScriptedPrompts {

@@ -29,8 +29,9 @@ struct MidiInputPumpTest : MidiTest {
 
 }  // namespace
 
-// On the keys' channel a note moves its key too; on any other it only sounds.
-TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKeyOnItsChannelOnly) {
+// On the keys' channel a note moves its key too; on any other it only sounds. Only notes and
+// controllers about the pads play.
+TEST_F(MidiInputPumpTest, NotesAndControllersAboutThePadsPlayAndMoveTheKeyOnItsChannelOnly) {
     play({{144, 60, 90}, {144, 60, 0}, {144, 60, 70}, {128, 60, 64}, {145, 60, 100}, {129, 60, 0}});
 
     std::vector<ShortMessage> expected;
@@ -38,9 +39,9 @@ TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKeyOnItsChanne
         expected.insert(expected.end(), kSlotNoteOnOff.begin(), kSlotNoteOnOff.end());
     EXPECT_EQ(midiOut.sent, expected);
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}, {60, true}, {60, false}}));
-}
+    midiOut.sent.clear();
+    keys.clear();
 
-TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
     // Outside the pads; then pressure, program change, pitch bend on any channel and system
     // messages, whose first data byte is a value that happens to name a pad.
     play({{144, 56, 100}, {144, 73, 100}, {128, 56, 0}, {254, 60, 0}});
@@ -57,7 +58,8 @@ TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
 }
 
 // A pad whose file fails shows its box once the burst is dispatched; while it is up, MIDI In goes
-// on playing, and the same pad struck again adds no second box.
+// on playing, and the same pad struck again adds no second box. What the box says is checked in
+// WavePlaybackTest.AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFileIsBack.
 TEST_F(MidiInputPumpTest, AFailingPadsMessageBoxNeverHoldsUpTheOtherNotes) {
     makeHeldWavePad(64, QStringLiteral("/sounds/pad.wav"));  // no such file
     std::size_t sentWhileShown = 0;
@@ -71,10 +73,7 @@ TEST_F(MidiInputPumpTest, AFailingPadsMessageBoxNeverHoldsUpTheOtherNotes) {
     QTest::qWait(20);
 
     EXPECT_EQ(sentWhileShown, kSlotNoteOn.size()) << "pad 60 sounded while the box was up";
-    ASSERT_EQ(prompts.shownMessages.size(), 1);
-    EXPECT_TRUE(prompts.shownMessages[0].text.startsWith("Problem playing specified audio file"));
-    EXPECT_TRUE(prompts.shownMessages[0].text.contains("64"));
-    EXPECT_TRUE(prompts.shownMessages[0].text.contains("/sounds/pad.wav"));
+    EXPECT_EQ(prompts.shownMessages.size(), 1);
 
     // Once it is closed, the pad may report its next failure.
     play({{144, 64, 100}});
