@@ -179,11 +179,8 @@ TEST_F(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     std::size_t mark = peer->received().size();
     std::vector<unsigned char> note{144, 61, 100};
     other.sendMessage(&note);
-    EXPECT_TRUE(waitFor(
-        [&] {
-            return CountOf(sentSince(mark), {144, 61, 127}) == 1;
-        },
-        3000))
+    const ShortMessage slot61{144, 61, 127};
+    EXPECT_TRUE(waitFor([&] { return CountOf(sentSince(mark), slot61) == 1; }, 3000))
         << "the connection made by another program survived the file dialog";
 
     mark = peer->received().size();
