@@ -24,9 +24,9 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds = 15000) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
-// A setup file in which every slot is as a fresh table has it, except slot 60, which sends note
-// 64 on channel 3 with bank 1, patch 7, pan 20 and velocity 90, and slot 72, a wave pad that
-// plays `wave`.
+// A setup file in which every slot is as a fresh table has it, except slot 60, the MIDI tests'
+// slot (another channel, bank, patch, pan and velocity; every field's reading is checked in
+// tests/setup_files), and slot 72, a wave pad that plays `wave`.
 QByteArray SetupFileBytes(const QString& wave) {
     Context fresh;
     ScriptedPrompts prompts;
@@ -34,13 +34,7 @@ QByteArray SetupFileBytes(const QString& wave) {
     const GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
                         QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), prompts);
     InitializeAllMidiNotes(fresh, names, channels);
-    NoteSlot& custom = fresh.NoteSlots.edit(60);
-    custom.MidiNoteNumber = 64;
-    custom.MidiChannel = 2;
-    custom.MidiVelocity = 90;
-    custom.MidiPatch = 7;
-    custom.MidiBank = 1;
-    custom.MidiPan = 20;
+    makeMidiSlot(fresh, 60);
     fresh.NoteSlots.edit(72).NoteFunction = SlotFunction::Wave;
     fresh.NoteSlots.edit(72).WaveFileName = wave;
     fresh.NoteSlots.edit(72).WaveAssigned = true;
@@ -186,8 +180,7 @@ TEST_F(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     mark = peer->received().size();
     peer->send({144, 60, 100});
     ASSERT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }));
-    EXPECT_EQ(sentSince(mark),
-              (std::vector<ShortMessage>{{178, 0, 1}, {194, 7, 0}, {178, 10, 20}, {146, 64, 90}}));
+    EXPECT_EQ(sentSince(mark), kSlotNoteOn);
 
     // A note on pad 72, whose file is gone, says so; while that box is up the pads keep playing.
     // The program hears of the removal through its file watcher, a moment later (longer on a
