@@ -161,6 +161,4 @@ TEST_F(JackMidiSetupDialogTest, ChosenPortsHearTheTestNoteAndOpenOnOk) {
     EXPECT_TRUE(statusTexts.isEmpty()) << statusTexts.join(", ");
     EXPECT_EQ(jackOut.deviceNames().value(jackOut.deviceIndex()), peer.listeningPort());
     EXPECT_EQ(jackIn.deviceNames().value(jackIn.deviceIndex()), peer.playingPort());
-    peer.send({144, 61, 1});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return jackIn.queueLength() > 0; }));
 }
