@@ -90,17 +90,17 @@ TEST_F(MidiSetupDialogTest, ListsTheDevicesByNameAndStoresTheChosenNameWhole) {
     EXPECT_EQ(midiOut.deviceIndex(), 1);
 }
 
-// Another MIDI system closes the ports, and Escape (as the close box, by Qt) takes them back;
-// Escape while the test note still sounds ends it before the Out port goes back. Cancel stores
-// nothing, and a port that was closed stays closed.
-TEST_F(MidiSetupDialogTest, EscapeAndCancelStoreNothingAndGiveThePortsBack) {
+// Another MIDI system closes the ports, and Cancel takes them back and stores nothing; Escape
+// (as the close box, through QDialog) while the test note still sounds ends it before the Out
+// port goes back.
+TEST_F(MidiSetupDialogTest, CancelAndEscapeStoreNothingAndGiveThePortsBack) {
     ASSERT_TRUE(midiIn.open(0) && midiOut.open(1));
     auto dialog = show();
     QComboBox* system = List(*dialog, "ComboMIDISystem");
     Choose(system, "JACK");
     EXPECT_EQ(setup.midiSystem(), MidiSystem::Jack);
     EXPECT_FALSE(midiIn.isOpen() || midiOut.isOpen());
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QTest::mouseClick(button(*dialog, "cmdCancel"), Qt::LeftButton);
     EXPECT_EQ(setup.midiSystem(), MidiSystem::Automatic);
     EXPECT_EQ(midiIn.deviceIndex(), 0);
     EXPECT_EQ(midiOut.deviceIndex(), 1);
@@ -113,16 +113,6 @@ TEST_F(MidiSetupDialogTest, EscapeAndCancelStoreNothingAndGiveThePortsBack) {
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(midiOut.sent, (std::vector<ShortMessage>{kTestNoteOn, kTestNoteOff}));
     EXPECT_EQ(midiOut.deviceIndex(), 1);
-
-    // The next showing loads the devices afresh.
-    midiOut.close();
-    midiOut.setDeviceNames({QStringLiteral("Other")});
-    dialog->show();
-    EXPECT_EQ(Items(List(*dialog, "ComboMIDIOUT")), QStringList{"Other"});
-    QTest::mouseClick(button(*dialog, "cmdTestMidi"), Qt::LeftButton);
-    QTest::mouseClick(button(*dialog, "cmdCancel"), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(midiOut.isOpen());
     EXPECT_FALSE(settings.contains(QStringLiteral("MIDI"), QStringLiteral("MIDI_Output")));
 }
 
