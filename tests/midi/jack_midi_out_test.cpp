@@ -2,7 +2,6 @@
 #include "support/jack_midi_reader.h"
 #include "support/sound_servers.h"
 
-#include "base/midi_bytes.h"
 #include "components/audio/devices/audio_device.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
@@ -37,7 +36,7 @@ struct JackMidiOutTest : MidiTest {
 // JACK's process callbacks, the port's and the sound module's, neither allocate nor lock.
 TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     const RealtimeCheck check;
-    makeMidiSlot(60);
+    makeMidiSlot(context, 60);
     InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
     jackDispatcher.setSynchronous(true);
     jackDispatcher.ProcessInputData(144, 60, 100);
@@ -90,7 +89,7 @@ TEST_F(JackMidiOutTest, AMessageSentRightAfterOpeningArrives) {
     for (int round = 0; round < 300; ++round) {
         jackOut.close();
         ASSERT_TRUE(jackOut.open(device)) << jackOut.errorText().toStdString();
-        jackOut.send({std::uint8_t(midi::kNoteOn), std::uint8_t(round % 128), 1});
+        jackOut.send({144, std::uint8_t(round % 128), 1});
         if (QTest::qWaitFor([&] { return soundModule->count() > arrived; }, 1000)) ++arrived;
     }
     EXPECT_EQ(arrived, 300u);

@@ -21,7 +21,7 @@ namespace {
 struct JackMidiTest : MidiTest {
     void SetUp() override {
         REQUIRE_JACK_SERVER();
-        makeMidiSlot(60);
+        makeMidiSlot(context, 60);
         makeHeldWavePad(64);
     }
 };
@@ -35,7 +35,6 @@ TEST_F(JackMidiTest, MessagesIntoTheMidiInPortArePumpedToTheDispatcherInOrder) {
     RtMidiInputPort jackIn;
     ASSERT_TRUE(jackIn.open(jackIn.deviceNames().indexOf(keyboard.playingPort())))
         << jackIn.errorText();
-    midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
     MidiInputPump pump{jackIn, dispatcher};
 
@@ -141,7 +140,6 @@ TEST_F(JackMidiTest, WithTheSoundOnJackTheSlotsPlayOnTheMidiOutChosen) {
     AudioEngine jackAudio(std::make_unique<JackOutputDevice>(peer.soundDevice()));
     InputDispatcher jackDispatcher(context, events, jackAudio, midiOut, prompts);
     ASSERT_TRUE(jackAudio.start());
-    midiOut.setDeviceNames({QStringLiteral("Synth")});
     ASSERT_TRUE(midiOut.open(0));
     jackDispatcher.ProcessInputData(144, 60, 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return midiOut.sent.size() >= kSlotNoteOn.size(); }));

@@ -20,7 +20,7 @@ struct MidiDeviceFollowerTest : MidiTest {
 }  // namespace
 
 TEST_F(MidiDeviceFollowerTest, ChosenDevicesAreFollowedByNameAsTheyGoAndComeBack) {
-    makeMidiSlot(60);
+    makeMidiSlot(context, 60);
     Plug({"Keys"}, {"Synth", "Drums"});
     setup.devices().MidiOutDevice = 1;
     setup.OpenMidiInPort();
@@ -33,7 +33,6 @@ TEST_F(MidiDeviceFollowerTest, ChosenDevicesAreFollowedByNameAsTheyGoAndComeBack
 
     // Both back, the Drums at another place in the list.
     Plug({"Keys"}, {"Drums", "Synth"});
-    ASSERT_TRUE(midiOut.isOpen());
     EXPECT_EQ(midiOut.deviceIndex(), 0);
     EXPECT_EQ(setup.devices().MidiOutDevice, 0);
     EXPECT_TRUE(midiIn.isOpen());

@@ -27,16 +27,16 @@ struct ModalPrompts : ScriptedPrompts {
 // One key display change: the pad note and whether it was shown pressed.
 using KeyShown = std::pair<int, bool>;
 
-// The MIDI operations over loopback ports, with the real dispatcher behind them (each note
-// handled as it comes, the pads on an offline engine), and a record of the status texts and key
-// changes they show.
+// The MIDI operations over loopback ports (MIDI Out lists one device, "Synth"), with the real
+// dispatcher behind them (each note handled as it comes, the pads on an offline engine), and a
+// record of the status texts and key changes they show.
 struct MidiTest : ::testing::Test {
     Context context;
     ModalPrompts prompts;
     ProgramEvents events;
     AudioEngine audio{std::make_unique<OfflineAudioDevice>()};
     LoopbackMidiInput midiIn;
-    LoopbackMidiOutput midiOut;
+    LoopbackMidiOutput midiOut{{QStringLiteral("Synth")}};
     InputDispatcher dispatcher{context, events, audio, midiOut, prompts};
     MidiSetup setup{context, midiIn, midiOut, events};
 
@@ -59,8 +59,6 @@ struct MidiTest : ::testing::Test {
             keys.push_back({note, pressed});
         });
     }
-
-    NoteSlot& makeMidiSlot(int note) { return ::makeMidiSlot(context, note); }
 
     // A wave pad that sounds while held.
     NoteSlot& makeHeldWavePad(int note, const QString& file = QString()) {

@@ -39,6 +39,7 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
 // since the choice was stored does) and stored devices that still match are driven through the
 // whole program in tests/app.
 TEST_F(MidiSetupTest, StartupCheckWithoutDevicesTellsOfBothAndAsksNothing) {
+    midiOut.setDeviceNames({});
     EXPECT_EQ(runStartupMidiCheck(setup, MemorySettingsStore(), prompts, {}),
               StartupMidiOutcome::PortsOpened);
     EXPECT_EQ(prompts.shownMessages.size(), 2);
