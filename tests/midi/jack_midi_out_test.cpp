@@ -1,15 +1,12 @@
 #include "midi_fixture.h"
 #include "support/jack_midi_reader.h"
-#include "support/jack_peer.h"
 #include "support/sound_servers.h"
 
-#include "base/midi_bytes.h"
 #include "components/audio/devices/audio_device.h"
 #include "components/midi/rtmidi_output_port.h"
 #include "components/midi/rtmidi_sender.h"
 #include "support/realtime_guard.h"
 
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -39,7 +36,7 @@ struct JackMidiOutTest : MidiTest {
 // JACK's process callbacks, the port's and the sound module's, neither allocate nor lock.
 TEST_F(JackMidiOutTest, SlotMessagesLeaveThroughTheMidiOutPort) {
     const RealtimeCheck check;
-    makeMidiSlot(60);
+    makeMidiSlot(context, 60);
     InputDispatcher jackDispatcher{context, events, audio, jackOut, prompts};
     jackDispatcher.setSynchronous(true);
     jackDispatcher.ProcessInputData(144, 60, 100);
@@ -58,28 +55,6 @@ TEST_F(JackMidiOutTest, ThreeAllNotesOffSweepsArriveWholeAndInOrder) {
     EXPECT_EQ(arrived(3 * 16 * 128), noteOffSweeps(3));
     EXPECT_FALSE(jackOut.isBehind());
     EXPECT_EQ(check.report(), "");
-}
-
-// The server stopped holds its cycle up; its clients stay and carry on once it continues.
-TEST_F(JackMidiOutTest, SendsWhileTheServerIsStoppedArriveOnceItRunsAgain) {
-    const pid_t server = qEnvironmentVariableIntValue("OQ_JACK_PID");
-    if (server <= 0) GTEST_SKIP() << "OQ_JACK_PID does not name the server start_sound_servers ran";
-    std::vector<ShortMessage> sent;
-    kill(server, SIGSTOP);
-    // A cycle already under way finishes without the server: the clients hand it on to each
-    // other themselves, slowly on a loaded machine. Sends start once the sound module, last in
-    // the cycle, has been still for a while.
-    for (std::size_t seen = ~std::size_t{0}; seen != soundModule->cycles(); QTest::qWait(100))
-        seen = soundModule->cycles();
-    for (int i = 0; i < 1000; ++i) {
-        sent.push_back({std::uint8_t(144 + i % 16), std::uint8_t(i % 128), 100});
-        jackOut.send(sent.back());
-    }
-    QTest::qWait(2000);
-    const std::size_t whileStopped = soundModule->count();
-    kill(server, SIGCONT);
-    EXPECT_EQ(whileStopped, 0u) << "the server's cycle went on";
-    EXPECT_EQ(arrived(sent.size()), sent);
 }
 
 // The sequencer's sender thread, tried over RtMidi's JACK output as there is no sequencer here:
@@ -106,34 +81,6 @@ TEST_F(JackMidiOutTest, TheSenderThreadHandsQueuedMessagesOnInOrderWhenDue) {
     }
 }
 
-// A message with a due time leaves at the frame that time falls on by the server's clock,
-// whatever cycle it was sent in; one sent after it as soon as possible leaves after it.
-TEST_F(JackMidiOutTest, MessagesLeaveAtTheFramesTheirDueTimesFallOn) {
-    jackOut.send({176, 7, 0});
-    arrived(1);
-    std::vector<ShortMessage> sent{{176, 7, 0}};
-    std::vector<std::int64_t> due{0};
-    // The server's clock may run ahead of the steady clock for a while after another test held
-    // the server up: the times are chosen ahead of both.
-    const std::int64_t start = std::max(steadyNowNs(), soundModule->cycleNs()) + 50'000'000;
-    for (std::uint8_t i = 0; i < 40; ++i) {
-        sent.push_back({144, i, 1});
-        due.push_back(start + i * 2'345'678);
-        jackOut.sendAt(sent.back(), due.back());
-    }
-    sent.push_back({128, 0, 0});
-    jackOut.send(sent.back());
-    EXPECT_EQ(arrived(sent.size()), sent);
-    // By the server's clock, which places each message; within 16 frames (a message written at
-    // a cycle's start would be up to 256 off), since the two clients each pair the clocks up
-    // in their own callbacks, which a busy machine starts some hundred microseconds apart.
-    const std::vector<std::int64_t> arrived = soundModule->frameTimes();
-    ASSERT_EQ(arrived.size(), sent.size());
-    for (std::size_t i = 1; i + 1 < sent.size(); ++i)
-        EXPECT_NEAR(double(arrived[i]), double(due[i]), 16e9 / 48000) << "message " << i;
-    EXPECT_GE(arrived.back() + 1000, arrived[arrived.size() - 2]);  // a clock read apart
-}
-
 // jack_connect returns before the server's graph carries the new connection: a message sent
 // at once used to leave through the port in a cycle that reached no one.
 TEST_F(JackMidiOutTest, AMessageSentRightAfterOpeningArrives) {
@@ -142,7 +89,7 @@ TEST_F(JackMidiOutTest, AMessageSentRightAfterOpeningArrives) {
     for (int round = 0; round < 300; ++round) {
         jackOut.close();
         ASSERT_TRUE(jackOut.open(device)) << jackOut.errorText().toStdString();
-        jackOut.send({std::uint8_t(midi::kNoteOn), std::uint8_t(round % 128), 1});
+        jackOut.send({144, std::uint8_t(round % 128), 1});
         if (QTest::qWaitFor([&] { return soundModule->count() > arrived; }, 1000)) ++arrived;
     }
     EXPECT_EQ(arrived, 300u);

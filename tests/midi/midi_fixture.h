@@ -12,16 +12,8 @@
 #include "support/wave_files.h"
 
 #include <functional>
-#include <ostream>
 #include <utility>
 #include <vector>
-
-namespace oq {  // where the printer finds it
-inline void PrintTo(const ShortMessage& message, std::ostream* out) {
-    *out << '(' << int(message.status) << ", " << int(message.data1) << ", " << int(message.data2)
-         << ')';
-}
-}  // namespace oq
 
 // Scripted prompts that can run something while a box is up, as a modal box's event loop does.
 struct ModalPrompts : ScriptedPrompts {
@@ -35,16 +27,16 @@ struct ModalPrompts : ScriptedPrompts {
 // One key display change: the pad note and whether it was shown pressed.
 using KeyShown = std::pair<int, bool>;
 
-// The MIDI operations over loopback ports, with the real dispatcher behind them (each note
-// handled as it comes, the pads on an offline engine), and a record of the status texts and key
-// changes they show.
+// The MIDI operations over loopback ports (MIDI Out lists one device, "Synth"), with the real
+// dispatcher behind them (each note handled as it comes, the pads on an offline engine), and a
+// record of the status texts and key changes they show.
 struct MidiTest : ::testing::Test {
     Context context;
     ModalPrompts prompts;
     ProgramEvents events;
     AudioEngine audio{std::make_unique<OfflineAudioDevice>()};
     LoopbackMidiInput midiIn;
-    LoopbackMidiOutput midiOut;
+    LoopbackMidiOutput midiOut{{QStringLiteral("Synth")}};
     InputDispatcher dispatcher{context, events, audio, midiOut, prompts};
     MidiSetup setup{context, midiIn, midiOut, events};
 
@@ -67,8 +59,6 @@ struct MidiTest : ::testing::Test {
             keys.push_back({note, pressed});
         });
     }
-
-    NoteSlot& makeMidiSlot(int note) { return ::makeMidiSlot(context, note); }
 
     // A wave pad that sounds while held.
     NoteSlot& makeHeldWavePad(int note, const QString& file = QString()) {

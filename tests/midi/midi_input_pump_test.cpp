@@ -11,10 +11,9 @@ struct MidiInputPumpTest : MidiTest {
 
     void SetUp() override {
         midiIn.setDeviceNames({QStringLiteral("Keys")});
-        midiOut.setDeviceNames({QStringLiteral("Synth")});
         ASSERT_TRUE(midiIn.open(0));
         ASSERT_TRUE(midiOut.open(0));
-        for (int note : {56, 60, 73}) makeMidiSlot(note);
+        for (int note : {56, 60, 73}) makeMidiSlot(context, note);
         makeHeldWavePad(64);
     }
 
@@ -23,16 +22,27 @@ struct MidiInputPumpTest : MidiTest {
         for (const ShortMessage& message : messages) midiIn.inject(message);
         ASSERT_TRUE(QTest::qWaitFor([this] { return midiIn.queueLength() == 0; }, 5000));
     }
-
-    long Starts(int note) const { return std::count(starts.begin(), starts.end(), note); }
 };
 
 }  // namespace
 
-// On the keys' channel a note moves its key too; on any other it only sounds.
-TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKeyOnItsChannelOnly) {
-    play({{144, 60, 90}, {144, 60, 0}, {144, 60, 70}, {128, 60, 64}, {145, 60, 100}, {129, 60, 0}});
+// Only notes and controllers about the pads play. On the keys' channel a note moves its key too;
+// on any other it only sounds.
+TEST_F(MidiInputPumpTest, NotesAndControllersAboutThePadsPlayAndMoveTheKeyOnItsChannelOnly) {
+    // Outside the pads; then pressure, program change, pitch bend on any channel and system
+    // messages, whose first data byte is a value that happens to name a pad.
+    play({{144, 56, 100}, {144, 73, 100}, {128, 56, 0}, {254, 60, 0}});
+    for (int status : {224, 225, 239, 160, 175, 192, 208, 240, 242})
+        play({{std::uint8_t(status), 64, 100}});
+    EXPECT_TRUE(midiOut.sent.empty());
+    EXPECT_EQ(std::count(starts.begin(), starts.end(), 64), 0);
 
+    // A controller numbered like a pad plays it, on any channel (a sustain pedal on pad 64).
+    play({{176, 64, 127}, {176, 64, 0}, {191, 64, 127}});
+    EXPECT_EQ(std::count(starts.begin(), starts.end(), 64), 2);
+    EXPECT_TRUE(keys.empty());
+
+    play({{144, 60, 90}, {144, 60, 0}, {144, 60, 70}, {128, 60, 64}, {145, 60, 100}, {129, 60, 0}});
     std::vector<ShortMessage> expected;
     for (int played = 0; played < 3; ++played)
         expected.insert(expected.end(), kSlotNoteOnOff.begin(), kSlotNoteOnOff.end());
@@ -40,24 +50,9 @@ TEST_F(MidiInputPumpTest, NoteOnAndOffReachTheDispatcherAndMoveTheKeyOnItsChanne
     EXPECT_EQ(keys, (std::vector<KeyShown>{{60, true}, {60, false}, {60, true}, {60, false}}));
 }
 
-TEST_F(MidiInputPumpTest, OnlyNotesAndControllersAboutThePadsPlay) {
-    // Outside the pads; then pressure, program change, pitch bend on any channel and system
-    // messages, whose first data byte is a value that happens to name a pad.
-    play({{144, 56, 100}, {144, 73, 100}, {128, 56, 0}, {254, 60, 0}});
-    for (int status : {224, 225, 239, 160, 175, 192, 208, 240, 242})
-        play({{std::uint8_t(status), 64, 100}});
-    EXPECT_TRUE(midiOut.sent.empty());
-    EXPECT_TRUE(keys.empty());
-    EXPECT_EQ(Starts(64), 0);
-
-    // A controller numbered like a pad plays it, on any channel (a sustain pedal on pad 64).
-    play({{176, 64, 127}, {176, 64, 0}, {191, 64, 127}});
-    EXPECT_EQ(Starts(64), 2);
-    EXPECT_TRUE(keys.empty());
-}
-
 // A pad whose file fails shows its box once the burst is dispatched; while it is up, MIDI In goes
-// on playing, and the same pad struck again adds no second box.
+// on playing, and the same pad struck again adds no second box. What the box says is checked in
+// WavePlaybackTest.AFailedStartIsReportedOnceAndThePadTriesAgainOnceItsFileIsBack.
 TEST_F(MidiInputPumpTest, AFailingPadsMessageBoxNeverHoldsUpTheOtherNotes) {
     makeHeldWavePad(64, QStringLiteral("/sounds/pad.wav"));  // no such file
     std::size_t sentWhileShown = 0;
@@ -71,10 +66,7 @@ TEST_F(MidiInputPumpTest, AFailingPadsMessageBoxNeverHoldsUpTheOtherNotes) {
     QTest::qWait(20);
 
     EXPECT_EQ(sentWhileShown, kSlotNoteOn.size()) << "pad 60 sounded while the box was up";
-    ASSERT_EQ(prompts.shownMessages.size(), 1);
-    EXPECT_TRUE(prompts.shownMessages[0].text.startsWith("Problem playing specified audio file"));
-    EXPECT_TRUE(prompts.shownMessages[0].text.contains("64"));
-    EXPECT_TRUE(prompts.shownMessages[0].text.contains("/sounds/pad.wav"));
+    EXPECT_EQ(prompts.shownMessages.size(), 1);
 
     // Once it is closed, the pad may report its next failure.
     play({{144, 64, 100}});

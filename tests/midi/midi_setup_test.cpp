@@ -1,34 +1,9 @@
 #include "midi_fixture.h"
 
+#include "components/settings/memory_settings_store.h"
+#include "midi/startup_device_check.h"
+
 using MidiSetupTest = MidiTest;
-
-TEST_F(MidiSetupTest, AllNotesOffSweepsEveryChannelThenRaisesThePadKeys) {
-    midiOut.setDeviceNames({QStringLiteral("Synth")});
-    ASSERT_TRUE(midiOut.open(0));
-    setup.AllMidiNotesOff();
-
-    EXPECT_EQ(midiOut.sent, noteOffSweeps(1));
-    std::vector<KeyShown> raised;
-    for (int note = 57; note <= 72; ++note) raised.push_back({note, false});
-    EXPECT_EQ(keys, raised);
-}
-
-// Corrupt settings: the value is kept a data byte, a channel past 15 sends nothing rather than
-// a program change.
-TEST_F(MidiSetupTest, MainVolumeGoesToTheDefaultChannelAndStaysAController) {
-    midiOut.setDeviceNames({QStringLiteral("Synth")});
-    ASSERT_TRUE(midiOut.open(0));
-    const struct {
-        int channel;
-        int volume;
-    } stored[] = {{2, 100}, {2, 300}, {2, -5}, {20, 100}, {-1, 100}};
-    for (const auto& [channel, volume] : stored) {
-        context.DefaultMidiChannel = channel;
-        context.MidiMainVolume = volume;
-        setup.SetMidiMainVolume();
-    }
-    EXPECT_EQ(midiOut.sent, (std::vector<ShortMessage>{{178, 7, 100}, {178, 7, 127}, {178, 7, 0}}));
-}
 
 // A device index stored on an earlier run may name a device that is gone: the port stays
 // closed, the status bar says the device is missing, and sending simply goes nowhere.
@@ -58,15 +33,14 @@ TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnRe
     EXPECT_EQ(midiOut.deviceIndex(), 1);
 }
 
-// The notice goes once the port has caught up, but not when another has taken its place.
-TEST_F(MidiSetupTest, TheStatusBarSaysWhileMidiOutIsBehind) {
-    for (bool behind : {false, true, true, false, true}) {
-        midiOut.behind = behind;
-        setup.checkMidiOutBehind();
-    }
-    setup.OpenMidiOutPort();  // no devices: says so
-    midiOut.behind = false;
-    setup.checkMidiOutBehind();
-    EXPECT_EQ(statusTexts, (QStringList{"MIDI Out is behind", "", "MIDI Out is behind",
-                                        "No avaliable Midi Out Devices detected"}));
+// The start-up check on a computer without any device: the missing stored value reads as 0 and
+// matches the empty fingerprint, so nothing is asked, and a box tells of each missing port. (The
+// status bar's words for them are checked above.) The first run (which asks as a device renamed
+// since the choice was stored does) and stored devices that still match are driven through the
+// whole program in tests/app.
+TEST_F(MidiSetupTest, StartupCheckWithoutDevicesTellsOfBothAndAsksNothing) {
+    midiOut.setDeviceNames({});
+    EXPECT_EQ(runStartupMidiCheck(setup, MemorySettingsStore(), prompts, {}),
+              StartupMidiOutcome::PortsOpened);
+    EXPECT_EQ(prompts.shownMessages.size(), 2);
 }

@@ -24,9 +24,9 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds = 15000) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
-// A setup file in which every slot is as a fresh table has it, except slot 60, which sends note
-// 64 on channel 3 with bank 1, patch 7, pan 20 and velocity 90, and slot 72, a wave pad that
-// plays `wave`.
+// A setup file in which every slot is as a fresh table has it, except slot 60, the MIDI tests'
+// slot (another channel, bank, patch, pan and velocity; every field's reading is checked in
+// tests/setup_files), and slot 72, a wave pad that plays `wave`.
 QByteArray SetupFileBytes(const QString& wave) {
     Context fresh;
     ScriptedPrompts prompts;
@@ -34,13 +34,7 @@ QByteArray SetupFileBytes(const QString& wave) {
     const GmNames names(QStringLiteral(OQ_SOURCE_DATA_DIR "/genmidi.txt"),
                         QStringLiteral(OQ_SOURCE_DATA_DIR "/genmididrums.txt"), prompts);
     InitializeAllMidiNotes(fresh, names, channels);
-    NoteSlot& custom = fresh.NoteSlots.edit(60);
-    custom.MidiNoteNumber = 64;
-    custom.MidiChannel = 2;
-    custom.MidiVelocity = 90;
-    custom.MidiPatch = 7;
-    custom.MidiBank = 1;
-    custom.MidiPan = 20;
+    makeMidiSlot(fresh, 60);
     fresh.NoteSlots.edit(72).NoteFunction = SlotFunction::Wave;
     fresh.NoteSlots.edit(72).WaveFileName = wave;
     fresh.NoteSlots.edit(72).WaveAssigned = true;
@@ -146,57 +140,26 @@ TEST_F(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
         const std::vector<ShortMessage> all = peer->received();
         return std::vector<ShortMessage>(all.begin() + std::min(from, all.size()), all.end());
     };
-    const ShortMessage zOn{144, 57, 127}, zOff{144, 57, 0};
 
-    // Start-up ends by sending the main volume on the default channel.
+    // Start-up ends by sending the main volume (its value is checked in ProgramTest).
     ASSERT_TRUE(waitFor([&] { return !peer->received().empty(); }))
         << running.readAll().toStdString();
-    EXPECT_EQ(peer->received().front(), (ShortMessage{176, 7, 100}));
 
     QString windowId;
     ASSERT_TRUE(waitFor([&] {
         windowId = windowNamed("Tarvik Radio - Orvelle Quindara");
         return !windowId.isEmpty();
     }));
-    auto focusWindow = [&] { xdotool({"windowfocus", "--sync", windowId}); };
-    focusWindow();
+    xdotool({"windowfocus", "--sync", windowId});
 
-    // Z held for two seconds, the X server repeating it all along: one note-on, one note-off.
-    std::size_t mark = peer->received().size();
-    xdotool({"keydown", "z"});
-    QTest::qWait(2000);
-    xdotool({"keyup", "z"});
-    ASSERT_TRUE(waitFor([&] { return CountOf(sentSince(mark), zOff) >= 1; }));
-    QTest::qWait(300);
-    EXPECT_EQ(CountOf(sentSince(mark), zOn), 1);
-    EXPECT_EQ(CountOf(sentSince(mark), zOff), 1);
-
-    // Another program connects a keyboard of its own to our MIDI In, as a patchbay would.
+    // Another program connects a keyboard of its own to our MIDI In, as a patchbay would. That
+    // Ctrl, held for Ctrl+O, is not left stuck once the dialog has it is checked in
+    // MainWindowTest.HeldKeysEndWhenAModalWindowOrAnotherWindowTakesThem; that a key the X server
+    // repeats plays once, in ComputerKeysTest.X11AutoRepeatPairsSoundOnceAndReleaseOnce.
     RtMidiOut other(RtMidi::UNIX_JACK, "oq-test-other-" + std::to_string(running.processId()));
     other.openVirtualPort("keys");
     run("jack_connect", {"oq-test-other-" + QString::number(running.processId()) + ":keys",
                          "Orvelle Quindara:midi_in"});
-
-    // Ctrl+O, then Escape: Ctrl is not left stuck, and the other program's connection stays.
-    xdotool({"key", "ctrl+o"});
-    ASSERT_TRUE(waitFor([&] { return !windowNamed("^Open$").isEmpty(); }));
-    QTest::qWait(300);
-    xdotool({"key", "Escape"});
-    ASSERT_TRUE(waitFor([&] { return windowNamed("^Open$").isEmpty(); }));
-    focusWindow();
-    mark = peer->received().size();
-    xdotool({"key", "z"});
-    EXPECT_TRUE(waitFor([&] { return CountOf(sentSince(mark), zOn) == 1; }, 3000))
-        << "Z plays after Ctrl+O and Escape";
-    mark = peer->received().size();
-    std::vector<unsigned char> note{144, 61, 100};
-    other.sendMessage(&note);
-    EXPECT_TRUE(waitFor(
-        [&] {
-            return CountOf(sentSince(mark), {144, 61, 127}) == 1;
-        },
-        3000))
-        << "the connection made by another program survived the file dialog";
 
     // File > Open with the keyboard: Ctrl+O, the path typed into the dialog, Enter.
     xdotool({"key", "ctrl+o"});
@@ -207,12 +170,17 @@ TEST_F(ProgramEndToEnd, APlayersFirstMinutesThroughTheRealWindowAndJack) {
     ASSERT_TRUE(waitFor([&] {
         return !windowNamed("Tarvik Radio - Orvelle Quindara - custom.set").isEmpty();
     })) << "the title names the opened file";
+    std::size_t mark = peer->received().size();
+    std::vector<unsigned char> note{144, 61, 100};
+    other.sendMessage(&note);
+    const ShortMessage slot61{144, 61, 127};
+    EXPECT_TRUE(waitFor([&] { return CountOf(sentSince(mark), slot61) == 1; }, 3000))
+        << "the connection made by another program survived the file dialog";
 
     mark = peer->received().size();
     peer->send({144, 60, 100});
     ASSERT_TRUE(waitFor([&] { return sentSince(mark).size() >= 4; }));
-    EXPECT_EQ(sentSince(mark),
-              (std::vector<ShortMessage>{{178, 0, 1}, {194, 7, 0}, {178, 10, 20}, {146, 64, 90}}));
+    EXPECT_EQ(sentSince(mark), kSlotNoteOn);
 
     // A note on pad 72, whose file is gone, says so; while that box is up the pads keep playing.
     // The program hears of the removal through its file watcher, a moment later (longer on a

@@ -53,6 +53,5 @@ int JackMidiReader::process(jack_nframes_t frames, void* self) {
     }
     reader.count_.store(count, std::memory_order_release);
     reader.cycleNs_.store(cycle.startNs, std::memory_order_release);
-    reader.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }

@@ -19,8 +19,7 @@ class JackMidiReader {
 
     QString portName() const;  // "" when the client did not start
     std::size_t count() const { return count_.load(std::memory_order_acquire); }
-    std::size_t cycles() const { return cycles_.load(std::memory_order_acquire); }  // it has run
-    std::vector<oq::ShortMessage> received() const { return kept(messages_); }      // in order
+    std::vector<oq::ShortMessage> received() const { return kept(messages_); }  // in order
     // When each arrived, in microseconds of steady_clock: when the cycle that brought it ran, plus
     // the event's place in the cycle.
     std::vector<jack_time_t> arrivalTimes() const { return kept(times_); }
@@ -46,6 +45,5 @@ class JackMidiReader {
     std::vector<std::int64_t> frameTimes_;
     std::vector<jack_nframes_t> frames_;
     std::atomic<std::size_t> count_{0};
-    std::atomic<std::size_t> cycles_{0};
     std::atomic<std::int64_t> cycleNs_{0};
 };

@@ -1,8 +1,5 @@
 #include "support/jack_peer.h"
 
-#include "components/jack/jack_cycle.h"
-#include "support/jack_midi_reader.h"
-
 #include <QCoreApplication>
 
 #include <jack/midiport.h>
@@ -125,7 +122,6 @@ int JackPeer::play(jack_nframes_t frames, void* self) {
         jack_midi_data_t* data = jack_midi_event_reserve(buffer, offset, message.size);
         if (data == nullptr) break;
         std::copy_n(message.data.begin(), message.size, data);
-        peer.sentTimes_.add(oq::steadyCycleTimes(peer.player_, frames).frameNs(offset));
         peer.sent_.add(cycle + offset);
         peer.lastCycle_ = cycle;
         peer.outgoing_.pop();

@@ -36,8 +36,6 @@ class JackPeer {
     std::vector<jack_nframes_t> receivedFrames() const { return receivedFrames_.all(); }
     // The frames where sound came in (anything but silence on both sides).
     std::vector<jack_nframes_t> soundFrames() const { return soundFrames_.all(); }
-    // When each sent message left by the server's clock, in nanoseconds of steady_clock.
-    std::vector<std::int64_t> sentTimes() const { return sentTimes_.all(); }
     // The ports this peer could listen to and play into.
     QStringList sources();
     QStringList destinations();
@@ -75,7 +73,6 @@ class JackPeer {
     oq::SpscQueue<Bytes, 1024> outgoing_;
     jack_nframes_t lastCycle_ = 0;  // the player's: the cycle of its latest message
     Log<jack_nframes_t> sent_;
-    Log<std::int64_t> sentTimes_;
     Log<oq::ShortMessage> received_;
     Log<jack_nframes_t> receivedFrames_;
     Log<jack_nframes_t> soundFrames_;

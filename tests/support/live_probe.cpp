@@ -82,15 +82,11 @@ QString LiveProbe::start() {
     return QString();
 }
 
-int LiveProbe::periodFrames() const {
-    return audio_.outputDevice() ? audio_.outputDevice()->format().periodFrames : 0;
-}
-
 LiveProbe::Answers LiveProbe::play(int notes, unsigned seed, const std::function<void()>& wait) {
     const std::size_t sentBefore = peer_.sentFrames().size();
     const std::size_t heardBefore = peer_.receivedFrames().size();
     const std::size_t soundBefore = peer_.soundFrames().size();
-    const auto period = jack_nframes_t(periodFrames());
+    const auto period = jack_nframes_t(audio_.outputDevice()->format().periodFrames);
     std::mt19937 random(seed);
     std::vector<jack_nframes_t> offsets;
     for (int note = 0; note < notes; ++note) offsets.push_back(random() % period);

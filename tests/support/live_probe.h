@@ -37,12 +37,11 @@ class LiveProbe {
     LiveProbe();
     // "" once everything runs and a first note has been answered both ways; otherwise why not.
     QString start();
-    int periodFrames() const;
 
-    // Plays `notes` note-ons to both slots, each at a frame `seed` picks at random and at least
-    // three cycles after the one before, and returns once every one has left the peer and its
-    // cycle is over (or two minutes have passed). Meanwhile `wait` runs again and again on this
-    // thread, the one that owns the dispatcher.
+    // Once started: plays `notes` note-ons to both slots, each at a frame `seed` picks at random
+    // and at least three cycles after the one before, and returns once every one has left the peer
+    // and its cycle is over (or two minutes have passed). Meanwhile `wait` runs again and again on
+    // this thread, the one that owns the dispatcher.
     Answers play(int notes, unsigned seed, const std::function<void()>& wait);
 
     // Ways for the user-interface thread to spend 100 ms: busy for 50 ms without looking at an

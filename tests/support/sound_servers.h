@@ -18,18 +18,14 @@ inline QByteArray SoundServerLog(const char* file) {
     return log.readAll().right(2000);
 }
 
-// The folder's tests run alone only when it holds the file "uses_sound_servers".
-#ifdef OQ_USES_SOUND_SERVERS
-#define OQ_SOUND_SERVERS_DECLARED true
-#else
-#define OQ_SOUND_SERVERS_DECLARED false
+// The folder's tests run alone only when it holds the file "uses_sound_servers" (see
+// tests/CMakeLists.txt).
+#ifndef OQ_USES_SOUND_SERVERS
+#error "a test folder that uses the sound servers holds a file named uses_sound_servers"
 #endif
 
 #define REQUIRE_SOUND_SERVER(available, name)                                                     \
     do {                                                                                          \
-        static_assert(OQ_SOUND_SERVERS_DECLARED,                                                  \
-                      "a test folder that uses the sound servers holds a file named "             \
-                      "uses_sound_servers (see tests/CMakeLists.txt)");                           \
         if (!(available)) {                                                                       \
             if (qgetenv("CI") == "true")                                                          \
                 FAIL() << "CI runs a " name " server, but none answers. The JACK server's log:\n" \
