@@ -38,7 +38,6 @@ class PadsPanel : public QWidget {
     void hideNoteMarker() { PlaceNoteMarker(-1); }
 
     bool keyShownPressed(int note) const;
-    int noteMarkerPosition() const { return markedKey_; }  // -1 while hidden
     bool transposeInfoBarShown() const;
     QString transposeInfoBarText() const;
 

@@ -23,7 +23,6 @@ class StaffSprite : public QObject {
     QSizeF size() const { return size_; }
     QPointF position() const { return position_; }
     QPointF target() const { return target_; }
-    bool isMoving() const { return timer_.isActive(); }
     bool isHidden() const { return hidden_; }
 
   signals:

@@ -47,7 +47,6 @@ class TakeEditor : public QObject {
     bool loading() const { return loading_; }
     // Blocks until the take file holds the last edit.
     void waitForPendingSave();
-    bool savePending() const { return saver_.pending(); }
     // Drops the take, its history and a load under way: nothing is left to edit, undo, redo or
     // save. The clipboard stays.
     void close();

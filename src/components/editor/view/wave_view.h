@@ -24,7 +24,6 @@ class WaveView : public QWidget {
     void setPlayPosition(qint64 frame);  // -1 hides the play line
 
     qint64 firstFrame() const { return first_; }
-    double framesPerPixel() const { return framesPerPixel_; }
 
   signals:
     void viewChanged();
