@@ -25,6 +25,27 @@ std::vector<ShortMessage> Drain(MidiInputPort& port) {
 
 }  // namespace
 
+// The queue behind every MIDI In port, fed through the loopback port.
+TEST(LoopbackMidiInput, FullQueueDropsNewestAndCountsThem) {
+    LoopbackMidiInput in({QStringLiteral("Keys")});
+    ASSERT_TRUE(in.open(0));
+    const int capacity = static_cast<int>(QueuedMidiInput::kQueueCapacity) - 1;
+    for (int i = 0; i < capacity + 10; ++i) in.inject(Numbered(i));
+
+    EXPECT_EQ(in.droppedMessages(), 10u);
+    const std::vector<ShortMessage> kept = Drain(in);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(capacity));
+    EXPECT_EQ(kept.front(), Numbered(0));
+    EXPECT_EQ(kept.back(), Numbered(capacity - 1));
+
+    // Room again once drained; a fresh opening forgets what waited.
+    in.inject(Numbered(7));
+    EXPECT_EQ(Drain(in), (std::vector<ShortMessage>{Numbered(7)}));
+    in.inject(Numbered(8));
+    ASSERT_TRUE(in.open(0));
+    EXPECT_EQ(in.queueLength(), 0);
+}
+
 // The producer is another thread, as a MIDI system's callback is; the reader only ever runs on
 // the user-interface thread, woken through the event loop.
 TEST(LoopbackMidiInput, MessagesFromAnotherThreadReachTheEventLoopInOrder) {

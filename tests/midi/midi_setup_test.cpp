@@ -5,6 +5,23 @@
 
 using MidiSetupTest = MidiTest;
 
+// Corrupt settings: the value is kept a data byte, a channel past 15 sends nothing rather than
+// a program change.
+TEST_F(MidiSetupTest, MainVolumeGoesToTheDefaultChannelAndStaysAController) {
+    midiOut.setDeviceNames({QStringLiteral("Synth")});
+    ASSERT_TRUE(midiOut.open(0));
+    const struct {
+        int channel;
+        int volume;
+    } stored[] = {{2, 100}, {2, 300}, {2, -5}, {20, 100}, {-1, 100}};
+    for (const auto& [channel, volume] : stored) {
+        context.DefaultMidiChannel = channel;
+        context.MidiMainVolume = volume;
+        setup.SetMidiMainVolume();
+    }
+    EXPECT_EQ(midiOut.sent, (std::vector<ShortMessage>{{178, 7, 100}, {178, 7, 127}, {178, 7, 0}}));
+}
+
 // A device index stored on an earlier run may name a device that is gone: the port stays
 // closed, the status bar says the device is missing, and sending simply goes nowhere.
 TEST_F(MidiSetupTest, AStaleDeviceIndexLeavesThePortClosedAndAnOpenPortMovesOnReopening) {

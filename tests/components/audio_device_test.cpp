@@ -1,4 +1,7 @@
+#include "components/audio/devices/audio_api.h"
+#include "components/audio/devices/audio_device_settings.h"
 #include "components/audio/devices/null_audio_device.h"
+#include "components/settings/memory_settings_store.h"
 
 #include <atomic>
 #include <chrono>
@@ -56,4 +59,17 @@ TEST(NullAudioDevice, OutputAndInputKeepRealTimeAndStop) {
     EXPECT_EQ(rendered.periods, afterStop);
     EXPECT_EQ(recorded.lastChannels, 1);
     EXPECT_FALSE(recorded.loud);
+}
+
+TEST(AudioDeviceChoice, ReadsTheAudioSettingsLeniently) {
+    MemorySettingsStore store;
+    // Unreadable periods fall back to the default, huge ones are held to the largest.
+    for (const auto& [text, frames] :
+         {std::pair{"128 frames", 128}, {"none", 256}, {"1000000", 8192}}) {
+        store.setValue("Audio", "PeriodFrames", text);
+        EXPECT_EQ(AudioDeviceSettings::read(store).periodFrames, frames) << text;
+    }
+    for (AudioApi api : {AudioApi::Jack, AudioApi::Pulse, AudioApi::Alsa, AudioApi::None})
+        EXPECT_EQ(audioApiFromText(audioApiText(api)), api);
+    EXPECT_EQ(audioApiFromText("DirectSound"), AudioApi::Automatic);
 }
